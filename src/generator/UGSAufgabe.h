@@ -1,0 +1,149 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Operand kind of a number below 1000 by its non-zero place values:
+// 1 O, 2 T, 3 TO, 4 H, 5 HO, 6 HT, 7 HTO.
+using Operandenart = std::uint8_t;
+
+// One arithmetic problem as the generator makes it and the page, file and edit dialog hold it.
+struct TGSAufgabe {
+    std::int32_t Operand1 = 0;       // the dividend of a division
+    std::int32_t Operand2 = 0;       // the divisor of a division
+    std::int32_t Ergebnis = 0;       // sum, difference, product or truncated quotient
+    std::int32_t Rest = 0;           // remainder of a division (sign of the dividend), else 0
+    std::uint8_t Rechenart = 0;      // 0 plus, 1 minus, 2 times, 3 divided by
+    std::int32_t PlatzhalterPos = 3; // 1 Operand1, 2 Operand2, 3 Ergebnis is the blank
+    std::int32_t Quersumme = 0;      // cross sum of the answer, set by the page
+    std::string Meldung;             // empty for a valid problem, else why none could be made
+    // Hidden digits of the written form, index 1..10 (1 = units): 0 Operand1, 1 Operand2,
+    // 2 Ergebnis. Index 0 is unused so that the indices read as the columns they stand for.
+    std::array<std::uint8_t, 11> Ziffernwahl{};
+
+    bool operator==(const TGSAufgabe&) const = default;
+};
+
+// Operator signs by Rechenart.
+inline constexpr std::array<const char*, 4> Rechenzeichen = {"+", "-", "x", ":"};
+
+// Tables by Operandenart (index 0 unused).
+inline constexpr std::array<std::int32_t, 8> HoechsteZahlDerArt = {0, 9, 90, 99, 900, 909, 990, 999};
+inline constexpr std::array<std::int32_t, 8> StellenDerArt = {0, 1, 2, 2, 3, 3, 3, 3};
+
+// By number of digits 1..7 (index 0 unused).
+inline constexpr std::array<std::int32_t, 8> KleinsteZahlMitStellen = {0,    0,     10,     100,
+                                                                      1000, 10000, 100000, 1000000};
+inline constexpr std::array<std::int32_t, 8> GroessteZahlMitStellen = {
+    0, 9, 99, 999, 9999, 99999, 999999, 9999999};
+
+// The one problem generator: the problem-type settings in plain fields, the constant tables,
+// and the current problem set from which pages take their problems.
+class TGSAufgabengenerator {
+public:
+    // Builds ArtDerZahl and Schwierigkeit and seeds the random source; every setting is
+    // zero or false until the settings window transfers its controls.
+    TGSAufgabengenerator();
+
+    // --- settings for addition and subtraction ---
+    bool PlusKommtVor = false;
+    bool MinusKommtVor = false;
+    std::int32_t Zahlenraum = 0;
+    std::uint8_t ZUModus = 0; // 0 never crosses a ten, 1 no rule, 2 always
+    std::uint8_t HUModus = 0; // the same for the hundred
+    bool ErgZehner = false;
+    bool ErgHunderter = false;
+    bool NurKombination = false;
+    bool Kombination[8][8] = {}; // [i][k], k <= i, kinds 1..7
+    std::uint8_t Reihenfolge = 0; // 0 as chosen, 1 swapped, 2 both
+    bool NurStellenwerte = false;
+    bool Stellenwert[3][3][8] = {}; // [operand 1..2][1 may, 2 has to include][place 1..7]
+    bool NullKommtVor = false;
+    std::uint8_t NegativPlusMinus = 0; // 0 no, 1 yes, 2 always
+    bool PlatzhalterPlusMinus = false;
+
+    // --- settings for multiplication and division ---
+    bool MalKommtVor = false;
+    bool GeteiltKommtVor = false;
+    std::uint8_t MalArt = 0;     // 0 times table, 1 written form, 2 intervals, 3 special
+    std::uint8_t GeteiltArt = 0; // 0 times table, 1 written form
+    bool MalTabelle[21][21] = {};     // [row r][other factor m]: m * r
+    bool GeteiltTabelle[21][21] = {}; // [divisor d][quotient q]: (d * q) : d
+    bool MalSchwereHaeufiger = false;
+    bool GeteiltSchwereHaeufiger = false;
+    bool Quadrataufgaben = false;
+    std::int32_t QuadrataufgabenBis = 0;
+    Operandenart BesondereProdukte[9][2] = {}; // [1..8][0 first factor, 1 second factor]
+    std::int32_t BesondereProdukteAnzahl = 0;
+    std::int32_t Faktor1Von = 0, Faktor1Bis = 0;
+    std::int32_t Faktor2Von = 0, Faktor2Bis = 0;
+    // Written form, [1..16]: four groups of four (multiplicand, multiplier, dividend,
+    // divisor), each digits from, digits up to, zeros from, zeros up to.
+    std::int32_t Stellenintervall[17] = {};
+    std::uint8_t RestModus = 0; // 0 no, 1 yes, 2 always
+    std::int32_t MinErgebnisDivision = 0;
+    bool NullMalGeteilt = false;
+    std::uint8_t NegativMalGeteilt = 0;
+    bool PlatzhalterMalGeteilt = false;
+
+    // --- settings for every operator ---
+    bool PlatzhalterOp1 = false;
+    bool PlatzhalterOp2 = false;
+    bool PlatzhalterErg = false;
+    bool MinimalwertAktiv = false;
+    std::int32_t Minimalwert = 0;
+    bool Keine10HochN = false;
+
+    // --- tables built by the constructor ---
+    Operandenart ArtDerZahl[1001] = {};
+    std::int32_t Schwierigkeit[11][11] = {};
+
+    // --- the problem set ---
+    static constexpr int MaxAufgaben = 300;
+    TGSAufgabe Aufgaben[MaxAufgaben + 1]; // 1-based
+    std::int32_t Anzahl = 0;
+    std::int32_t Naechste = 1;
+    TGSAufgabe LetzteAufgabe;
+    bool LetzteNochmal = false;
+
+    // Makes a new problem set of up to 300 distinct problems from the current settings.
+    void ErzeugeAufgabenmenge();
+    // Hands out the next problem of the set, reshuffling when the set has been used up.
+    void NaechsteAufgabe(TGSAufgabe& a);
+    // The next NaechsteAufgabe returns the last problem again.
+    void LetzteWiederholen();
+    // True when a and b count as the same problem (a + b and b + a with the same blank).
+    static bool GleicheAufgabe(const TGSAufgabe& a, const TGSAufgabe& b);
+    // True when p breaks a rule of the "avoid trivial problems" settings.
+    bool IstTrivial(const TGSAufgabe& p) const;
+    // Width in characters of the widest of Operand1, Operand2 and Ergebnis.
+    static std::int32_t Stellenbreite(const TGSAufgabe& p);
+
+    // One draw: a problem of a randomly chosen enabled operator, with its hidden digits.
+    void ZieheAufgabe(TGSAufgabe& a);
+    // Distributes signs over a and b by mode (0 no, 1 yes, 2 always).
+    void VorzeichenVerteilen(std::int32_t& a, std::int32_t& b, std::uint8_t mode,
+                             std::int32_t value);
+    // Which number is the blank: 3 when not enabled, else one of the allowed positions.
+    std::int32_t PlatzhalterWaehlen(bool enabled);
+
+    // The four strategies; each fills every field but Quersumme and Ziffernwahl.
+    void PlusAufgabe(TGSAufgabe& a);
+    void MinusAufgabe(TGSAufgabe& a);
+    void MalAufgabe(TGSAufgabe& a);
+    void GeteiltAufgabe(TGSAufgabe& a);
+
+    // --- working data, rebuilt on every draw ---
+    std::int32_t KleinsterOperand = 0;
+    bool Kandidat[1001] = {};
+    struct Kombi {
+        Operandenart erste = 0, zweite = 0;
+    };
+    // 56 entries hold every combination in both orders (equal kinds twice).
+    Kombi PlusKombinationen[57] = {};
+    std::int32_t PlusKombinationenAnzahl = 0;
+    Kombi MinusKombinationen[57] = {};
+    std::int32_t MinusKombinationenAnzahl = 0;
+};
