@@ -1,22 +1,339 @@
 #include "UGSAufgabe.h"
 
-TGSAufgabengenerator::TGSAufgabengenerator() {}
-void TGSAufgabengenerator::ErzeugeAufgabenmenge() {
-    Anzahl = 1;
-    Naechste = 1;
-    Aufgaben[1] = TGSAufgabe{};
-    Aufgaben[1].Meldung = "Choose problem type!";
+#include "Zufall.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <utility>
+
+namespace {
+
+constexpr int MaxRunden = 1000;
+constexpr int MaxZuegeJeRunde = 31;
+constexpr int MaxStrategieAufrufe = 99;
+constexpr int ZiffernwahlSpalten = 10;
+
+// Difficulty of a x b in the times table; symmetric, 7 x 8 heaviest.
+constexpr std::int32_t SchwierigkeitTabelle[11][11] = {
+    {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3},  {3, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1},
+    {3, 1, 4, 4, 4, 4, 5, 5, 5, 5, 3},  {3, 1, 4, 4, 5, 4, 5, 6, 6, 6, 3},
+    {3, 1, 4, 5, 5, 4, 5, 6, 6, 6, 3},  {3, 1, 4, 4, 4, 4, 4, 4, 4, 4, 3},
+    {3, 1, 5, 5, 5, 4, 4, 7, 7, 7, 3},  {3, 1, 5, 6, 6, 4, 7, 5, 10, 9, 3},
+    {3, 1, 5, 6, 6, 4, 7, 10, 5, 8, 3}, {3, 1, 5, 6, 6, 4, 7, 9, 8, 5, 3},
+    {3, 1, 3, 3, 3, 3, 3, 3, 3, 3, 3},
+};
+
+std::int32_t Laenge(std::int32_t x) {
+    std::int64_t v = x;
+    std::int32_t n = 1;
+    if (v < 0) {
+        v = -v;
+        ++n;
+    }
+    while (v >= 10) {
+        v /= 10;
+        ++n;
+    }
+    return n;
 }
-void TGSAufgabengenerator::NaechsteAufgabe(TGSAufgabe& a) { a = Aufgaben[1]; }
-void TGSAufgabengenerator::LetzteWiederholen() { LetzteNochmal = true; }
-bool TGSAufgabengenerator::GleicheAufgabe(const TGSAufgabe&, const TGSAufgabe&) { return false; }
-bool TGSAufgabengenerator::IstTrivial(const TGSAufgabe&) const { return false; }
-std::int32_t TGSAufgabengenerator::Stellenbreite(const TGSAufgabe&) { return 1; }
-void TGSAufgabengenerator::ZieheAufgabe(TGSAufgabe&) {}
-void TGSAufgabengenerator::VorzeichenVerteilen(std::int32_t&, std::int32_t&, std::uint8_t,
-                                               std::int32_t) {}
-std::int32_t TGSAufgabengenerator::PlatzhalterWaehlen(bool) { return 3; }
-void TGSAufgabengenerator::PlusAufgabe(TGSAufgabe&) {}
-void TGSAufgabengenerator::MinusAufgabe(TGSAufgabe&) {}
-void TGSAufgabengenerator::MalAufgabe(TGSAufgabe&) {}
-void TGSAufgabengenerator::GeteiltAufgabe(TGSAufgabe&) {}
+
+bool PasstIn32Bit(std::int64_t v) {
+    return v >= std::numeric_limits<std::int32_t>::min() &&
+           v <= std::numeric_limits<std::int32_t>::max();
+}
+
+} // namespace
+
+TGSAufgabengenerator::TGSAufgabengenerator() {
+    for (int v = 0; v <= 1000; ++v) {
+        if (v <= 9)
+            ArtDerZahl[v] = 1;
+        else if (v <= 99)
+            ArtDerZahl[v] = v % 10 == 0 ? 2 : 3;
+        else if (v % 100 == 0)
+            ArtDerZahl[v] = 4;
+        else if (v % 10 == 0)
+            ArtDerZahl[v] = 6;
+        else if ((v / 10) % 10 == 0)
+            ArtDerZahl[v] = 5;
+        else
+            ArtDerZahl[v] = 7;
+    }
+    for (int a = 0; a <= 10; ++a)
+        for (int b = 0; b <= 10; ++b)
+            Schwierigkeit[a][b] = SchwierigkeitTabelle[a][b];
+    ZufallUhrzeitStart();
+}
+
+void TGSAufgabengenerator::ErzeugeAufgabenmenge() {
+    ZufallUhrzeitStart();
+    Anzahl = 0;
+    Naechste = 1;
+    for (int runde = 1; runde <= MaxRunden && Naechste <= MaxAufgaben; ++runde) {
+        TGSAufgabe p;
+        ZieheAufgabe(p);
+        // A failure that every further draw repeats cannot turn into a non-trivial problem.
+        for (int zuege = 1; zuege < MaxZuegeJeRunde && !zugSicherGescheitert_ && IstTrivial(p);
+             ++zuege)
+            ZieheAufgabe(p);
+        bool neu = true;
+        for (int i = 1; i < Naechste && neu; ++i)
+            neu = !GleicheAufgabe(Aufgaben[i], p);
+        if (neu)
+            Aufgaben[Naechste++] = std::move(p);
+    }
+    Anzahl = Naechste - 1;
+
+    // Swapped twins of the additions, kept apart from the originals at the end of the set.
+    for (int j = 1; j <= Anzahl && Naechste <= MaxAufgaben; ++j) {
+        const TGSAufgabe& original = Aufgaben[j];
+        if (original.Rechenart != 0 || original.Operand1 == original.Operand2)
+            continue;
+        TGSAufgabe zwilling = original;
+        std::swap(zwilling.Operand1, zwilling.Operand2);
+        for (auto& c : zwilling.Ziffernwahl)
+            c = c == 0 ? 1 : c == 1 ? 0 : c;
+        Aufgaben[Naechste++] = std::move(zwilling);
+    }
+    Anzahl = Naechste - 1;
+    Naechste = 1;
+    LetzteNochmal = false;
+}
+
+void TGSAufgabengenerator::KombinationslistenBilden() {
+    PlusKombinationenAnzahl = 0;
+    MinusKombinationenAnzahl = 0;
+    const bool wieGewaehlt = Reihenfolge == 0 || Reihenfolge == 2;
+    const bool vertauscht = Reihenfolge == 1 || Reihenfolge == 2;
+    for (Operandenart i = 1; i <= 7; ++i) {
+        for (Operandenart k = 1; k <= i; ++k) {
+            if (!Kombination[i][k])
+                continue;
+            if (wieGewaehlt)
+                PlusKombinationen[++PlusKombinationenAnzahl] = {i, k};
+            if (vertauscht)
+                PlusKombinationen[++PlusKombinationenAnzahl] = {k, i};
+            // O - O cannot cross a ten; O - O and T - O cannot cross a hundred.
+            if ((i * k == 1 && ZUModus == 2) || (i * k <= 2 && HUModus == 2))
+                continue;
+            if (StellenDerArt[i] >= StellenDerArt[k] && wieGewaehlt)
+                MinusKombinationen[++MinusKombinationenAnzahl] = {i, k};
+            if (StellenDerArt[k] >= StellenDerArt[i] && vertauscht)
+                MinusKombinationen[++MinusKombinationenAnzahl] = {k, i};
+        }
+    }
+}
+
+void TGSAufgabengenerator::ZieheAufgabe(TGSAufgabe& a) {
+    a = TGSAufgabe{};
+    zugSicherGescheitert_ = false;
+    KombinationslistenBilden();
+
+    if (PlusKommtVor || MinusKommtVor) {
+        bool s1 = false, s2 = false;
+        for (int p = 1; p <= 7; ++p) {
+            s1 = s1 || Stellenwert[1][1][p];
+            s2 = s2 || Stellenwert[2][1][p];
+        }
+        if (NurStellenwerte && !(s1 && s2))
+            a.Meldung = "In +/- (on bottom) there is at least one operand without chosen digits.";
+        else if (PlusKommtVor && NurKombination && !NurStellenwerte && PlusKombinationenAnzahl == 0)
+            a.Meldung = "Choose problem type for plus!";
+        else if (MinusKommtVor && NurKombination && !NurStellenwerte &&
+                 MinusKombinationenAnzahl == 0)
+            a.Meldung = " Choose problem type for minus!";
+    }
+
+    if (a.Meldung.empty()) {
+        using Strategie = void (TGSAufgabengenerator::*)(TGSAufgabe&);
+        Strategie strategien[4];
+        int anzahl = 0;
+        if (PlusKommtVor)
+            strategien[anzahl++] = &TGSAufgabengenerator::PlusAufgabe;
+        if (MinusKommtVor)
+            strategien[anzahl++] = &TGSAufgabengenerator::MinusAufgabe;
+        if (MalKommtVor)
+            strategien[anzahl++] = &TGSAufgabengenerator::MalAufgabe;
+        if (GeteiltKommtVor)
+            strategien[anzahl++] = &TGSAufgabengenerator::GeteiltAufgabe;
+        if (anzahl == 0) {
+            a.Meldung = "Choose problem type!";
+            zugSicherGescheitert_ = true;
+        } else {
+            const Strategie s = strategien[Zufall(anzahl)];
+            for (int aufruf = 1; aufruf <= MaxStrategieAufrufe; ++aufruf) {
+                (this->*s)(a);
+                if (a.Meldung.empty() || sicherGescheitert_)
+                    break;
+            }
+            zugSicherGescheitert_ = !a.Meldung.empty() && sicherGescheitert_ && anzahl == 1;
+        }
+    } else {
+        zugSicherGescheitert_ = true;
+    }
+
+    ZiffernwahlBestimmen(a);
+    if (!a.Meldung.empty()) {
+        a.Operand1 = 0;
+        a.Operand2 = 0;
+        a.Rechenart = 0;
+    }
+}
+
+void TGSAufgabengenerator::ZiffernwahlBestimmen(TGSAufgabe& a) {
+    const std::int32_t laengen[3] = {Laenge(a.Operand1), Laenge(a.Operand2), Laenge(a.Ergebnis)};
+    // A number is blank in column j when its text is shorter than j.
+    auto leer = [&](int c, int j) { return laengen[c] < j; };
+    // Only a minus sign can stand beyond the tenth column; it is never hidden.
+    const int w = std::min<int>(Stellenbreite(a), ZiffernwahlSpalten);
+    for (int j = 1; j <= w; ++j) {
+        int c = Zufall(3);
+        if (c == 0 && leer(0, j))
+            c = 1;
+        if (c == 1 && leer(1, j))
+            c = 2;
+        if (c == 2 && leer(2, j))
+            c = 0;
+        if (c == 0 && leer(0, j))
+            c = 1;
+        if (c == 1 && leer(1, j))
+            c = 2;
+        a.Ziffernwahl[j] = static_cast<std::uint8_t>(c);
+    }
+}
+
+bool TGSAufgabengenerator::GleicheAufgabe(const TGSAufgabe& a, const TGSAufgabe& b) {
+    if (a.Rechenart != b.Rechenart || a.PlatzhalterPos != b.PlatzhalterPos)
+        return false;
+    if (a.Operand1 == b.Operand1 && a.Operand2 == b.Operand2)
+        return true;
+    return a.Rechenart == 0 && a.Operand1 == b.Operand2 && a.Operand2 == b.Operand1;
+}
+
+bool TGSAufgabengenerator::IstTrivial(const TGSAufgabe& p) const {
+    const std::int64_t werte[3] = {std::llabs(p.Operand1), std::llabs(p.Operand2),
+                                   std::llabs(p.Ergebnis)};
+    if (MinimalwertAktiv)
+        for (std::int64_t x : werte)
+            if (x < Minimalwert)
+                return true;
+    if (!Keine10HochN)
+        return false;
+    std::int64_t m = std::max({werte[0], werte[1], werte[2]});
+    if (m == 0)
+        m = 10;
+    const int e = static_cast<int>(std::lround(std::log10(static_cast<double>(m))));
+    std::int64_t potenz = 1;
+    for (int n = 0; n <= e; ++n, potenz *= 10)
+        for (std::int64_t x : werte)
+            if (x % potenz == 0 && x / potenz <= 9)
+                return true;
+    return false;
+}
+
+void TGSAufgabengenerator::NaechsteAufgabe(TGSAufgabe& a) {
+    if (LetzteNochmal) {
+        a = LetzteAufgabe;
+        LetzteNochmal = false;
+        return;
+    }
+    if (Naechste > Anzahl) {
+        // Each half is mixed within itself so that swapped twins stay far from their originals.
+        const std::int32_t h = Anzahl / 2;
+        if (h > 2) {
+            for (int i = 0; i < 301; ++i) {
+                std::int32_t x = Zufall(h) + 1;
+                std::int32_t y = Zufall(h) + 1;
+                if (x != y)
+                    std::swap(Aufgaben[x], Aufgaben[y]);
+                x = Zufall(Anzahl - h) + h + 1;
+                y = Zufall(Anzahl - h) + h + 1;
+                if (x != y)
+                    std::swap(Aufgaben[x], Aufgaben[y]);
+            }
+            const std::int32_t t = Anzahl / 3;
+            if (t > 2) {
+                for (int i = 0; i < 101; ++i) {
+                    const std::int32_t x = Zufall(t) + t;
+                    const std::int32_t y = Zufall(t) + t;
+                    if (x != y)
+                        std::swap(Aufgaben[x], Aufgaben[y]);
+                }
+            }
+        }
+        Naechste = 1;
+    }
+    // Before the first set Anzahl is 0; the empty record at index 1 is handed out then.
+    a = Aufgaben[std::clamp<std::int32_t>(Naechste, 1, MaxAufgaben)];
+    LetzteAufgabe = a;
+    ++Naechste;
+}
+
+void TGSAufgabengenerator::LetzteWiederholen() {
+    LetzteNochmal = true;
+}
+
+std::int32_t TGSAufgabengenerator::Stellenbreite(const TGSAufgabe& p) {
+    return std::max({Laenge(p.Operand1), Laenge(p.Operand2), Laenge(p.Ergebnis)});
+}
+
+void TGSAufgabengenerator::VorzeichenVerteilen(std::int32_t& a, std::int32_t& b, std::uint8_t mode,
+                                               std::int32_t value) {
+    if (mode == 0)
+        return;
+    if (Zufall(10) <= 3)
+        a = -a;
+    if (mode == 1) {
+        if (Zufall(10) <= 3)
+            b = -b;
+    } else if (a >= 0 && value >= 0) {
+        b = -b;
+    } else if (Zufall(10) <= 3) {
+        b = -b;
+    }
+}
+
+std::int32_t TGSAufgabengenerator::PlatzhalterWaehlen(bool enabled) {
+    if (!enabled)
+        return 3;
+    std::int32_t liste[3];
+    int n = 0;
+    if (PlatzhalterOp1)
+        liste[n++] = 1;
+    if (PlatzhalterOp2)
+        liste[n++] = 2;
+    if (PlatzhalterErg)
+        liste[n++] = 3;
+    return n == 0 ? 3 : liste[Zufall(n)];
+}
+
+void TGSAufgabengenerator::StrategieBeginnen(TGSAufgabe& a) {
+    a.Meldung.clear();
+    zufallBeiStart_ = ZufallVerbraucht();
+    sicherGescheitert_ = false;
+}
+
+void TGSAufgabengenerator::Melde(TGSAufgabe& a, std::string text) {
+    if (a.Meldung.empty())
+        sicherGescheitert_ = ZufallVerbraucht() == zufallBeiStart_;
+    a.Meldung = std::move(text);
+}
+
+void TGSAufgabengenerator::Eintragen(TGSAufgabe& a, std::int64_t x, std::int64_t y,
+                                     std::int64_t erg, std::int64_t rest, bool platzhalter) {
+    a.PlatzhalterPos = PlatzhalterWaehlen(platzhalter);
+    if (!PasstIn32Bit(x) || !PasstIn32Bit(y) || !PasstIn32Bit(erg)) {
+        // The record holds 32-bit numbers; a problem beyond them would show a wrong result.
+        if (a.Meldung.empty())
+            Melde(a, "Numbers too large: " + std::to_string(x) + " " + Rechenzeichen[a.Rechenart] +
+                         " " + std::to_string(y) + " = " + std::to_string(erg) +
+                         " is beyond 2147483647; choose fewer digits or a smaller range.");
+        x = y = erg = rest = 0;
+    }
+    a.Operand1 = static_cast<std::int32_t>(x);
+    a.Operand2 = static_cast<std::int32_t>(y);
+    a.Ergebnis = static_cast<std::int32_t>(erg);
+    a.Rest = static_cast<std::int32_t>(rest);
+}

@@ -30,12 +30,13 @@ struct TGSAufgabe {
 inline constexpr std::array<const char*, 4> Rechenzeichen = {"+", "-", "x", ":"};
 
 // Tables by Operandenart (index 0 unused).
-inline constexpr std::array<std::int32_t, 8> HoechsteZahlDerArt = {0, 9, 90, 99, 900, 909, 990, 999};
+inline constexpr std::array<std::int32_t, 8> HoechsteZahlDerArt = {0,   9,   90,  99,
+                                                                   900, 909, 990, 999};
 inline constexpr std::array<std::int32_t, 8> StellenDerArt = {0, 1, 2, 2, 3, 3, 3, 3};
 
 // By number of digits 1..7 (index 0 unused).
-inline constexpr std::array<std::int32_t, 8> KleinsteZahlMitStellen = {0,    0,     10,     100,
-                                                                      1000, 10000, 100000, 1000000};
+inline constexpr std::array<std::int32_t, 8> KleinsteZahlMitStellen = {
+    0, 0, 10, 100, 1000, 10000, 100000, 1000000};
 inline constexpr std::array<std::int32_t, 8> GroessteZahlMitStellen = {
     0, 9, 99, 999, 9999, 99999, 999999, 9999999};
 
@@ -56,7 +57,7 @@ public:
     bool ErgZehner = false;
     bool ErgHunderter = false;
     bool NurKombination = false;
-    bool Kombination[8][8] = {}; // [i][k], k <= i, kinds 1..7
+    bool Kombination[8][8] = {};  // [i][k], k <= i, kinds 1..7
     std::uint8_t Reihenfolge = 0; // 0 as chosen, 1 swapped, 2 both
     bool NurStellenwerte = false;
     bool Stellenwert[3][3][8] = {}; // [operand 1..2][1 may, 2 has to include][place 1..7]
@@ -67,8 +68,8 @@ public:
     // --- settings for multiplication and division ---
     bool MalKommtVor = false;
     bool GeteiltKommtVor = false;
-    std::uint8_t MalArt = 0;     // 0 times table, 1 written form, 2 intervals, 3 special
-    std::uint8_t GeteiltArt = 0; // 0 times table, 1 written form
+    std::uint8_t MalArt = 0;          // 0 times table, 1 written form, 2 intervals, 3 special
+    std::uint8_t GeteiltArt = 0;      // 0 times table, 1 written form
     bool MalTabelle[21][21] = {};     // [row r][other factor m]: m * r
     bool GeteiltTabelle[21][21] = {}; // [divisor d][quotient q]: (d * q) : d
     bool MalSchwereHaeufiger = false;
@@ -135,6 +136,14 @@ public:
     void MalAufgabe(TGSAufgabe& a);
     void GeteiltAufgabe(TGSAufgabe& a);
 
+    // A random number of kind k (1..7), below 1000; 0 for any other k.
+    std::int32_t ZahlDerArt(Operandenart k);
+    // A random operand o (1 or 2) built from the chosen place values.
+    std::int32_t StellenwertZahl(std::int32_t o);
+    // A random written-form number from the group of four Stellenintervall entries starting
+    // at k (1 multiplicand, 5 multiplier, 9 dividend, 13 divisor).
+    std::int32_t SchriftlichZahl(std::int32_t k);
+
     // --- working data, rebuilt on every draw ---
     std::int32_t KleinsterOperand = 0;
     bool Kandidat[1001] = {};
@@ -146,4 +155,38 @@ public:
     std::int32_t PlusKombinationenAnzahl = 0;
     Kombi MinusKombinationen[57] = {};
     std::int32_t MinusKombinationenAnzahl = 0;
+
+private:
+    // Cumulative weights of a 21 x 21 times table, kept while the cells and flags that made
+    // them stay the same, so that a draw does not sum 441 cells every time.
+    struct Gewichtstabelle {
+        bool gueltig = false;
+        bool zellen[21][21] = {};
+        bool schwer = false;
+        bool quadrate = false;
+        std::int32_t quadrateBis = 0;
+        std::int32_t summe[21 * 21] = {}; // running sum, rows outer, columns inner
+    };
+    Gewichtstabelle malGewichte_;
+    Gewichtstabelle geteiltGewichte_;
+
+    // Whether the current strategy call failed before it took any random number: such a
+    // failure comes out the same on every further call, so retrying it is pointless.
+    std::uint64_t zufallBeiStart_ = 0;
+    bool sicherGescheitert_ = false;
+    // Set by ZieheAufgabe: every further draw with these settings fails as well.
+    bool zugSicherGescheitert_ = false;
+
+    void StrategieBeginnen(TGSAufgabe& a);
+    void Melde(TGSAufgabe& a, std::string text);
+    void KombinationslistenBilden();
+    void ZiffernwahlBestimmen(TGSAufgabe& a);
+    bool UebergangErlaubt(bool minus, std::int32_t a, std::int32_t j) const;
+    bool KandidatZiehen(bool minus, std::int32_t a, std::int32_t grenze, Operandenart art,
+                        std::int32_t& b);
+    void Eintragen(TGSAufgabe& a, std::int64_t x, std::int64_t y, std::int64_t erg,
+                   std::int64_t rest, bool platzhalter);
+    void GewichteAktualisieren(Gewichtstabelle& g, const bool zellen[21][21], bool schwer,
+                               bool quadrate, std::int32_t quadrateBis);
+    bool ZelleWaehlen(const Gewichtstabelle& g, std::int32_t& zeile, std::int32_t& spalte);
 };

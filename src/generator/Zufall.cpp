@@ -1,6 +1,89 @@
 #include "Zufall.h"
 
-int Zufall(int) { return 0; }
-void ZufallUhrzeitStart() {}
-void ZufallFesterStartwert(std::uint64_t) {}
-void ZufallFreigeben() {}
+#include <chrono>
+
+namespace {
+
+struct Quelle {
+    std::uint64_t s[4] = {1, 2, 3, 4};
+    bool fest = false;
+    std::uint64_t verbraucht = 0;
+    std::uint64_t uhrSaaten = 0;
+};
+
+Quelle quelle;
+
+std::uint64_t splitmix64(std::uint64_t& x) {
+    std::uint64_t z = (x += 0x9E3779B97F4A7C15ULL);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    return z ^ (z >> 31);
+}
+
+std::uint64_t rotl(std::uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
+
+std::uint64_t naechsteZahl() {
+    std::uint64_t* s = quelle.s;
+    const std::uint64_t result = rotl(s[1] * 5, 7) * 9;
+    const std::uint64_t t = s[1] << 17;
+    s[2] ^= s[0];
+    s[3] ^= s[1];
+    s[1] ^= s[2];
+    s[0] ^= s[3];
+    s[2] ^= t;
+    s[3] = rotl(s[3], 45);
+    return result;
+}
+
+void saeen(std::uint64_t seed) {
+    for (auto& wort : quelle.s)
+        wort = splitmix64(seed);
+}
+
+void uhrSaeen() {
+    const auto ticks = static_cast<std::uint64_t>(
+        std::chrono::high_resolution_clock::now().time_since_epoch().count());
+    // The counter keeps two reseeds within one clock tick apart.
+    saeen(ticks ^ (++quelle.uhrSaaten * 0xD1B54A32D192ED03ULL));
+}
+
+} // namespace
+
+std::int64_t ZufallGross(std::int64_t n) {
+    if (n <= 1)
+        return 0;
+    const auto grenze = static_cast<std::uint64_t>(n);
+    // Values below 2^64 mod n would make the low results more likely; draw again.
+    const std::uint64_t verworfen = (0 - grenze) % grenze;
+    std::uint64_t r;
+    do {
+        r = naechsteZahl();
+        ++quelle.verbraucht;
+    } while (r < verworfen);
+    return static_cast<std::int64_t>(r % grenze);
+}
+
+int Zufall(int n) {
+    return static_cast<int>(ZufallGross(n));
+}
+
+void ZufallUhrzeitStart() {
+    if (!quelle.fest)
+        uhrSaeen();
+}
+
+void ZufallFesterStartwert(std::uint64_t seed) {
+    quelle.fest = true;
+    saeen(seed);
+}
+
+void ZufallFreigeben() {
+    quelle.fest = false;
+    uhrSaeen();
+}
+
+std::uint64_t ZufallVerbraucht() {
+    return quelle.verbraucht;
+}

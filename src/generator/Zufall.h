@@ -4,9 +4,14 @@
 
 // The program's one pseudo-random source. Every random choice (generator, answer shuffle,
 // copy hint) goes through Zufall so that a fixed seed reproduces a whole sheet.
+// The algorithm (xoshiro256** with rejection sampling) is our own code, so a seed gives the
+// same numbers with every compiler and standard library.
 
 // A uniform integer from 0 to n - 1; 0 for n <= 0.
 int Zufall(int n);
+
+// The same for bounds beyond the int range; 0 for n <= 0.
+std::int64_t ZufallGross(std::int64_t n);
 
 // Seeds the source from the clock. While a fixed seed is in force (ZufallFesterStartwert)
 // this does nothing, so later problem sets continue the reproducible sequence.
@@ -17,3 +22,8 @@ void ZufallFesterStartwert(std::uint64_t seed);
 
 // Returns to clock seeding (and seeds from the clock now).
 void ZufallFreigeben();
+
+// How many numbers have been taken from the source so far. A bound of 0 or 1 takes none,
+// since its answer is fixed; the generator uses this to tell a failure that no random
+// number could change from one that another try might mend.
+std::uint64_t ZufallVerbraucht();

@@ -1,0 +1,234 @@
+#include "UGSAufgabe.h"
+
+#include "Zufall.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+std::int64_t ZehnHoch(std::int32_t n) {
+    std::int64_t p = 1;
+    while (n-- > 0)
+        p *= 10;
+    return p;
+}
+
+std::int32_t Stellenindex(std::int32_t stellen) {
+    return std::clamp(stellen, 1, 7);
+}
+
+} // namespace
+
+void TGSAufgabengenerator::GewichteAktualisieren(Gewichtstabelle& g, const bool zellen[21][21],
+                                                 bool schwer, bool quadrate,
+                                                 std::int32_t quadrateBis) {
+    if (g.gueltig && g.schwer == schwer && g.quadrate == quadrate && g.quadrateBis == quadrateBis &&
+        std::memcmp(g.zellen, zellen, sizeof g.zellen) == 0)
+        return;
+    std::memcpy(g.zellen, zellen, sizeof g.zellen);
+    g.schwer = schwer;
+    g.quadrate = quadrate;
+    g.quadrateBis = quadrateBis;
+    std::int32_t summe = 0;
+    for (int r = 0; r <= 20; ++r) {
+        for (int m = 0; m <= 20; ++m) {
+            if (zellen[r][m])
+                summe += schwer && r <= 10 && m <= 10 ? Schwierigkeit[r][m] : 1;
+            // Squares up to the bound count even where their row is not chosen.
+            if (quadrate && r == m && r >= 1 && r <= quadrateBis)
+                summe += 1;
+            g.summe[r * 21 + m] = summe;
+        }
+    }
+    g.gueltig = true;
+}
+
+bool TGSAufgabengenerator::ZelleWaehlen(const Gewichtstabelle& g, std::int32_t& zeile,
+                                        std::int32_t& spalte) {
+    const std::int32_t gesamt = g.summe[21 * 21 - 1];
+    if (gesamt <= 0)
+        return false;
+    const std::int32_t x = Zufall(gesamt) + 1;
+    // The first cell whose running sum reaches x.
+    const auto* zelle = std::lower_bound(std::begin(g.summe), std::end(g.summe), x);
+    const auto index = static_cast<std::int32_t>(zelle - std::begin(g.summe));
+    zeile = index / 21;
+    spalte = index % 21;
+    return true;
+}
+
+std::int32_t TGSAufgabengenerator::SchriftlichZahl(std::int32_t k) {
+    k = std::clamp(k, 1, 13);
+    const std::int32_t d1 = Stellenintervall[k], d2 = Stellenintervall[k + 1];
+    const std::int32_t z1 = Stellenintervall[k + 2], z2 = Stellenintervall[k + 3];
+    const std::int32_t d = Stellenindex(d1 + Zufall(d2 - d1 + 1));
+    const std::int32_t zHi = std::min(z2, d - 1);
+    const std::int32_t zLo = std::min(z1, zHi);
+    const std::int32_t z = std::max(zLo + Zufall(zHi - zLo + 1), 0);
+    const std::int32_t n = d - z;
+    std::int32_t lo = KleinsteZahlMitStellen[n];
+    if (lo == 0)
+        lo = KleinsterOperand;
+    const std::int32_t hi = GroessteZahlMitStellen[n];
+    return static_cast<std::int32_t>((lo + Zufall(hi - lo + 1)) * ZehnHoch(z));
+}
+
+void TGSAufgabengenerator::MalAufgabe(TGSAufgabe& aufgabe) {
+    KleinsterOperand = NullMalGeteilt ? 0 : 1;
+    StrategieBeginnen(aufgabe);
+    aufgabe.Rechenart = 2;
+    std::int32_t a = 0, b = 0;
+
+    switch (MalArt) {
+    case 0: {
+        GewichteAktualisieren(malGewichte_, MalTabelle, MalSchwereHaeufiger, Quadrataufgaben,
+                              QuadrataufgabenBis);
+        std::int32_t reihe = 0, faktor = 0;
+        if (ZelleWaehlen(malGewichte_, reihe, faktor)) {
+            a = faktor;
+            b = reihe;
+        } else {
+            Melde(aufgabe, "Choose times table entries!");
+        }
+        break;
+    }
+    case 1:
+        a = SchriftlichZahl(1);
+        b = SchriftlichZahl(5);
+        break;
+    case 2: {
+        auto imIntervall = [](std::int32_t von, std::int32_t bis) {
+            const std::int64_t breite = std::llabs(std::int64_t{bis} - von) + 1;
+            return static_cast<std::int32_t>(std::min(von, bis) + ZufallGross(breite));
+        };
+        a = imIntervall(Faktor1Von, Faktor1Bis);
+        b = imIntervall(Faktor2Von, Faktor2Bis);
+        break;
+    }
+    default:
+        if (BesondereProdukteAnzahl <= 0) {
+            Melde(aufgabe, "Choose multiplication problem type.");
+        } else {
+            const auto& paar = BesondereProdukte[Zufall(std::min(BesondereProdukteAnzahl, 8)) + 1];
+            a = ZahlDerArt(paar[0]);
+            b = ZahlDerArt(paar[1]);
+        }
+        break;
+    }
+
+    // The value 1 tells that no number is negative yet.
+    VorzeichenVerteilen(a, b, NegativMalGeteilt, 1);
+    Eintragen(aufgabe, a, b, std::int64_t{a} * b, 0, PlatzhalterMalGeteilt);
+}
+
+void TGSAufgabengenerator::GeteiltAufgabe(TGSAufgabe& aufgabe) {
+    KleinsterOperand = NullMalGeteilt ? 0 : 1;
+    StrategieBeginnen(aufgabe);
+    aufgabe.Rechenart = 3;
+    std::int64_t a = 0, b = 1;
+
+    // The table is looked at before any random number, so that an empty table is known to
+    // fail on every try.
+    bool tabelleLeer = false;
+    if (GeteiltArt == 0) {
+        for (int q = 0; q <= 20; ++q)
+            GeteiltTabelle[0][q] = false;
+        const int ohneQuotient = std::clamp(MinErgebnisDivision, 0, 21);
+        for (int d = 0; d <= 20; ++d)
+            for (int q = 0; q < ohneQuotient; ++q)
+                GeteiltTabelle[d][q] = false;
+        GewichteAktualisieren(geteiltGewichte_, GeteiltTabelle, GeteiltSchwereHaeufiger, false, 0);
+        tabelleLeer = geteiltGewichte_.summe[21 * 21 - 1] == 0;
+        if (tabelleLeer)
+            Melde(aufgabe, "Choose times table entries for division!");
+    }
+
+    std::uint8_t restModus = RestModus;
+    if (restModus == 1)
+        restModus = Zufall(10) < 5 ? 0 : 2;
+    const bool mitRest = restModus == 2;
+
+    if (GeteiltArt == 0) {
+        if (!tabelleLeer) {
+            std::int32_t d = 1, q = 0;
+            // A divisor of 1 leaves no remainder; choose again while one is wanted.
+            for (int wahl = 1; wahl <= 50; ++wahl) {
+                ZelleWaehlen(geteiltGewichte_, d, q);
+                if (!(mitRest && d == 1))
+                    break;
+            }
+            b = d;
+            a = std::int64_t{d} * q;
+            if (mitRest) {
+                const std::int64_t lo = std::max<std::int64_t>(-(d - 1), -a + KleinsterOperand);
+                std::int64_t hi = std::min<std::int64_t>(d - 1, 100 - a) - 1;
+                if (hi < lo)
+                    hi = lo;
+                std::int64_t r = lo + ZufallGross(hi - lo + 1);
+                if (r >= 0)
+                    ++r;
+                a += r;
+            }
+        }
+    } else if (mitRest) {
+        for (int versuch = 1; versuch <= 501; ++versuch) {
+            a = SchriftlichZahl(9);
+            b = SchriftlichZahl(13);
+            if (b > 0 && a % b != 0 && a / b >= MinErgebnisDivision)
+                break;
+        }
+        // With zero allowed the last try may leave the divisor 0, which has no quotient.
+        if (b == 0)
+            Melde(aufgabe, "Couldn't find division with a divisor other than 0.");
+    } else {
+        std::int64_t quotient = 0;
+        for (int runde = 1; runde <= 101; ++runde) {
+            const std::int32_t gemerkt = KleinsterOperand;
+            KleinsterOperand = 1;
+            b = SchriftlichZahl(13);
+            KleinsterOperand = gemerkt;
+
+            std::int32_t nullen = 0;
+            for (std::int64_t rest = b; rest % 10 == 0; rest /= 10)
+                ++nullen;
+            const std::int32_t zLo = std::max(Stellenintervall[11] - nullen, 0);
+            const std::int32_t zHi = std::max(Stellenintervall[12] - nullen, zLo);
+            // More zeros than a 7-digit dividend can hold change nothing but the range of p.
+            std::int32_t z = std::min(zLo + Zufall(zHi - zLo + 1), 9);
+
+            // Give up the quotient's zeros one at a time until its significant part has more
+            // than 11 values to choose from.
+            std::int64_t p = 1, qLo = 0, qHi = 0;
+            do {
+                p = ZehnHoch(z);
+                qLo = KleinsteZahlMitStellen[Stellenindex(Stellenintervall[9])] / (p * b);
+                qHi = GroessteZahlMitStellen[Stellenindex(Stellenintervall[10])] / (p * b);
+                if (!NullMalGeteilt && qLo == 0)
+                    qLo = 1;
+                --z;
+            } while (!(qHi - qLo > 10 || z < 0));
+
+            if (MinErgebnisDivision <= qHi && MinErgebnisDivision > qLo)
+                qLo = MinErgebnisDivision;
+            const std::int64_t q = qLo + ZufallGross(qHi - qLo + 1);
+            quotient = q * p;
+            a = b * quotient;
+            if (quotient >= MinErgebnisDivision)
+                break;
+        }
+        if (quotient < MinErgebnisDivision)
+            Melde(aufgabe, "Couldn't find division with remainder >= " +
+                               std::to_string(MinErgebnisDivision) + ".");
+    }
+
+    std::int32_t x =
+        static_cast<std::int32_t>(std::clamp<std::int64_t>(a, -2147483647, 2147483647));
+    std::int32_t y = static_cast<std::int32_t>(b);
+    VorzeichenVerteilen(x, y, NegativMalGeteilt, 1);
+    if (y == 0)
+        Eintragen(aufgabe, x, y, 0, 0, PlatzhalterMalGeteilt);
+    else
+        Eintragen(aufgabe, x, y, x / y, x % y, PlatzhalterMalGeteilt);
+}
