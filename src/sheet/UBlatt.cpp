@@ -1,0 +1,364 @@
+#include "UBlatt.h"
+
+#include <QLocale>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double CmProZoll = 2.54;
+constexpr double SaumPixel = 30.0;
+// Font sizes on screen are points of a 96 dpi reference surface.
+constexpr double ReferenzDpi = 96.0;
+constexpr double PunkteProZoll = 72.0;
+
+// Rounds to the nearest integer, halves to even (the default floating-point rounding mode).
+std::int32_t Runden(double v) {
+    return static_cast<std::int32_t>(std::lrint(v));
+}
+
+QPageSize::PageSizeId StandardPapier() {
+    return QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
+                                                                              : QPageSize::A4;
+}
+
+} // namespace
+
+TBlatt::TBlatt() {
+    StandardDrucker = std::make_unique<QPdfWriter>(&StandardPuffer);
+    StandardDrucker->setPageSize(QPageSize(StandardPapier()));
+    Messflaeche = StandardDrucker.get();
+    ZoomListe = {
+        {"25%", {0.25, 0}},        {"50%", {0.5, 0}},          {"75%", {0.75, 0}},
+        {"100%", {1.0, 0}},        {"200%", {2.0, 0}},         {"400%", {4.0, 0}},
+        {"Ganze Seite", {1.0, 1}}, {"Seitenbreite", {1.0, 2}},
+    };
+    ZoomIndex = 3;
+    ZoomText = ZoomListe[3].Text;
+    PapierMessen(0, 0);
+}
+
+TBlatt::~TBlatt() = default;
+
+void TBlatt::DruckerSetzen(QPagedPaintDevice* drucker) {
+    Messflaeche = drucker ? drucker : StandardDrucker.get();
+    MessMetrik.reset();
+}
+
+void TBlatt::SchirmDpiSetzen(double dpi) {
+    if (dpi > 0)
+        SchirmDpi = dpi;
+}
+
+void TBlatt::PapierMessen(int breite, int hoehe) {
+    DruckerPunkteX = Messflaeche->logicalDpiX() / CmProZoll;
+    DruckerPunkteY = Messflaeche->logicalDpiY() / CmProZoll;
+    PapierBreitePx = Messflaeche->width();
+    PapierHoehePx = Messflaeche->height();
+    PapierBreite = PapierBreitePx / DruckerPunkteX;
+    PapierHoehe = PapierHoehePx / DruckerPunkteY;
+    SchirmBasisX = SchirmBasisY = SchirmDpi / CmProZoll;
+    SchirmPunkteX = SchirmPunkteY = SchirmBasisX * Zoom;
+    BildBreite = breite / SchirmPunkteX;
+    BildHoehe = hoehe / SchirmPunkteY;
+    SaumX = SaumPixel / SchirmPunkteX;
+    SaumY = SaumPixel / SchirmPunkteY;
+}
+
+std::int32_t TBlatt::XPixel(bool mitVersatz, double x) const {
+    if (Ausgabe) {
+        const double p = AlsMetadatei ? SchirmPunkteX : DruckerPunkteX;
+        return Runden((x - (mitVersatz ? VerschiebungX : 0.0)) * p);
+    }
+    return Runden((x - (mitVersatz ? VersatzX : 0.0)) * SchirmPunkteX);
+}
+
+std::int32_t TBlatt::YPixel(bool mitVersatz, double y) const {
+    if (Ausgabe) {
+        const double p = AlsMetadatei ? SchirmPunkteY : DruckerPunkteY;
+        return Runden((y - (mitVersatz ? VerschiebungY : 0.0)) * p);
+    }
+    return Runden((y - (mitVersatz ? VersatzY : 0.0)) * SchirmPunkteY);
+}
+
+std::int32_t TBlatt::SchirmPixel(double cm, double punkte) const {
+    return Runden(cm * punkte);
+}
+
+void TBlatt::BereichSetzen(int breite, int hoehe, int links, int oben) {
+    BereichBreite = breite;
+    BereichHoehe = hoehe;
+    BereichLinks = links;
+    BereichOben = oben;
+    Anpassen();
+}
+
+void TBlatt::Anpassen() {
+    PapierMessen(BereichBreite, BereichHoehe);
+    BalkenHor.Sichtbar = BereichBreite < SchirmPixel(PapierBreite + SaumX, SchirmPunkteX);
+    BalkenVert.Sichtbar = BereichHoehe < SchirmPixel(PapierHoehe + SaumY, SchirmPunkteY);
+
+    Bildfeld.Links = BereichLinks;
+    Bildfeld.Oben = BereichOben;
+    Bildfeld.Breite = BereichBreite - (BalkenVert.Sichtbar ? BalkenVertBreite : 0);
+    Bildfeld.Hoehe = BereichHoehe - (BalkenHor.Sichtbar ? BalkenHorHoehe : 0);
+    BalkenHor.Rechteck = {BereichLinks, BereichOben + Bildfeld.Hoehe, Bildfeld.Breite,
+                          BalkenHorHoehe};
+    BalkenVert.Rechteck = {BereichLinks + Bildfeld.Breite, BereichOben, BalkenVertBreite,
+                           Bildfeld.Hoehe};
+
+    PapierMessen(Bildfeld.Breite, Bildfeld.Hoehe);
+    VersatzX = std::max(VersatzX, -SaumX);
+    VersatzY = std::max(VersatzY, -SaumY);
+    VersatzX = std::min(VersatzX, 2 * SaumX + PapierBreite - BildBreite);
+    VersatzY = std::min(VersatzY, 2 * SaumY + PapierHoehe - BildHoehe);
+    if (!BalkenHor.Sichtbar)
+        VersatzX = (PapierBreite - BildBreite) / 2;
+    if (!BalkenVert.Sichtbar)
+        VersatzY = (PapierHoehe - BildHoehe) / 2;
+
+    const auto einstellen = [](TBalken& balken, double versatz, double saum, double papier,
+                               double bild) {
+        if (!balken.Sichtbar)
+            return;
+        balken.Position = Runden((versatz + saum) * 100);
+        balken.Minimum = 0;
+        balken.Maximum = Runden((2 * saum + papier) * 100);
+        balken.Seitengroesse = Runden(bild * 100);
+        balken.GrosseAenderung = balken.Seitengroesse;
+        balken.KleineAenderung = Runden(balken.Seitengroesse / 20.0);
+    };
+    einstellen(BalkenHor, VersatzX, SaumX, PapierBreite, BildBreite);
+    einstellen(BalkenVert, VersatzY, SaumY, PapierHoehe, BildHoehe);
+
+    if (Neuzeichnen)
+        Neuzeichnen();
+}
+
+void TBlatt::HorGescrollt(int position) {
+    BalkenHor.Position = position;
+    VersatzX = std::min(position / 100.0 - SaumX,
+                        SaumX + PapierBreite - (BereichBreite - BalkenVertBreite) / SchirmPunkteX);
+    if (Neuzeichnen)
+        Neuzeichnen();
+}
+
+void TBlatt::VertGescrollt(int position) {
+    BalkenVert.Position = position;
+    VersatzY = std::min(position / 100.0 - SaumY,
+                        SaumY + PapierHoehe - (BereichHoehe - BalkenHorHoehe) / SchirmPunkteY);
+    if (Neuzeichnen)
+        Neuzeichnen();
+}
+
+void TBlatt::Radgedreht(int delta) {
+    if (delta == 0)
+        return;
+    VersatzY -= delta * static_cast<double>(BalkenVert.KleineAenderung) / 12000.0;
+    VersatzY = std::max(VersatzY, -SaumY);
+    VersatzY =
+        std::min(VersatzY, SaumY + PapierHoehe - (BereichHoehe - BalkenHorHoehe) / SchirmPunkteY);
+    Anpassen();
+}
+
+void TBlatt::ZoomGewaehlt(int index) {
+    ZoomIndex = index;
+    if (index >= 0 && index < static_cast<int>(ZoomListe.size())) {
+        const TZoomfaktor& z = ZoomListe[index].Zoom;
+        ZoomText = ZoomListe[index].Text;
+        const double breite = BereichBreite / SchirmBasisX / (2 * SaumX + PapierBreite);
+        const double hoehe = BereichHoehe / SchirmBasisY / (2 * SaumY + PapierHoehe);
+        switch (z.Art) {
+        case 0:
+            Zoom = z.Faktor;
+            break;
+        case 1:
+            Zoom = std::min(breite, hoehe);
+            break;
+        default:
+            Zoom = breite;
+            break;
+        }
+    }
+    Anpassen();
+}
+
+void TBlatt::ZoomTaste(int taste, const QString& text) {
+    if (taste != EingabeTaste)
+        return;
+    // Digits beyond the ninth cannot make a valid zoom; stop before the integer overflows.
+    std::int64_t n = 0;
+    for (QChar c : text) {
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            n = std::min<std::int64_t>(n * 10 + (c.unicode() - '0'), 1'000'000'000);
+    }
+    if (n > 10 && n < 1000) {
+        Zoom = n / 100.0;
+        ZoomText = QString::number(n) + QLatin1Char('%');
+        ZoomIndex = -1;
+    }
+    Anpassen();
+}
+
+void TBlatt::FlaecheFuellen(int l, int t, int r, int b) {
+    if (r > l && b > t)
+        Zeichenflaeche->drawRect(QRect(l, t, r - l, b - t));
+}
+
+void TBlatt::Vorbereiten(QPainter& flaeche) {
+    Zeichenflaeche = &flaeche;
+    flaeche.setBackgroundMode(Qt::TransparentMode);
+    if (Ausgabe)
+        return;
+    const int w = flaeche.device()->width();
+    const int h = flaeche.device()->height();
+    int l = 0, t = 0, r = w, b = h;
+    const int x0 = XPixel(true, 0), x1 = XPixel(true, PapierBreite);
+    const int y0 = YPixel(true, 0), y1 = YPixel(true, PapierHoehe);
+    const QColor grau(128, 128, 128);
+
+    // Fills take the brush only; the frame lines take the pen.
+    const auto fuellen = [&](int fl, int ft, int fr, int fb, const QColor& farbe) {
+        flaeche.setPen(Qt::NoPen);
+        flaeche.setBrush(farbe);
+        FlaecheFuellen(fl, ft, fr, fb);
+    };
+    const auto linie = [&](int breite, int xa, int ya, int xb, int yb) {
+        flaeche.setPen(QPen(Qt::black, breite));
+        flaeche.drawLine(xa, ya, xb, yb);
+    };
+    if (VersatzX < 0) {
+        fuellen(0, 0, x0, h, grau);
+        l = x0;
+    }
+    if (XCm(w) > PapierBreite) {
+        fuellen(x1, 0, w, h, grau);
+        r = x1;
+        linie(3, r + 1, y0 - 2, r + 1, y1 - 4);
+    }
+    if (VersatzY < 0) {
+        fuellen(x0, 0, x1, y0, grau);
+        t = y0;
+        linie(3, x0 + 4, t - 2, x1, t - 2);
+    }
+    if (YCm(h) > PapierHoehe) {
+        fuellen(x0, y1, x1, h, grau);
+        b = y1;
+    }
+    linie(1, l - 1, t, l - 1, b);
+    linie(1, l - 1, b, r, b);
+    linie(1, r, b, r, t);
+    linie(1, r, t, l - 1, t);
+    fuellen(l, t, r, b, Qt::white);
+    flaeche.setBrush(Qt::NoBrush);
+    flaeche.setPen(QPen(Qt::black, 1));
+    flaeche.setClipRect(QRect(l, t, r - l, b - t));
+}
+
+void TBlatt::Abschliessen() {
+    if (Zeichenflaeche && !Ausgabe)
+        Zeichenflaeche->setClipping(false);
+    Zeichenflaeche = nullptr;
+}
+
+void TBlatt::Erweitern(double x, double y) {
+    RahmenLinks = std::min(RahmenLinks, x);
+    RahmenOben = std::min(RahmenOben, y);
+    RahmenRechts = std::max(RahmenRechts, x);
+    RahmenUnten = std::max(RahmenUnten, y);
+}
+
+void TBlatt::RahmenStart() {
+    RahmenLinks = RahmenOben = 100;
+    RahmenRechts = RahmenUnten = 0;
+    RahmenMessen = true;
+}
+
+void TBlatt::Bewege(double x, double y) {
+    Stift = QPoint(XPixel(true, x), YPixel(true, y));
+    if (RahmenMessen)
+        Erweitern(x, y);
+}
+
+void TBlatt::Linie(double x, double y) {
+    const QPoint ziel(XPixel(true, x), YPixel(true, y));
+    Zeichenflaeche->drawLine(Stift, ziel);
+    Stift = ziel;
+    if (RahmenMessen)
+        Erweitern(x, y);
+}
+
+void TBlatt::TextAus(const QString& s, double x, double y) {
+    Zeichenflaeche->drawText(QPointF(XPixel(true, x), YPixel(true, y) + Oberlaenge), s);
+    if (RahmenMessen) {
+        Erweitern(x, y);
+        Erweitern(x + TextBreite(s), y + TextHoehe(s));
+    }
+}
+
+std::int32_t TBlatt::Schriftgroesse(int punkte) const {
+    if (!Ausgabe)
+        return Runden(punkte * Zoom * SchirmBasisX * CmProZoll / ReferenzDpi);
+    if (!AlsMetadatei)
+        return punkte;
+    return Runden(punkte * SchirmPunkteX * CmProZoll * 1.1 / ReferenzDpi);
+}
+
+void TBlatt::SchriftSetzen(const QFont& font, int punkte) {
+    // Pixel sizes keep the text in step with the centimetre mapping whatever the device's
+    // own dots per inch are.
+    double pixel;
+    if (Ausgabe && !AlsMetadatei)
+        pixel = punkte * DruckerPunkteY * CmProZoll / PunkteProZoll;
+    else
+        pixel = Schriftgroesse(punkte) * ReferenzDpi / PunkteProZoll;
+    QFont f = font;
+    f.setPixelSize(std::max(1, Runden(pixel)));
+    if (Zeichenflaeche) {
+        Zeichenflaeche->setFont(f);
+        Oberlaenge = QFontMetricsF(f, Zeichenflaeche->device()).ascent();
+    }
+    MessSchriftSetzen(font, punkte);
+}
+
+void TBlatt::MessSchriftSetzen(const QFont& font, int punkte) {
+    QFont f = font;
+    f.setPixelSize(std::max(1, Runden(punkte * DruckerPunkteY * CmProZoll / PunkteProZoll)));
+    if (MessMetrik && f == MessSchrift)
+        return;
+    MessSchrift = f;
+    MessMetrik.emplace(f, Messflaeche);
+}
+
+void TBlatt::StiftSetzen(int breite) {
+    QPen stift = Zeichenflaeche->pen();
+    stift.setWidth(breite);
+    Zeichenflaeche->setPen(stift);
+}
+
+void TBlatt::TextfarbeSetzen(const QColor& farbe) {
+    QPen stift = Zeichenflaeche->pen();
+    stift.setColor(farbe);
+    Zeichenflaeche->setPen(stift);
+}
+
+double TBlatt::TextBreite(const QString& s) const {
+    return MessMetrik ? MessMetrik->horizontalAdvance(s) / DruckerPunkteX : 0.0;
+}
+
+double TBlatt::TextHoehe(const QString&) const {
+    // The height of a line of the font, whatever the text holds.
+    return MessMetrik ? MessMetrik->height() / DruckerPunkteY : 0.0;
+}
+
+std::int32_t TBlatt::Strichstaerke(double mm) const {
+    const std::int32_t px = XPixel(false, mm / 10);
+    if (px <= 0 && mm > 0.001)
+        return 1;
+    return px;
+}

@@ -1,0 +1,191 @@
+#pragma once
+
+#include <QBuffer>
+#include <QColor>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPoint>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QPagedPaintDevice;
+class QPainter;
+class QPdfWriter;
+
+// One choice of the zoom list.
+struct TZoomfaktor {
+    double Faktor = 1.0;  // used when Art is 0 (1.0 = 100 %)
+    std::uint8_t Art = 0; // 0 fixed factor, 1 whole page, 2 page width
+};
+
+// An entry of the zoom list as the zoom box shows it.
+struct TZoomEintrag {
+    QString Text;
+    TZoomfaktor Zoom;
+};
+
+// A rectangle in pixels of the window area given to the preview.
+struct TPixelRechteck {
+    int Links = 0;
+    int Oben = 0;
+    int Breite = 0;
+    int Hoehe = 0;
+};
+
+// What one scroll bar of the preview should look like; the window copies it onto its widget
+// after every Anpassen. Positions and sizes are in 1/100 cm.
+struct TBalken {
+    bool Sichtbar = false;
+    TPixelRechteck Rechteck;
+    int Position = 0;
+    int Minimum = 0;
+    int Maximum = 0;
+    int Seitengroesse = 1;
+    int GrosseAenderung = 1;
+    int KleineAenderung = 1;
+};
+
+// The sheet of paper a page is laid out and drawn on: paper size and resolution of the output
+// device, zoom and scroll position of the preview, and the drawing primitives in centimetres.
+// It holds no widgets: the main window feeds it the preview area, the scroll positions and the
+// zoom box's input, and copies the resulting geometry back onto its widgets.
+class TBlatt {
+public:
+    // Zoom 100 %, no offsets, preview output; measures on a PDF page of the locale's default
+    // paper until a printer is handed in.
+    TBlatt();
+    ~TBlatt();
+    TBlatt(const TBlatt&) = delete;
+    TBlatt& operator=(const TBlatt&) = delete;
+
+    // --- output device and screen ---
+
+    // Uses the given device (not owned) as the printer: its page is the paper, texts are
+    // measured on it. nullptr returns to the built-in PDF page. Call PapierMessen afterwards.
+    void DruckerSetzen(QPagedPaintDevice* drucker);
+    // The device texts are measured on and the printer draws on.
+    QPagedPaintDevice* Drucker() const { return Messflaeche; }
+    // Logical dots per inch of the screen the preview is shown on (96 unless told).
+    void SchirmDpiSetzen(double dpi);
+    // Width of the vertical and height of the horizontal scroll bar in pixels.
+    int BalkenVertBreite = 16;
+    int BalkenHorHoehe = 16;
+    // Called whenever the preview has to be painted again.
+    std::function<void()> Neuzeichnen;
+
+    // --- geometry (public fields, read by the page and the main window) ---
+    double DruckerPunkteX = 0, DruckerPunkteY = 0; // printer pixels per cm
+    std::int32_t PapierBreitePx = 0, PapierHoehePx = 0;
+    double SchirmPunkteX = 0, SchirmPunkteY = 0; // screen pixels per cm at the current zoom
+    double SchirmBasisX = 0, SchirmBasisY = 0;   // screen pixels per cm at 100 %
+    double SaumX = 0, SaumY = 0;                 // 30 screen pixels of grey border, in cm
+    double BildBreite = 0, BildHoehe = 0;        // paint box size in cm
+    double VersatzX = 0, VersatzY = 0;           // page point at the paint box's top-left, cm
+    double Zoom = 1.0;
+    bool Ausgabe = false;      // drawing goes to the printer or the clipboard picture
+    bool AlsMetadatei = false; // the output surface is the clipboard picture
+    std::int32_t BereichBreite = 0, BereichHoehe = 0, BereichLinks = 0, BereichOben = 0;
+    bool RahmenMessen = false;
+    double RahmenLinks = 100, RahmenOben = 100, RahmenRechts = 0, RahmenUnten = 0;
+    double VerschiebungX = 0, VerschiebungY = 0; // page point at the output origin, cm
+    bool SeiteBegonnen = false;
+    double PapierBreite = 0, PapierHoehe = 0; // printable area, cm
+
+    // Where the paint box and the two bars go, as computed by Anpassen.
+    TPixelRechteck Bildfeld;
+    TBalken BalkenHor;
+    TBalken BalkenVert;
+
+    // --- zoom list ---
+    std::vector<TZoomEintrag> ZoomListe;
+    int ZoomIndex = 3;         // selected entry, -1 while none is
+    QString ZoomText = "100%"; // the zoom box's text as the sheet wants it shown
+    static constexpr int EingabeTaste = 13;
+
+    // --- preview arrangement ---
+
+    // Stores the window area given to the preview and arranges everything (Anpassen).
+    void BereichSetzen(int breite, int hoehe, int links, int oben);
+    // Arranges paint box and scroll bars for the area, keeps the scroll position in range and
+    // asks for a repaint.
+    void Anpassen();
+    // Reads printer and screen resolution and recomputes every scale for a paint box of
+    // breite x hoehe pixels.
+    void PapierMessen(int breite, int hoehe);
+
+    // --- coordinate maps ---
+    std::int32_t XPixel(bool mitVersatz, double x) const;
+    std::int32_t YPixel(bool mitVersatz, double y) const;
+    double XCm(int px) const { return px / SchirmPunkteX + VersatzX; }
+    double YCm(int px) const { return px / SchirmPunkteY + VersatzY; }
+
+    // --- scrolling and zoom ---
+
+    // The horizontal bar moved to position (1/100 cm).
+    void HorGescrollt(int position);
+    // The vertical bar moved to position (1/100 cm).
+    void VertGescrollt(int position);
+    // Mouse wheel turned by delta (120 a notch, positive away from the user).
+    void Radgedreht(int delta);
+    // The zoom box's selection changed to index (-1: none, e.g. while typing).
+    void ZoomGewaehlt(int index);
+    // A key was pressed in the zoom box showing text; only EingabeTaste acts: a typed
+    // percentage between 11 and 999 becomes the zoom and ZoomText shows it as "n%".
+    void ZoomTaste(int taste, const QString& text);
+
+    // --- drawing frame and primitives ---
+
+    // Begins drawing on flaeche. On the preview (paint box size = the device's size) paints
+    // the grey surround, the frame lines and the white paper and clips to the paper.
+    void Vorbereiten(QPainter& flaeche);
+    // Ends drawing: removes the preview's clipping.
+    void Abschliessen();
+    // The painter primitives draw on (valid between Vorbereiten and Abschliessen).
+    QPainter* Zeichenflaeche = nullptr;
+
+    void Bewege(double x, double y);
+    void Linie(double x, double y);
+    // Writes s with its top-left corner at (x, y) in the current drawing font.
+    void TextAus(const QString& s, double x, double y);
+
+    // Puts font on the drawing surface at Schriftgroesse(punkte), and on the measuring
+    // surface at its nominal size punkte.
+    void SchriftSetzen(const QFont& font, int punkte);
+    // Puts font only on the measuring surface, at punkte.
+    void MessSchriftSetzen(const QFont& font, int punkte);
+    // Pen of the drawing surface: black, width in pixels.
+    void StiftSetzen(int breite);
+    // Colour of the texts written from now on.
+    void TextfarbeSetzen(const QColor& farbe);
+
+    // Width and height of s in the measuring font, in cm at printer resolution.
+    double TextBreite(const QString& s) const;
+    double TextHoehe(const QString& s) const;
+    // Pixels of a line mm millimetres wide on the current surface; at least 1 for mm > 0.001.
+    std::int32_t Strichstaerke(double mm) const;
+    // The point size (96 dpi reference) a font of nominal size punkte gets on the surface.
+    std::int32_t Schriftgroesse(int punkte) const;
+
+    // Starts and ends recording the extent of everything drawn.
+    void RahmenStart();
+    void RahmenEnde() { RahmenMessen = false; }
+
+private:
+    void Erweitern(double x, double y);
+    std::int32_t SchirmPixel(double cm, double punkte) const;
+    void FlaecheFuellen(int l, int t, int r, int b);
+
+    double SchirmDpi = 96.0;
+    QPagedPaintDevice* Messflaeche = nullptr;
+    QBuffer StandardPuffer;
+    std::unique_ptr<QPdfWriter> StandardDrucker;
+    QPoint Stift;
+    double Oberlaenge = 0; // ascent of the drawing font in surface pixels
+    QFont MessSchrift;
+    std::optional<QFontMetricsF> MessMetrik;
+};
