@@ -1,0 +1,150 @@
+#include "UInfo.h"
+
+#include "Adressen.h"
+#include "Version.h"
+#include "Zierzeichen.h"
+
+#include <QDesktopServices>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const char* const kSpendentext =
+    "Ziffernkorb is free: you may use it, copy it and pass it on to colleagues at no cost.\n\n"
+    "If the worksheets save you time in your teaching, please think about a small voluntary "
+    "donation. It helps us keep the program up to date and free for every school.\n\n"
+    "How to give: the button below opens our donation page, where you can give by bank "
+    "transfer or by online payment. Schools and parents' associations are welcome to give "
+    "together.\n\n"
+    "Newer versions of Ziffernkorb are always published on our web page, whose address is "
+    "shown below.\n\n"
+    "Thank you!";
+
+} // namespace
+
+TFInfo::TFInfo(QWidget* parent) : QDialog(parent), UrlOeffner(&QDesktopServices::openUrl) {
+    setWindowTitle(QStringLiteral("About..."));
+    setModal(true);
+
+    // The name and version sit in a band of scattered coloured characters.
+    auto* kopf = new QWidget(this);
+    kopf->setFixedHeight(150);
+    Zierzeichen(kopf, QStringLiteral("_"), Qt::darkBlue, {40, -30});
+    Zierzeichen(kopf, QStringLiteral("1"), Qt::red, {10, 50});
+    Zierzeichen(kopf, QStringLiteral("·"), Qt::magenta, {96, 70});
+    Zierzeichen(kopf, QStringLiteral("2"), Qt::yellow, {120, -4});
+    Zierzeichen(kopf, QStringLiteral("3"), Qt::blue, {318, -6});
+    Zierzeichen(kopf, QStringLiteral("4"), Qt::darkRed, {410, 20});
+    Zierzeichen(kopf, QStringLiteral("+"), Qt::green, {340, 76});
+    Zierzeichen(kopf, QStringLiteral("5"), Qt::red, {250, 80});
+    Label1 = ArialLabel(kopf, QStringLiteral("Ziffernkorb"), 21);
+    Label2 = new QLabel(Version::Versionszeile(), kopf);
+    auto* kopfSpalte = new QVBoxLayout(kopf);
+    kopfSpalte->addStretch();
+    for (QLabel* l : {Label1, Label2}) {
+        l->setAlignment(Qt::AlignCenter);
+        kopfSpalte->addWidget(l);
+    }
+    kopfSpalte->addStretch();
+
+    Label3 = new QLabel(QStringLiteral("Program: the Ziffernkorb developers"), this);
+    Label4 = new QLabel(QStringLiteral("Idea: the primary-school teachers who asked for it"), this);
+    Label5 =
+        new QLabel(QStringLiteral("Didactic advice: teachers of primary-school mathematics"), this);
+
+    Memo1 = new QPlainTextEdit(QString::fromUtf8(kSpendentext), this);
+    Memo1->setReadOnly(true);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    Label14 = new QLabel(
+        QStringLiteral("Download newest program version and other freeware programs on"), this);
+    Label14->setWordWrap(true);
+    URLLabel = new QLabel(QString::fromLatin1(Adressen::Produktseite), this);
+    URLLabel->setCursor(Qt::PointingHandCursor);
+    URLLabel->installEventFilter(this);
+    URLFarbe(Qt::black);
+
+    BitBtn1 = new QPushButton(this);
+    BitBtn1->setIcon(QIcon(Spendenbild()));
+    BitBtn1->setIconSize(Spendenbild().size());
+    BitBtn1->setToolTip(QStringLiteral("Open the donation page"));
+    BitBtn1->setAccessibleName(QStringLiteral("Donate"));
+    BitBtn1->setAutoDefault(false);
+    BOk = new QPushButton(QStringLiteral("OK"), this);
+    BOk->setDefault(true);
+
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addWidget(BitBtn1);
+    knoepfe->addStretch();
+    knoepfe->addWidget(BOk, 0, Qt::AlignBottom);
+
+    auto* spalte = new QVBoxLayout(this);
+    spalte->addWidget(kopf);
+    for (QLabel* l : {Label3, Label4, Label5}) {
+        l->setAlignment(Qt::AlignCenter);
+        spalte->addWidget(l);
+    }
+    spalte->addSpacing(8);
+    spalte->addWidget(Memo1, 1);
+    spalte->addWidget(Label14);
+    spalte->addWidget(URLLabel);
+    spalte->addLayout(knoepfe);
+    resize(487, 583);
+
+    connect(BOk, &QPushButton::clicked, this, &TFInfo::BOkClick);
+    connect(BitBtn1, &QPushButton::clicked, this, &TFInfo::BitBtn1Click);
+}
+
+void TFInfo::BOkClick() {
+    accept();
+}
+
+void TFInfo::URLLabelMouseEnter() {
+    URLFarbe(Qt::blue);
+}
+
+void TFInfo::URLLabelMouseLeave() {
+    URLFarbe(Qt::black);
+}
+
+// A page that cannot be opened is not reported: the address stays readable in the box.
+void TFInfo::URLLabelClick() {
+    if (UrlOeffner)
+        UrlOeffner(QUrl(QString::fromLatin1(Adressen::Produktseite)));
+}
+
+void TFInfo::BitBtn1Click() {
+    if (UrlOeffner)
+        UrlOeffner(QUrl(QString::fromLatin1(Adressen::Spendenseite)));
+}
+
+bool TFInfo::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == URLLabel) {
+        switch (event->type()) {
+        case QEvent::Enter:
+            URLLabelMouseEnter();
+            break;
+        case QEvent::Leave:
+            URLLabelMouseLeave();
+            break;
+        case QEvent::MouseButtonRelease:
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+                URLLabelClick();
+            break;
+        default:
+            break;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TFInfo::URLFarbe(const QColor& farbe) {
+    QPalette p = URLLabel->palette();
+    p.setColor(QPalette::WindowText, farbe);
+    URLLabel->setPalette(p);
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QDialog>
+#include <QUrl>
+
+#include <functional>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+// The modal About box: name, version, credits, the donation request and the two web links.
+class TFInfo : public QDialog {
+    Q_OBJECT
+public:
+    // Opens a web address with the desktop's browser; replaceable so nothing is opened in tests.
+    using TUrlOeffner = std::function<bool(const QUrl&)>;
+
+    explicit TFInfo(QWidget* parent = nullptr);
+
+    void BOkClick();
+    void URLLabelMouseEnter();
+    void URLLabelMouseLeave();
+    // Opens the product's web page.
+    void URLLabelClick();
+    // Opens the donation web page.
+    void BitBtn1Click();
+
+    TUrlOeffner UrlOeffner;
+
+    QLabel* Label1;
+    QLabel* Label2; // the version line
+    QLabel* Label3;
+    QLabel* Label4;
+    QLabel* Label5;
+    QPlainTextEdit* Memo1;
+    QLabel* Label14;
+    QLabel* URLLabel;
+    QPushButton* BitBtn1;
+    QPushButton* BOk;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void URLFarbe(const QColor& farbe);
+};

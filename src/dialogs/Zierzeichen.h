@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QColor>
+#include <QPixmap>
+#include <QPoint>
+
+class QLabel;
+class QWidget;
+
+// Places one large decorative character (64-pixel Arial) on parent at pos, under every
+// other child and transparent for the mouse.
+QLabel* Zierzeichen(QWidget* parent, const QString& zeichen, const QColor& farbe, QPoint pos);
+
+// A label in "Arial" at the given pixel size.
+QLabel* ArialLabel(QWidget* parent, const QString& text, int pixel);
+
+// The picture of the donation buttons: a heart with the word "Donate".
+QPixmap Spendenbild();

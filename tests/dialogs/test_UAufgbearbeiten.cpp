@@ -1,0 +1,280 @@
+#include "dialogs/UAufgbearbeiten.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace {
+
+constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+
+TGSAufgabe Aufgabe(std::int32_t a, std::uint8_t art, std::int32_t b, std::int32_t platzhalter = 3) {
+    TGSAufgabe p;
+    p.Operand1 = a;
+    p.Operand2 = b;
+    p.Rechenart = art;
+    const TRechnung r = Ausrechnen(a, b, art);
+    p.Ergebnis = r.Ergebnis;
+    p.Rest = r.Rest;
+    p.PlatzhalterPos = platzhalter;
+    p.Quersumme = 99; // only the page's recomputation may change it
+    p.Meldung = "kept";
+    p.Ziffernwahl[1] = 2;
+    return p;
+}
+
+// A dialog opened on a problem the way the preview's right click opens it.
+class EditDialog : public ::testing::Test {
+protected:
+    void Oeffnen(const TGSAufgabe& p) {
+        problem = p;
+        dlg.Aufgabe = &problem;
+        dlg.QuersummeBerechnen = [this] { ++quersummen; };
+        dlg.Einrichten();
+        dlg.show();
+    }
+    // Replaces the field's text as a user would type it.
+    static void Tippen(QLineEdit* e, const QString& text) {
+        e->selectAll();
+        e->del();
+        QTest::keyClicks(e, text);
+    }
+    // Leaves the field with Enter, which reads the fields.
+    static void Enter(QLineEdit* e) { QTest::keyClick(e, Qt::Key_Return); }
+    void Operator(int index) {
+        dlg.ComboBox1->setCurrentIndex(index);
+        emit dlg.ComboBox1->activated(index);
+    }
+
+    TFEditAufgabe dlg;
+    TGSAufgabe problem;
+    int quersummen = 0;
+};
+
+TEST_F(EditDialog, ShowsTheStoredProblemAndOkWithoutChangesKeepsIt) {
+    const TGSAufgabe vorher = Aufgabe(7, 0, 5);
+    Oeffnen(vorher);
+    EXPECT_EQ(dlg.windowTitle(), "Edit math problem");
+    EXPECT_EQ(dlg.EOp1->text(), "7");
+    EXPECT_EQ(dlg.ComboBox1->currentText(), "+");
+    EXPECT_EQ(dlg.EOp2->text(), "5");
+    EXPECT_EQ(dlg.EErg->text(), "12");
+    EXPECT_TRUE(dlg.RBPlatzhalterErg->isChecked());
+    EXPECT_FALSE(dlg.LFehler->isVisible());
+
+    dlg.BUebernehmen->click();
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(problem, vorher);
+    EXPECT_EQ(quersummen, 1);
+}
+
+TEST_F(EditDialog, NegativeOperandKeepsItsMinus) {
+    Oeffnen(Aufgabe(-3, 0, 8));
+    EXPECT_EQ(dlg.EOp1->text(), "-3");
+    EXPECT_EQ(dlg.EErg->text(), "5");
+    dlg.BUebernehmen->click();
+    EXPECT_EQ(problem.Operand1, -3);
+    EXPECT_EQ(problem.Ergebnis, 5);
+}
+
+TEST_F(EditDialog, ChoosingAnOperatorShowsItsResult) {
+    struct Fall {
+        std::int32_t a, b;
+        int op;
+        const char* anzeige;
+        std::int32_t ergebnis, rest;
+    };
+    const Fall faelle[] = {
+        {17, 5, 3, "3 R 2", 3, 2},    {15, 5, 3, "3", 3, 0},  {-17, 5, 3, "-3 R -2", -3, -2},
+        {17, -5, 3, "-3 R 2", -3, 2}, {6, 7, 2, "42", 42, 0}, {9, 4, 1, "5", 5, 0},
+        {4, 9, 1, "-5", -5, 0},       {0, 7, 3, "0", 0, 0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.a << " op" << f.op << " " << f.b);
+        Oeffnen(Aufgabe(f.a, 0, f.b));
+        Operator(f.op);
+        EXPECT_EQ(dlg.EErg->text(), f.anzeige);
+        dlg.BUebernehmen->click();
+        EXPECT_EQ(problem.Rechenart, f.op);
+        EXPECT_EQ(problem.Ergebnis, f.ergebnis);
+        EXPECT_EQ(problem.Rest, f.rest);
+    }
+}
+
+TEST_F(EditDialog, SwapExchangesOperandsButNotThePlaceholder) {
+    Oeffnen(Aufgabe(9, 1, 4, 1));
+    dlg.Button1->click();
+    EXPECT_EQ(dlg.EOp1->text(), "4");
+    EXPECT_EQ(dlg.EOp2->text(), "9");
+    EXPECT_EQ(dlg.EErg->text(), "-5");
+    EXPECT_TRUE(dlg.RBPlatzhalterOp1->isChecked());
+    dlg.BUebernehmen->click();
+    EXPECT_EQ(problem.Operand1, 4);
+    EXPECT_EQ(problem.Operand2, 9);
+    EXPECT_EQ(problem.Ergebnis, -5);
+    EXPECT_EQ(problem.PlatzhalterPos, 1);
+}
+
+TEST_F(EditDialog, UnreadableOperandFallsBackToTheStoredOne) {
+    Oeffnen(Aufgabe(7, 0, 5));
+    Tippen(dlg.EOp1, "12");
+    Enter(dlg.EOp1);
+    EXPECT_EQ(dlg.EErg->text(), "17");
+    // The fallback is the problem's stored operand, not the last one typed.
+    Tippen(dlg.EOp1, "abc");
+    Enter(dlg.EOp1);
+    EXPECT_EQ(dlg.EOp1->text(), "7");
+    EXPECT_EQ(dlg.EErg->text(), "12");
+    Tippen(dlg.EOp2, "99999999999");
+    Enter(dlg.EOp2);
+    EXPECT_EQ(dlg.EOp2->text(), "5");
+}
+
+TEST_F(EditDialog, EnterComputesWithoutClosing) {
+    Oeffnen(Aufgabe(7, 0, 5));
+    Tippen(dlg.EOp2, "20");
+    EXPECT_EQ(dlg.EErg->text(), "12"); // not read before Enter or leaving
+    Enter(dlg.EOp2);
+    EXPECT_EQ(dlg.EErg->text(), "27");
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(problem.Operand2, 5);
+}
+
+TEST_F(EditDialog, OkTakesWhatIsTypedAndTheChosenPlaceholder) {
+    Oeffnen(Aufgabe(7, 0, 5));
+    Tippen(dlg.EOp2, "8");
+    dlg.RBPlatzhalterOp2->click();
+    Tippen(dlg.EOp1, "-20"); // still in the field when OK is pressed
+    dlg.BUebernehmen->click();
+    EXPECT_EQ(problem.Operand1, -20);
+    EXPECT_EQ(problem.Operand2, 8);
+    EXPECT_EQ(problem.Ergebnis, -12);
+    EXPECT_EQ(problem.PlatzhalterPos, 2);
+    // What the dialog does not edit stays; the cross sum is the page's to recompute.
+    EXPECT_EQ(problem.Meldung, "kept");
+    EXPECT_EQ(problem.Ziffernwahl[1], 2);
+    EXPECT_EQ(problem.Quersumme, 99);
+    EXPECT_EQ(quersummen, 1);
+}
+
+TEST_F(EditDialog, CancelLeavesTheProblemAndTheNextShowingStartsFromIt) {
+    const TGSAufgabe vorher = Aufgabe(7, 0, 5);
+    Oeffnen(vorher);
+    Tippen(dlg.EOp1, "70");
+    Enter(dlg.EOp1);
+    Operator(2);
+    dlg.RBPlatzhalterOp1->click();
+    dlg.Button1->click();
+    dlg.BAbbrechen->click();
+    EXPECT_EQ(dlg.result(), QDialog::Rejected);
+    EXPECT_EQ(problem, vorher);
+    EXPECT_EQ(quersummen, 0);
+
+    dlg.show();
+    EXPECT_EQ(dlg.EOp1->text(), "7");
+    EXPECT_EQ(dlg.ComboBox1->currentIndex(), 0);
+    EXPECT_TRUE(dlg.RBPlatzhalterErg->isChecked());
+}
+
+TEST_F(EditDialog, DivisionByZeroIsRefusedUntilTheDivisorIsValid) {
+    const TGSAufgabe vorher = Aufgabe(17, 3, 5);
+    Oeffnen(vorher);
+    Tippen(dlg.EOp2, "0");
+    // Refused while typing, before the field is left.
+    EXPECT_FALSE(dlg.BUebernehmen->isEnabled());
+    EXPECT_TRUE(dlg.LFehler->isVisible());
+    EXPECT_TRUE(dlg.LFehler->text().contains("divisor"));
+    Enter(dlg.EOp2);
+    EXPECT_EQ(dlg.EErg->text(), "");
+    dlg.BUebernehmenClick(); // even if reached, nothing is written
+    EXPECT_EQ(problem, vorher);
+    EXPECT_TRUE(dlg.isVisible());
+
+    Tippen(dlg.EOp2, "4");
+    EXPECT_TRUE(dlg.BUebernehmen->isEnabled());
+    EXPECT_FALSE(dlg.LFehler->isVisible());
+    dlg.BUebernehmen->click();
+    EXPECT_EQ(problem.Ergebnis, 4);
+    EXPECT_EQ(problem.Rest, 1);
+}
+
+TEST_F(EditDialog, SwapIntoAZeroDivisorIsRefused) {
+    Oeffnen(Aufgabe(0, 3, 5));
+    dlg.Button1->click();
+    EXPECT_FALSE(dlg.BUebernehmen->isEnabled());
+    dlg.Button1->click();
+    EXPECT_TRUE(dlg.BUebernehmen->isEnabled());
+}
+
+TEST_F(EditDialog, ResultOutsideThe32BitRangeIsRefused) {
+    Oeffnen(Aufgabe(7, 0, 5));
+    Tippen(dlg.EOp1, "100000");
+    Tippen(dlg.EOp2, "100000");
+    Operator(2);
+    EXPECT_FALSE(dlg.BUebernehmen->isEnabled());
+    EXPECT_TRUE(dlg.LFehler->text().contains("10000000000"));
+    Operator(0);
+    EXPECT_TRUE(dlg.BUebernehmen->isEnabled());
+    EXPECT_EQ(dlg.EErg->text(), "200000");
+}
+
+TEST(Ausrechnen, RefusesWhatHasNoResultIn32Bits) {
+    struct Fall {
+        std::int32_t a;
+        std::uint8_t art;
+        std::int32_t b;
+        bool gueltig;
+    };
+    const Fall faelle[] = {
+        {kMax, 0, 1, false},  {kMax, 0, 0, true},   {kMin, 1, 1, false},  {kMin, 1, -1, true},
+        {kMin, 0, -1, false}, {-1, 1, kMax, true},  {-2, 1, kMax, false}, {65536, 2, 32768, false},
+        {kMin, 2, 1, true},   {kMin, 2, -1, false}, {kMin, 3, -1, false}, {kMin, 3, 1, true},
+        {5, 3, 0, false},     {0, 3, 0, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.a << " op" << int(f.art) << " " << f.b);
+        const TRechnung r = Ausrechnen(f.a, f.b, f.art);
+        EXPECT_EQ(r.Gueltig, f.gueltig);
+        EXPECT_EQ(r.Fehler.isEmpty(), f.gueltig);
+    }
+}
+
+TEST(SecureStrtoInt, KeepsDigitsAndALeadingMinus) {
+    struct Fall {
+        const char* text;
+        std::int32_t erwartet;
+    };
+    const Fall faelle[] = {
+        {"12", 12},
+        {"-12", -12},
+        {"  -12", -12},
+        {"- 5", -5},
+        {"x-12", 12},
+        {"1-2", 12},
+        {"1.500", 1500},
+        {"0000000042", 42},
+        {"-0", 0},
+        {"abc", -77},
+        {"", -77},
+        {"-", -77},
+        {"2147483647", kMax},
+        {"-2147483648", kMin},
+        {"2147483648", -77},
+        {"99999999999", -77},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.text);
+        EXPECT_EQ(TFEditAufgabe::secureStrtoInt(QString::fromUtf8(f.text), -77), f.erwartet);
+    }
+}
+
+} // namespace

@@ -1,0 +1,86 @@
+#include "dialogs/UNummerierung.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The page's labels for the first three numbers, which is all the preview asks for.
+QString Erste3(bool mitZiffern, const QString& zeichen, int n) {
+    return (mitZiffern ? QString::number(n) : QString(QChar(u'a' + n - 1))) + zeichen;
+}
+
+class NummerierungDialog : public ::testing::Test {
+protected:
+    TFNummerierung dlg{&Erste3};
+};
+
+TEST_F(NummerierungDialog, PreviewShowsThePresetNumbering) {
+    struct Fall {
+        bool mitZiffern;
+        const char* zeichen;
+        const char* vorschau;
+    };
+    const Fall faelle[] = {
+        {true, ".", "1.   2.   3.   "},
+        {false, ")", "a)   b)   c)   "},
+        {true, "", "1   2   3   "},
+        {false, " -", "a -   b -   c -   "},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.vorschau);
+        dlg.Vorbelegen(f.mitZiffern, QString::fromUtf8(f.zeichen));
+        dlg.show();
+        EXPECT_EQ(dlg.RB123->isChecked(), f.mitZiffern);
+        EXPECT_EQ(dlg.RBabc->isChecked(), !f.mitZiffern);
+        EXPECT_EQ(dlg.LVorschau1->text(), QString::fromUtf8(f.vorschau));
+        dlg.hide();
+    }
+}
+
+TEST_F(NummerierungDialog, PreviewFollowsEveryChangeAtOnce) {
+    dlg.Vorbelegen(true, ".");
+    dlg.show();
+    dlg.RBabc->click();
+    EXPECT_EQ(dlg.LVorschau1->text(), "a.   b.   c.   ");
+    dlg.EZeichennachderNummer->selectAll();
+    QTest::keyClicks(dlg.EZeichennachderNummer, ")");
+    EXPECT_EQ(dlg.LVorschau1->text(), "a)   b)   c)   ");
+    dlg.EZeichennachderNummer->clear();
+    EXPECT_EQ(dlg.LVorschau1->text(), "a   b   c   ");
+    dlg.RB123->click();
+    EXPECT_EQ(dlg.LVorschau1->text(), "1   2   3   ");
+}
+
+// There is no Cancel: OK, the close box and Escape all leave the choice for the caller.
+TEST_F(NummerierungDialog, EveryWayOfClosingKeepsTheChoice) {
+    const std::function<void(TFNummerierung&)> schliessen[] = {
+        [](TFNummerierung& d) { d.BOK->click(); },
+        [](TFNummerierung& d) { d.close(); },
+        [](TFNummerierung& d) { QTest::keyClick(&d, Qt::Key_Escape); },
+    };
+    for (const auto& zu : schliessen) {
+        dlg.Vorbelegen(true, ".");
+        dlg.show();
+        dlg.RBabc->click();
+        dlg.EZeichennachderNummer->setText(" -");
+        zu(dlg);
+        EXPECT_FALSE(dlg.isVisible());
+        EXPECT_FALSE(dlg.MitZiffern());
+        EXPECT_EQ(dlg.ZeichenNachNummer(), " -");
+    }
+}
+
+TEST_F(NummerierungDialog, Captions) {
+    EXPECT_EQ(dlg.windowTitle(), "Numbering");
+    EXPECT_TRUE(dlg.isModal());
+    EXPECT_EQ(dlg.RB123->text(), "1, 2, 3, ...");
+    EXPECT_EQ(dlg.RBabc->text(), "a, b, c, ...,z, a2, b2, ...");
+}
+
+} // namespace
