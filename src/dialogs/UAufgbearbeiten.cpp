@@ -130,9 +130,9 @@ TFEditAufgabe::TFEditAufgabe(QWidget* parent) : QDialog(parent) {
     felder->addWidget(EOp2, 0, 2);
     felder->addWidget(Label1, 0, 3);
     felder->addWidget(EErg, 0, 4);
-    felder->addWidget(RBPlatzhalterOp1, 1, 0, Qt::AlignRight);
-    felder->addWidget(RBPlatzhalterOp2, 1, 2, Qt::AlignRight);
-    felder->addWidget(RBPlatzhalterErg, 1, 4, Qt::AlignRight);
+    felder->addWidget(RBPlatzhalterOp1, 1, 0, Qt::AlignHCenter);
+    felder->addWidget(RBPlatzhalterOp2, 1, 2, Qt::AlignHCenter);
+    felder->addWidget(RBPlatzhalterErg, 1, 4, Qt::AlignHCenter);
     felder->addWidget(LFehler, 2, 0, 1, 5);
 
     auto* knoepfe = new QHBoxLayout;

@@ -41,7 +41,7 @@ TFInfo::TFInfo(QWidget* parent) : QDialog(parent), UrlOeffner(&QDesktopServices:
     Zierzeichen(kopf, QStringLiteral("3"), Qt::blue, {318, -6});
     Zierzeichen(kopf, QStringLiteral("4"), Qt::darkRed, {410, 20});
     Zierzeichen(kopf, QStringLiteral("+"), Qt::green, {340, 76});
-    Zierzeichen(kopf, QStringLiteral("5"), Qt::red, {250, 80});
+    Zierzeichen(kopf, QStringLiteral("5"), Qt::red, {225, -12});
     Label1 = ArialLabel(kopf, QStringLiteral("Ziffernkorb"), 21);
     Label2 = new QLabel(Version::Versionszeile(), kopf);
     auto* kopfSpalte = new QVBoxLayout(kopf);
