@@ -1,0 +1,374 @@
+#include "Arbeitsblattdatei.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+using TE = TAufgabenEinstellungen;
+
+// B1 and B2 in file order.
+constexpr bool TE::*Kontrollkaestchen[] = {&TE::CBPluskommtvor,
+                                           &TE::CBMinuskommtvor,
+                                           &TE::CBMalkommtvor,
+                                           &TE::CBGeteiltkommtvor,
+                                           &TE::CBNullKommtVor,
+                                           &TE::CBSchwereEinmaleinshaeufiger,
+                                           &TE::CBDivSchwerehaeufiger,
+                                           &TE::CBEmalZ,
+                                           &TE::CBZEmalZ,
+                                           &TE::CBNullkommtvorMultDiv,
+                                           &TE::CBPlatzhalterkommenvormultdiv,
+                                           &TE::CBMalUA,
+                                           &TE::CBGeteiltUA,
+                                           &TE::CBPlatzhalterOp1,
+                                           &TE::CBPlatzhalterOp2,
+                                           &TE::CBPlatzhalterErg,
+                                           &TE::CBPlatzhaleraddsub,
+                                           &TE::CBPlatzhalterMultDiv,
+                                           &TE::CBPluskv,
+                                           &TE::CBMinuskv,
+                                           &TE::CBGeteiltkv,
+                                           &TE::CBMalkv,
+                                           &TE::CBMultkzmalkz,
+                                           &TE::CBMultkzmalgz,
+                                           &TE::CBMultgzmalgz,
+                                           &TE::CBDivkzdurchkz,
+                                           &TE::CBDivgzdurchkz,
+                                           &TE::CBDivgzdurchgz};
+static_assert(std::size(Kontrollkaestchen) == 28);
+
+constexpr bool TE::*Optionsfelder[] = {&TE::RBZRbis10,
+                                       &TE::RBZRbis20,
+                                       &TE::RBZRbis100,
+                                       &TE::RBZRbis1000,
+                                       &TE::RBZRbis10000,
+                                       &TE::RBZRbis100000,
+                                       &TE::RBZRbis1000000,
+                                       &TE::RBManuelleEingabe,
+                                       &TE::RBOhneZU,
+                                       &TE::RBMitZU,
+                                       &TE::RBImmerZU,
+                                       &TE::RBAlleRechenarten,
+                                       &TE::RBNichtAlle,
+                                       &TE::RBOhneHU,
+                                       &TE::RBMitHU,
+                                       &TE::RBImmerHU,
+                                       &TE::RBEinmaleins,
+                                       &TE::RBSchriftlich,
+                                       &TE::RBBesondereProdukte,
+                                       &TE::RBEinmaleinsdiv,
+                                       &TE::RBSchriftlichdiv,
+                                       &TE::RBRestnie,
+                                       &TE::RBRestJa,
+                                       &TE::RBRestimmer,
+                                       &TE::RBPlusMinusohneNegative,
+                                       &TE::RBPlusMinusmitNegative,
+                                       &TE::RBPlusMinusNegativeImmer,
+                                       &TE::RBMalGeteiltNegativeNie,
+                                       &TE::RBMalGeteiltNegativeja,
+                                       &TE::RBMalGeteiltNegativeImmer};
+static_assert(std::size(Optionsfelder) == 30);
+
+// Number of characters of the widest of Operand1, Operand2 and Ergebnis, a minus sign counted.
+std::int32_t Stellenbreite(const TGSAufgabe& a) {
+    const auto breite = [](std::int32_t v) {
+        return static_cast<std::int32_t>(std::to_string(v).size());
+    };
+    return std::max({breite(a.Operand1), breite(a.Operand2), breite(a.Ergebnis)});
+}
+
+// The file layout below is written once and run with one of these two: the reader fills the
+// record from tokens, the writer turns the record into tokens.
+class TLeser {
+public:
+    static constexpr bool Liest = true;
+    explicit TLeser(TLoadSave& ls) : ls_(ls) {}
+
+    std::int32_t Rang = 11;
+
+    void Wert(bool& b) { b = ls_.ReadBool(); }
+    void Wert(std::int32_t& i) { i = ls_.ReadInt(); }
+    void Wert(double& d) { d = ls_.ReadReal(); }
+    void Wert(std::string& s) { s = ls_.ReadString(); }
+    void Wert(TSchrift& f) { f = ls_.ReadFont(); }
+    void Zeilenende() {}
+
+    // A group that files from rank abRang on hold; absent below.
+    template <class T, class F> void Gruppe(std::optional<T>& g, std::int32_t abRang, F lesen) {
+        g.reset();
+        if (Rang >= abRang)
+            lesen(g.emplace());
+    }
+
+    // A count of list entries, each of which takes at least bytesJeEintrag bytes of the file.
+    void Anzahl(std::int32_t& n, const char* was, std::size_t bytesJeEintrag, bool negativIstNull) {
+        n = ls_.ReadInt();
+        if (n < 0 && negativIstNull)
+            n = 0;
+        if (n < 0)
+            throw ls_.FehlerAmToken("the number of " + std::string(was) + " is negative (" +
+                                    std::to_string(n) + ").");
+        // The last entry may end at the end of the file without its separator.
+        if (static_cast<std::size_t>(n) > (ls_.Rest() + 1) / bytesJeEintrag)
+            throw ls_.FehlerAmToken("the number of " + std::string(was) + " (" + std::to_string(n) +
+                                    ") is more than the rest of the file holds.");
+    }
+
+    // A value that must lie in [von, bis] to fit the field it goes into.
+    void Bereich(std::int32_t wert, std::int32_t von, std::int32_t bis, const char* was) {
+        if (wert < von || wert > bis)
+            throw ls_.FehlerAmToken("expected " + std::string(was) + " from " +
+                                    std::to_string(von) + " to " + std::to_string(bis) +
+                                    ", found " + std::to_string(wert) + ".");
+    }
+
+    template <class T> void Eintrag(std::vector<T>& liste, std::size_t i) {
+        if (i == liste.size())
+            liste.emplace_back();
+    }
+
+private:
+    TLoadSave& ls_;
+};
+
+class TSchreiber {
+public:
+    static constexpr bool Liest = false;
+    explicit TSchreiber(TLoadSave& ls) : ls_(ls) {}
+
+    static constexpr std::int32_t Rang = 11;
+
+    void Wert(bool b) { ls_.WriteBool(b); }
+    void Wert(std::int32_t i) { ls_.WriteInt(i); }
+    void Wert(double d) { ls_.WriteReal(d); }
+    void Wert(const std::string& s) { ls_.WriteString(s); }
+    void Wert(const TSchrift& f) { ls_.WriteFont(f); }
+    void Zeilenende() { ls_.NewLine(); }
+
+    template <class T, class F> void Gruppe(std::optional<T>& g, std::int32_t, F schreiben) {
+        schreiben(g ? *g : g.emplace());
+    }
+
+    void Anzahl(std::int32_t n, const char*, std::size_t, bool) { ls_.WriteInt(n); }
+    void Bereich(std::int32_t, std::int32_t, std::int32_t, const char*) {}
+    template <class T> void Eintrag(std::vector<T>&, std::size_t) {}
+
+private:
+    TLoadSave& ls_;
+};
+
+// The count the file gives for a list.
+template <class T> std::int32_t Groesse(const std::vector<T>& v) {
+    return static_cast<std::int32_t>(std::min<std::size_t>(v.size(), INT32_MAX));
+}
+
+template <class S> void Einstellungen(S& s, TE& e) {
+    for (auto feld : Kontrollkaestchen) // B1
+        s.Wert(e.*feld);
+    for (auto feld : Optionsfelder) // B2
+        s.Wert(e.*feld);
+    for (int i = 1; i <= 16; ++i) // B3
+        s.Wert(e.UDStellenIntervall[i]);
+    for (auto* reihen : {&e.CBMalReihe, &e.CBGeteiltReihe}) { // B4, B5
+        for (int i = 1; i <= 20; ++i)
+            s.Wert((*reihen)[i]);
+        s.Zeilenende();
+    }
+    for (int i = 1; i <= 7; ++i) { // B6
+        for (int k = 1; k <= i; ++k)
+            s.Wert(e.CBOperandenkombination[i][k]);
+        s.Zeilenende();
+    }
+    s.Wert(e.EZahlenraumbis); // B7
+    s.Wert(e.EMinErgDivision);
+    s.Zeilenende();
+    s.Zeilenende();
+    s.Gruppe(e.CBNurFolgendeOperanden, 1, [&](bool& b) { // B8
+        s.Wert(b);
+        s.Zeilenende();
+    });
+    s.Gruppe(e.CBStellenwert, 1, [&](TE::TStellenwerte& w) { // B9
+        for (int j = 1; j <= 2; ++j)
+            for (int r = 1; r <= 2; ++r) {
+                for (int stelle = 1; stelle <= 7; ++stelle)
+                    s.Wert(w[j][r][stelle]);
+                s.Zeilenende();
+            }
+    });
+    s.Gruppe(e.PlusArten, 2, [&](TE::TPlusArten& g) { // B10
+        s.Wert(g.RBZEplusE);
+        s.Wert(g.RBEplusZE);
+        s.Wert(g.RBPlusArtenbeide);
+    });
+    s.Gruppe(e.CBPositiveZahlenKlammernMG, 3, [&](bool& b) { s.Wert(b); }); // B11
+    s.Gruppe(e.RGPlatzhalterart, 5, [&](std::int32_t& i) { s.Wert(i); });   // B12
+    s.Gruppe(e.Quadrataufgaben, 6, [&](TE::TQuadrataufgaben& g) {           // B13
+        s.Wert(g.CBQuadrataufgaben);
+        s.Wert(g.QuadrataufgabenBis);
+    });
+    s.Gruppe(e.Minimalwert, 7, [&](TE::TMinimalwert& g) { // B14
+        s.Wert(g.CBMinimalWert);
+        s.Wert(g.Minimalwert);
+        s.Wert(g.CBKeine10HochN);
+    });
+    s.Gruppe(e.Ergaenzen, 8, [&](TE::TErgaenzen& g) { // B15
+        s.Wert(g.CBErgZehner);
+        s.Wert(g.CBErgHunderter);
+    });
+    s.Gruppe(e.FaktorIntervalle, 11, [&](TE::TFaktorIntervalle& g) { // B16
+        s.Wert(g.RBFaktorenInnerhalbVonIntervallen);
+        s.Wert(g.UDIntFaktor1Von);
+        s.Wert(g.UDIntFaktor1Bis);
+        s.Wert(g.UDIntFaktor2Von);
+        s.Wert(g.UdIntFaktor2Bis);
+    });
+}
+
+template <class S> void Memo(S& s, std::vector<std::string>& zeilen, const char* was) {
+    std::int32_t n = Groesse(zeilen);
+    // Older versions read a count of zero or below as an empty memo.
+    s.Anzahl(n, was, 1, true);
+    s.Zeilenende();
+    if constexpr (S::Liest)
+        zeilen.assign(static_cast<std::size_t>(n), {});
+    for (std::int32_t i = 0; i < n; ++i) {
+        s.Wert(zeilen[i]);
+        s.Zeilenende();
+    }
+}
+
+template <class S> void Texte(S& s, TUeberschriftTexte& t) {
+    Memo(s, t.MUeberschrift, "heading lines");
+    Memo(s, t.MArbeitsanweisung, "lines of the text below the heading");
+    s.Zeilenende();
+    s.Zeilenende();
+}
+
+template <class S> void Hauptfenster(S& s, THauptfensterEinstellungen& h) {
+    using TH = THauptfensterEinstellungen;
+    for (int k = 1; k <= 5; ++k) // D1
+        s.Wert(h.Schriften[k]);
+    for (int k = 1; k <= 9; ++k) // D2
+        s.Wert(h.RandWerte[k]);
+    s.Wert(h.CBLoesungen); // D3
+    s.Wert(h.RBGenauFestlegen);
+    s.Wert(h.UDSpalten); // D4
+    s.Wert(h.UDZeilen);
+    s.Wert(h.CBNummerierung); // D5
+    s.Wert(h.CBTrennlinien);
+    s.Wert(h.NummerierungMitZiffern);
+    s.Wert(h.ZeichenNachNummer); // D6
+    s.Wert(h.CBNurRechnung);     // D7
+    s.Wert(h.CBQuersumme);
+    s.Wert(h.CBLoesungaufPlatzhalter);
+    s.Gruppe(h.CBSchriftlich, 4, [&](bool& b) { s.Wert(b); });        // D8
+    s.Gruppe(h.Loesungsanordnung, 7, [&](TH::TLoesungsanordnung& g) { // D9
+        s.Wert(g.CBLoesungenDurcheinander);
+        s.Wert(g.CBVertikalNummerieren);
+    });
+    s.Gruppe(h.Ausrichtung, 9, [&](TH::TAusrichtung& g) { // D10
+        s.Wert(g.RBRechtsbuendig);
+        s.Wert(g.CBRechenkaestchen);
+    });
+    s.Gruppe(h.LeereZiffern, 10, [&](TH::TLeereZiffern& g) { // D11
+        s.Wert(g.CBGespensterAufgaben);
+        s.Wert(g.CBX);
+        s.Wert(g.CBFragezeichen);
+    });
+    s.Zeilenende();
+    s.Zeilenende();
+}
+
+template <class S> void Aufgabe(S& s, TGSAufgabe& a, bool mitZiffernwahl) {
+    s.Wert(a.Operand1);
+    std::int32_t rechenart = a.Rechenart;
+    s.Wert(rechenart);
+    s.Bereich(rechenart, 0, 3, "an operator code");
+    a.Rechenart = static_cast<std::uint8_t>(rechenart);
+    s.Wert(a.Operand2);
+    s.Wert(a.Ergebnis);
+    s.Wert(a.Rest);
+    s.Wert(a.PlatzhalterPos);
+    s.Wert(a.Quersumme);
+    if (mitZiffernwahl) {
+        // The map is as wide as the widest number; columns beyond the tenth hold no choice.
+        const std::int32_t n = Stellenbreite(a);
+        for (std::int32_t k = 1; k <= n; ++k) {
+            const bool gespeichert = k < static_cast<std::int32_t>(a.Ziffernwahl.size());
+            std::int32_t wahl = gespeichert ? a.Ziffernwahl[k] : 0;
+            s.Wert(wahl);
+            s.Bereich(wahl, 0, 2, "a hidden-digit choice");
+            if (gespeichert)
+                a.Ziffernwahl[k] = static_cast<std::uint8_t>(wahl);
+        }
+    }
+    s.Zeilenende();
+}
+
+// Seven integers with a separator each at the least.
+constexpr std::size_t MindestbytesJeAufgabe = 13;
+
+template <class S> void Seite(S& s, TSeitenInhalt& seite) {
+    if constexpr (S::Liest)
+        seite.MitZiffernwahl = s.Rang >= 10;
+    std::int32_t zeilen = Groesse(seite.Zeilen);
+    s.Anzahl(zeilen, "rows of the page", 2, false);
+    for (std::int32_t z = 0; z < zeilen; ++z) {
+        s.Eintrag(seite.Zeilen, static_cast<std::size_t>(z));
+        auto& zeile = seite.Zeilen[z];
+        std::int32_t aufgaben = Groesse(zeile);
+        s.Anzahl(aufgaben, "problems of a row", MindestbytesJeAufgabe, false);
+        s.Zeilenende();
+        for (std::int32_t i = 0; i < aufgaben; ++i) {
+            s.Eintrag(zeile, static_cast<std::size_t>(i));
+            Aufgabe(s, zeile[i], seite.MitZiffernwahl);
+        }
+        s.Zeilenende();
+    }
+}
+
+template <class S> void Arbeitsblatt(S& s, TArbeitsblattDatei& d) {
+    Einstellungen(s, d.Einstellungen);
+    Texte(s, d.Texte);
+    s.Zeilenende();
+    Hauptfenster(s, d.Hauptfenster);
+    Seite(s, d.Seite);
+}
+
+} // namespace
+
+std::int32_t DateiversionAusKopf(std::string_view kopf) {
+    static constexpr std::string_view Alte[] = {
+        "Ziffernkorb 2.0", "Ziffernkorb 2.1", "Ziffernkorb 2.2", "Ziffernkorb 2.3",
+        "Ziffernkorb 2.4", "Ziffernkorb 2.5", "Ziffernkorb 2.6", "Ziffernkorb 2.7",
+        "Ziffernkorb 2.8", "Ziffernkorb 2.9", "Ziffernkorb 3.0"};
+    const auto* treffer = std::find(std::begin(Alte), std::end(Alte), kopf);
+    return static_cast<std::int32_t>(treffer - std::begin(Alte));
+}
+
+TLeseErgebnis parse(std::string_view bytes) {
+    TLoadSave ls(bytes);
+    TLeser leser(ls);
+    TArbeitsblattDatei d;
+    try {
+        d.Kopf = ls.ReadString();
+        d.Dateiversion = DateiversionAusKopf(d.Kopf);
+        leser.Rang = d.Dateiversion;
+        Arbeitsblatt(leser, d);
+    } catch (const TDateiFehler& fehler) {
+        return {std::nullopt, fehler};
+    }
+    return {std::move(d), std::nullopt};
+}
+
+std::string serialize(const TArbeitsblattDatei& datei) {
+    // The writer fills absent groups with defaults, so it works on a copy.
+    TArbeitsblattDatei d = datei;
+    TLoadSave ls;
+    TSchreiber schreiber(ls);
+    ls.WriteString(Dateikopf);
+    ls.NewLine();
+    Arbeitsblatt(schreiber, d);
+    return ls.Text();
+}
