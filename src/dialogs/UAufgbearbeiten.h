@@ -1,6 +1,6 @@
 #pragma once
 
-#include "generator/UGSAufgabe.h"
+#include "UGSAufgabe.h"
 
 #include <QDialog>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "dialogs/UAufgbearbeiten.h"
+#include "UAufgbearbeiten.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "dialogs/UNummerierung.h"
+#include "UNummerierung.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
-#include "dialogs/Adressen.h"
-#include "dialogs/UInfo.h"
-#include "dialogs/USplash.h"
-#include "dialogs/Version.h"
+#include "Adressen.h"
+#include "UInfo.h"
+#include "USplash.h"
+#include "Version.h"
 
 #include <QEnterEvent>
 #include <QLabel>

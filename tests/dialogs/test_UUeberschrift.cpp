@@ -1,4 +1,4 @@
-#include "dialogs/UUeberschrift.h"
+#include "UUeberschrift.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
