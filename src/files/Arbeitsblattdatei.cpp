@@ -137,8 +137,6 @@ public:
     static constexpr bool Liest = false;
     explicit TSchreiber(TLoadSave& ls) : ls_(ls) {}
 
-    static constexpr std::int32_t Rang = 11;
-
     void Wert(bool b) { ls_.WriteBool(b); }
     void Wert(std::int32_t i) { ls_.WriteInt(i); }
     void Wert(double d) { ls_.WriteReal(d); }
@@ -196,27 +194,27 @@ template <class S> void Einstellungen(S& s, TE& e) {
                 s.Zeilenende();
             }
     });
-    s.Gruppe(e.PlusArten, 2, [&](TE::TPlusArten& g) { // B10
+    s.Gruppe(e.PlusArten, 2, [&](TPlusArten& g) { // B10
         s.Wert(g.RBZEplusE);
         s.Wert(g.RBEplusZE);
         s.Wert(g.RBPlusArtenbeide);
     });
     s.Gruppe(e.CBPositiveZahlenKlammernMG, 3, [&](bool& b) { s.Wert(b); }); // B11
     s.Gruppe(e.RGPlatzhalterart, 5, [&](std::int32_t& i) { s.Wert(i); });   // B12
-    s.Gruppe(e.Quadrataufgaben, 6, [&](TE::TQuadrataufgaben& g) {           // B13
+    s.Gruppe(e.Quadrataufgaben, 6, [&](TQuadrataufgaben& g) {               // B13
         s.Wert(g.CBQuadrataufgaben);
         s.Wert(g.QuadrataufgabenBis);
     });
-    s.Gruppe(e.Minimalwert, 7, [&](TE::TMinimalwert& g) { // B14
+    s.Gruppe(e.Minimalwert, 7, [&](TMinimalwert& g) { // B14
         s.Wert(g.CBMinimalWert);
         s.Wert(g.Minimalwert);
         s.Wert(g.CBKeine10HochN);
     });
-    s.Gruppe(e.Ergaenzen, 8, [&](TE::TErgaenzen& g) { // B15
+    s.Gruppe(e.Ergaenzen, 8, [&](TErgaenzen& g) { // B15
         s.Wert(g.CBErgZehner);
         s.Wert(g.CBErgHunderter);
     });
-    s.Gruppe(e.FaktorIntervalle, 11, [&](TE::TFaktorIntervalle& g) { // B16
+    s.Gruppe(e.FaktorIntervalle, 11, [&](TFaktorIntervalle& g) { // B16
         s.Wert(g.RBFaktorenInnerhalbVonIntervallen);
         s.Wert(g.UDIntFaktor1Von);
         s.Wert(g.UDIntFaktor1Bis);
@@ -246,7 +244,6 @@ template <class S> void Texte(S& s, TUeberschriftTexte& t) {
 }
 
 template <class S> void Hauptfenster(S& s, THauptfensterEinstellungen& h) {
-    using TH = THauptfensterEinstellungen;
     for (int k = 1; k <= 5; ++k) // D1
         s.Wert(h.Schriften[k]);
     for (int k = 1; k <= 9; ++k) // D2
@@ -262,16 +259,16 @@ template <class S> void Hauptfenster(S& s, THauptfensterEinstellungen& h) {
     s.Wert(h.CBNurRechnung);     // D7
     s.Wert(h.CBQuersumme);
     s.Wert(h.CBLoesungaufPlatzhalter);
-    s.Gruppe(h.CBSchriftlich, 4, [&](bool& b) { s.Wert(b); });        // D8
-    s.Gruppe(h.Loesungsanordnung, 7, [&](TH::TLoesungsanordnung& g) { // D9
+    s.Gruppe(h.CBSchriftlich, 4, [&](bool& b) { s.Wert(b); });    // D8
+    s.Gruppe(h.Loesungsanordnung, 7, [&](TLoesungsanordnung& g) { // D9
         s.Wert(g.CBLoesungenDurcheinander);
         s.Wert(g.CBVertikalNummerieren);
     });
-    s.Gruppe(h.Ausrichtung, 9, [&](TH::TAusrichtung& g) { // D10
+    s.Gruppe(h.Ausrichtung, 9, [&](TAusrichtung& g) { // D10
         s.Wert(g.RBRechtsbuendig);
         s.Wert(g.CBRechenkaestchen);
     });
-    s.Gruppe(h.LeereZiffern, 10, [&](TH::TLeereZiffern& g) { // D11
+    s.Gruppe(h.LeereZiffern, 10, [&](TLeereZiffern& g) { // D11
         s.Wert(g.CBGespensterAufgaben);
         s.Wert(g.CBX);
         s.Wert(g.CBFragezeichen);
@@ -310,8 +307,11 @@ template <class S> void Aufgabe(S& s, TGSAufgabe& a, bool mitZiffernwahl) {
 constexpr std::size_t MindestbytesJeAufgabe = 13;
 
 template <class S> void Seite(S& s, TSeitenInhalt& seite) {
+    // The writer always writes the newest layout, digit map included.
     if constexpr (S::Liest)
         seite.MitZiffernwahl = s.Rang >= 10;
+    else
+        seite.MitZiffernwahl = true;
     std::int32_t zeilen = Groesse(seite.Zeilen);
     s.Anzahl(zeilen, "rows of the page", 2, false);
     for (std::int32_t z = 0; z < zeilen; ++z) {

@@ -15,6 +15,36 @@
 // Groups that older files lack are std::optional and stay empty when a file does not hold
 // them; the window that applies the record decides what an absent group means.
 
+// Groups of block B that older files lack.
+struct TPlusArten { // order of operand kinds
+    bool RBZEplusE = false, RBEplusZE = false, RBPlusArtenbeide = false;
+    bool operator==(const TPlusArten&) const = default;
+};
+
+struct TQuadrataufgaben {
+    bool CBQuadrataufgaben = false;
+    std::int32_t QuadrataufgabenBis = 10;
+    bool operator==(const TQuadrataufgaben&) const = default;
+};
+
+struct TMinimalwert {
+    bool CBMinimalWert = false;
+    std::int32_t Minimalwert = 0;
+    bool CBKeine10HochN = false;
+    bool operator==(const TMinimalwert&) const = default;
+};
+
+struct TErgaenzen { // complementing the next ten and hundred
+    bool CBErgZehner = false, CBErgHunderter = false;
+    bool operator==(const TErgaenzen&) const = default;
+};
+
+struct TFaktorIntervalle { // radio button and up-down positions
+    bool RBFaktorenInnerhalbVonIntervallen = false;
+    std::int32_t UDIntFaktor1Von = 0, UDIntFaktor1Bis = 0, UDIntFaktor2Von = 0, UdIntFaktor2Bis = 0;
+    bool operator==(const TFaktorIntervalle&) const = default;
+};
+
 // Block B: the problem-type settings.
 struct TAufgabenEinstellungen {
     // B1: check boxes.
@@ -50,38 +80,13 @@ struct TAufgabenEinstellungen {
     // B9: [operand 1..2][1 "may include", 2 "has to include"][place 1 ones .. 7 millions].
     using TStellenwerte = std::array<std::array<std::array<bool, 8>, 3>, 3>;
     std::optional<TStellenwerte> CBStellenwert;
-    struct TPlusArten { // B10: order of operand kinds
-        bool RBZEplusE = false, RBEplusZE = false, RBPlusArtenbeide = false;
-        bool operator==(const TPlusArten&) const = default;
-    };
-    std::optional<TPlusArten> PlusArten;
-    std::optional<bool> CBPositiveZahlenKlammernMG; // B11
-    std::optional<std::int32_t> RGPlatzhalterart;   // B12: item index
-    struct TQuadrataufgaben {                       // B13
-        bool CBQuadrataufgaben = false;
-        std::int32_t QuadrataufgabenBis = 10;
-        bool operator==(const TQuadrataufgaben&) const = default;
-    };
-    std::optional<TQuadrataufgaben> Quadrataufgaben;
-    struct TMinimalwert { // B14
-        bool CBMinimalWert = false;
-        std::int32_t Minimalwert = 0;
-        bool CBKeine10HochN = false;
-        bool operator==(const TMinimalwert&) const = default;
-    };
-    std::optional<TMinimalwert> Minimalwert;
-    struct TErgaenzen { // B15: complementing the next ten and hundred
-        bool CBErgZehner = false, CBErgHunderter = false;
-        bool operator==(const TErgaenzen&) const = default;
-    };
-    std::optional<TErgaenzen> Ergaenzen;
-    struct TFaktorIntervalle { // B16: radio button and up-down positions
-        bool RBFaktorenInnerhalbVonIntervallen = false;
-        std::int32_t UDIntFaktor1Von = 0, UDIntFaktor1Bis = 0, UDIntFaktor2Von = 0,
-                     UdIntFaktor2Bis = 0;
-        bool operator==(const TFaktorIntervalle&) const = default;
-    };
-    std::optional<TFaktorIntervalle> FaktorIntervalle;
+    std::optional<TPlusArten> PlusArten;               // B10
+    std::optional<bool> CBPositiveZahlenKlammernMG;    // B11
+    std::optional<std::int32_t> RGPlatzhalterart;      // B12: item index
+    std::optional<TQuadrataufgaben> Quadrataufgaben;   // B13
+    std::optional<TMinimalwert> Minimalwert;           // B14
+    std::optional<TErgaenzen> Ergaenzen;               // B15
+    std::optional<TFaktorIntervalle> FaktorIntervalle; // B16
 
     bool operator==(const TAufgabenEinstellungen&) const = default;
 };
@@ -91,6 +96,23 @@ struct TUeberschriftTexte {
     std::vector<std::string> MUeberschrift;
     std::vector<std::string> MArbeitsanweisung;
     bool operator==(const TUeberschriftTexte&) const = default;
+};
+
+// Groups of block D that older files lack.
+struct TLoesungsanordnung {
+    bool CBLoesungenDurcheinander = false, CBVertikalNummerieren = false;
+    bool operator==(const TLoesungsanordnung&) const = default;
+};
+
+struct TAusrichtung {
+    bool RBRechtsbuendig = false; // false: RBZentriert is selected
+    bool CBRechenkaestchen = false;
+    bool operator==(const TAusrichtung&) const = default;
+};
+
+struct TLeereZiffern { // empty digits
+    bool CBGespensterAufgaben = false, CBX = false, CBFragezeichen = false;
+    bool operator==(const TLeereZiffern&) const = default;
 };
 
 // Block D: the main window's fonts, lengths and switches.
@@ -109,22 +131,9 @@ struct THauptfensterEinstellungen {
     std::string ZeichenNachNummer;                                                      // D6
     bool CBNurRechnung = false, CBQuersumme = false, CBLoesungaufPlatzhalter = false;   // D7
     std::optional<bool> CBSchriftlich;                                                  // D8
-    struct TLoesungsanordnung {                                                         // D9
-        bool CBLoesungenDurcheinander = false, CBVertikalNummerieren = false;
-        bool operator==(const TLoesungsanordnung&) const = default;
-    };
-    std::optional<TLoesungsanordnung> Loesungsanordnung;
-    struct TAusrichtung {             // D10
-        bool RBRechtsbuendig = false; // false: RBZentriert is selected
-        bool CBRechenkaestchen = false;
-        bool operator==(const TAusrichtung&) const = default;
-    };
-    std::optional<TAusrichtung> Ausrichtung;
-    struct TLeereZiffern { // D11
-        bool CBGespensterAufgaben = false, CBX = false, CBFragezeichen = false;
-        bool operator==(const TLeereZiffern&) const = default;
-    };
-    std::optional<TLeereZiffern> LeereZiffern;
+    std::optional<TLoesungsanordnung> Loesungsanordnung;                                // D9
+    std::optional<TAusrichtung> Ausrichtung;                                            // D10
+    std::optional<TLeereZiffern> LeereZiffern;                                          // D11
 
     bool operator==(const THauptfensterEinstellungen&) const = default;
 };

@@ -423,15 +423,20 @@ TEST(Arbeitsblattdatei, MalformedFilesGiveAnErrorAndNoRecord) {
     }
 }
 
-TEST(Arbeitsblattdatei, AbsentGroupsAreWrittenWithTheirDefaults) {
-    TArbeitsblattDatei d; // every optional group empty
-    const TLeseErgebnis r = parse(serialize(d));
-    ASSERT_TRUE(r.Datei);
+TEST(Arbeitsblattdatei, WritesTheNewestLayoutForARecordReadFromAnOldFile) {
+    TArbeitsblattDatei d; // every optional group empty, as after reading rank 0
+    d.Seite.Zeilen = {{Aufgabe(12, 0, 5, 17, 0, 3, 8)}};
+    d.Seite.MitZiffernwahl = false;
+    const std::string bytes = serialize(d);
+    EXPECT_NE(bytes.find(" 12  0  5  17  0  3  8  0  0 \r\n"), std::string::npos);
+    const TLeseErgebnis r = parse(bytes);
+    ASSERT_TRUE(r.Datei) << r.Fehler->what();
+    EXPECT_TRUE(r.Datei->Seite.MitZiffernwahl);
     const auto& e = r.Datei->Einstellungen;
     EXPECT_EQ(e.CBNurFolgendeOperanden, false);
     EXPECT_EQ(e.RGPlatzhalterart, 0);
-    EXPECT_EQ(e.Quadrataufgaben, (TAufgabenEinstellungen::TQuadrataufgaben{false, 10}));
-    EXPECT_EQ(e.Minimalwert, TAufgabenEinstellungen::TMinimalwert{});
+    EXPECT_EQ(e.Quadrataufgaben, (TQuadrataufgaben{false, 10}));
+    EXPECT_EQ(e.Minimalwert, TMinimalwert{});
     EXPECT_TRUE(r.Datei->Hauptfenster.LeereZiffern);
 }
 
