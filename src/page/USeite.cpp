@@ -1,0 +1,156 @@
+#include "USeite.h"
+
+#include "Zufall.h"
+
+#include <algorithm>
+#include <numeric>
+
+TAufgabenZeile::TAufgabenZeile(TSeite* seite, TGSAufgabengenerator* generator)
+    : Generator(generator), Seite(seite) {}
+
+void TAufgabenZeile::Fuellen(bool neueAufgaben, std::int32_t ersteNummer,
+                             const TAufgabenZeile* vorzeile) {
+    Auffuellen(neueAufgaben, ersteNummer, vorzeile, nullptr);
+}
+
+void TAufgabenZeile::Laden(const std::vector<TGSAufgabe>& gelesen, std::int32_t ersteNummer) {
+    for (std::size_t k = 0; k < gelesen.size(); ++k) {
+        if (k == Aufgabenliste.size())
+            Aufgabenliste.push_back(std::make_unique<TAufgabe>(Seite));
+        Aufgabenliste[k]->Daten = gelesen[k];
+    }
+    Auffuellen(false, ersteNummer, nullptr, &gelesen);
+}
+
+void TAufgabenZeile::Auffuellen(bool neueAufgaben, std::int32_t ersteNummer,
+                                const TAufgabenZeile* vorzeile,
+                                const std::vector<TGSAufgabe>* gelesen) {
+    TSeite& s = *Seite;
+    std::size_t i = 0;
+    double summe = 0;
+    std::int32_t nummer = ersteNummer;
+    for (;;) {
+        if (i >= Aufgabenliste.size()) {
+            Aufgabenliste.push_back(std::make_unique<TAufgabe>(Seite));
+            Aufgabenliste.back()->NeueAufgabe(*Generator);
+        } else if (!gelesen) {
+            Aufgabenliste[i]->QuersummeBerechnen();
+            if (neueAufgaben)
+                Aufgabenliste[i]->NeueAufgabe(*Generator);
+        }
+        TAufgabe& p = *Aufgabenliste[i];
+        if (!gelesen && vorzeile && i < vorzeile->Aufgabenliste.size() &&
+            TGSAufgabengenerator::GleicheAufgabe(p.Daten, vorzeile->Aufgabenliste[i]->Daten))
+            p.NeueAufgabe(*Generator);
+        p.Ausmessen(nummer, static_cast<std::int32_t>(i));
+        summe += p.Gesamtbreite + p.Loesungsbreite;
+        ++i;
+        ++nummer;
+        if (s.AnzahlFest) {
+            if (static_cast<std::int64_t>(i) - 1 >= s.SpaltenWunsch)
+                break;
+        } else {
+            // The last column needs no spacing behind it unless the results follow.
+            const double e = s.MitLoesungsspalte ? 0.0 : -s.Spaltenabstand;
+            if (summe + e > s.Satzbreite)
+                break;
+        }
+    }
+    if (neueAufgaben)
+        Generator->LetzteWiederholen();
+    AnzahlPassend = s.AnzahlFest ? std::max(0, s.SpaltenWunsch) : static_cast<std::int32_t>(i) - 1;
+}
+
+TSeite::TSeite(TGSAufgabengenerator& generator, TBlatt& blatt)
+    : Generator(&generator), Blatt(&blatt) {
+    LoesungenDurcheinander = false;
+    generator.ErzeugeAufgabenmenge();
+}
+
+double TSeite::Kopfblockhoehe(const QFont& schrift, int groesse, const QStringList& zeilen) {
+    Blatt->MessSchriftSetzen(schrift, groesse);
+    double h = zeilen.size() * Blatt->TextHoehe(QStringLiteral("Mg")) * 1.1;
+    if (h > 0.1)
+        h += Blatt->TextHoehe(QStringLiteral("m")) / 2;
+    return h;
+}
+
+void TSeite::Masse() {
+    TBlatt& b = *Blatt;
+    b.MessSchriftSetzen(SchriftAufgaben, GroesseAufgaben);
+    Gleichbreite = b.TextBreite(QStringLiteral("="));
+    Leerbreite = b.TextBreite(QStringLiteral(" "));
+    Ziffernhoehe = b.TextHoehe(QStringLiteral("1234567890E"));
+    Aufgabenhoehe = Schriftlich ? 3 * Ziffernhoehe : Ziffernhoehe;
+    Zeilenhoehe = std::max(Aufgabenhoehe, Schriftlich ? 3 * Kaestchenhoehe : Kaestchenhoehe);
+
+    b.MessSchriftSetzen(SchriftLoesungen, GroesseLoesungen);
+    LoesungZiffernhoehe = b.TextHoehe(QStringLiteral("1234567890"));
+    if (MitQuersumme)
+        Zeilenhoehe += 1.1 * LoesungZiffernhoehe;
+    LoesungLeerbreite = b.TextBreite(QStringLiteral(" "));
+
+    Satzbreite = b.PapierBreite - (RandLinks + RandRechts);
+    Satzhoehe = b.PapierHoehe - (RandOben + RandUnten);
+
+    Ueberschrifthoehe = Kopfblockhoehe(SchriftUeberschrift, GroesseUeberschrift, Ueberschrift);
+    Anweisungshoehe = Kopfblockhoehe(SchriftAnweisung, GroesseAnweisung, Arbeitsanweisung);
+    Kopfhoehe = Ueberschrifthoehe + Anweisungshoehe;
+
+    Spaltenmaxima.clear();
+    Spaltenzahl = 10000; // above any real count; each row lowers it
+    Spaltenbreitensumme = 0;
+    ErsteMeldung.clear();
+}
+
+void TSeite::ZeilenAnordnen(bool neueAufgaben,
+                            const std::vector<std::vector<TGSAufgabe>>* gelesen) {
+    std::int32_t nummer = 1;
+    std::int32_t r = 0;
+    for (;;) {
+        ++r;
+        if (static_cast<std::int32_t>(Zeilen.size()) < r)
+            Zeilen.push_back(std::make_unique<TAufgabenZeile>(this, Generator));
+        TAufgabenZeile& zeile = *Zeilen[r - 1];
+        const TAufgabenZeile* vorzeile = r > 1 ? Zeilen[r - 2].get() : nullptr;
+        if (gelesen && r <= static_cast<std::int32_t>(gelesen->size()))
+            zeile.Laden((*gelesen)[r - 1], nummer);
+        else
+            zeile.Fuellen(neueAufgaben || gelesen, nummer, vorzeile);
+        Spaltenzahl = std::min(Spaltenzahl, zeile.AnzahlPassend);
+        nummer += Spaltenzahl;
+        if (AnzahlFest) {
+            if (r >= ZeilenWunsch)
+                break;
+        } else if (Satzhoehe - Kopfhoehe - (Zeilenhoehe + Zeilenabstand) * (r + 1) < Zeilenhoehe) {
+            break;
+        }
+    }
+    Zeilenzahl = r;
+    Zeilenluecke = AnzahlFest ? Zeilenabstand : (Satzhoehe - Kopfhoehe) / Zeilenzahl - Zeilenhoehe;
+    TrennlinienEnde = RandOben + Kopfhoehe + (Zeilenhoehe + Zeilenluecke) * Zeilenzahl;
+}
+
+void TSeite::Mischen() {
+    const std::int32_t n = Zeilenzahl * Spaltenzahl;
+    Mischung.assign(static_cast<std::size_t>(n) + 1, 0);
+    std::iota(Mischung.begin() + 1, Mischung.end(), 1);
+    for (std::int32_t k = 0; k < n; ++k) {
+        const int a = Zufall(n) + 1;
+        const int b = Zufall(n) + 1;
+        std::swap(Mischung[a], Mischung[b]);
+    }
+}
+
+QString TSeite::Anordnen(bool neueAufgaben) {
+    Masse();
+    ZeilenAnordnen(neueAufgaben, nullptr);
+    Mischen();
+    return ErsteMeldung;
+}
+
+QString TSeite::AnordnenGeladen(const std::vector<std::vector<TGSAufgabe>>& zeilen) {
+    Masse();
+    ZeilenAnordnen(false, &zeilen);
+    return ErsteMeldung;
+}

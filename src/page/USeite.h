@@ -1,0 +1,209 @@
+#pragma once
+
+#include "UBlatt.h"
+#include "UGSAufgabe.h"
+
+#include <QFont>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class TSeite;
+
+// n in groups of three digits separated by blanks: 1 005, -2 500, 0.
+QString ZahlText(std::int64_t n);
+// n as an operand of the horizontal form: "( -5 )" for negatives; with the page's PlusKlammern
+// every operand in parentheses and positives with "+".
+QString OperandText(const TSeite& seite, std::int32_t n);
+// The numbering label of the n-th problem (n from 1): "7." with digits, "a".."z", "a2".. with
+// letters, followed by zeichen.
+QString NummerText(bool mitZiffern, const QString& zeichen, std::int32_t n);
+// The operator sign of a Rechenart: "+", "-", "x", ":" ("?" for an unknown code).
+QString ZeichenText(std::uint8_t rechenart);
+// Number of decimal digits of |n| (1 for 0).
+std::int32_t Stellenzahl(std::int64_t n);
+
+// One problem as placed on a page: the record, its texts and widths in cm, and the rectangle
+// in which it was last drawn. The page also uses one per column as the column's maxima.
+class TAufgabe {
+public:
+    // An empty problem of seite; the record and every measure start at zero.
+    explicit TAufgabe(TSeite* seite);
+
+    double Links = 0, Oben = 0, Rechts = 0, Unten = 0;
+    TGSAufgabe Daten;
+    TSeite* Seite;
+    double Nummernbreite = 0;
+    double Platz1 = 0;
+    double PlatzZeichen = 0;
+    double Platz2 = 0;
+    double PlatzErgebnis = 0;
+    double Text1Breite = 0;
+    double Text2Breite = 0;
+    double ErgebnisTextBreite = 0;
+    double Gesamtbreite = 0;
+    QString Loesungstext;
+    QString Ergebnistext;
+    QString Text1;
+    QString Text2;
+    double Loesungsbreite = 0;
+    std::int32_t Stellen = 0;
+
+    // Takes the generator's next problem, passes its message to the page, computes its cross
+    // sum.
+    void NeueAufgabe(TGSAufgabengenerator& generator);
+    // Sets Daten.Quersumme: the digit sum of the hidden digits (empty-digit problems) or of the
+    // placeholder's value.
+    void QuersummeBerechnen();
+    // Digit sum of |n|.
+    static std::int32_t Ziffernsumme(std::int64_t n);
+    // Builds texts and widths for the running number nummer in column spalte and widens the
+    // column's maximum record. The page's fonts must be set up as Anordnen does.
+    void Ausmessen(std::int32_t nummer, std::int32_t spalte);
+
+    // True for a problem the generator could not make; it is drawn as "Error!".
+    bool IstFehler() const { return !Daten.Meldung.empty(); }
+};
+
+// One row of a page: its problems left to right, always one more than the row shows.
+class TAufgabenZeile {
+public:
+    TAufgabenZeile(TSeite* seite, TGSAufgabengenerator* generator);
+
+    std::vector<std::unique_ptr<TAufgabe>> Aufgabenliste;
+    TGSAufgabengenerator* Generator;
+    TSeite* Seite;
+    std::int32_t AnzahlPassend = 0;
+
+    // Fills and measures the row from the left until the next problem does not fit (maximise)
+    // or the wanted column count is passed (fixed). Held problems stay unless neueAufgaben; a
+    // problem equal to the one above it in vorzeile is replaced once.
+    void Fuellen(bool neueAufgaben, std::int32_t ersteNummer, const TAufgabenZeile* vorzeile);
+    // The same, with the first problems taken from gelesen (records read from a file) instead
+    // of the generator; positions beyond them get new problems.
+    void Laden(const std::vector<TGSAufgabe>& gelesen, std::int32_t ersteNummer);
+
+private:
+    void Auffuellen(bool neueAufgaben, std::int32_t ersteNummer, const TAufgabenZeile* vorzeile,
+                    const std::vector<TGSAufgabe>* gelesen);
+};
+
+// The layout settings of a page, filled by the main window before every layout. Lengths are
+// cm, font sizes points.
+struct TSeitenEinstellungen {
+    QFont SchriftAufgaben{"Arial"};
+    QFont SchriftLoesungen{"Arial"};
+    QFont SchriftUeberschrift{"Arial", -1, QFont::Bold};
+    QFont SchriftNummerierung{"Arial", -1, QFont::Bold};
+    QFont SchriftAnweisung{"Arial", -1, -1, true};
+    std::int32_t GroesseAufgaben = 16;
+    std::int32_t GroesseLoesungen = 8;
+    std::int32_t GroesseUeberschrift = 24;
+    std::int32_t GroesseNummerierung = 16;
+    std::int32_t GroesseAnweisung = 12;
+
+    double RandLinks = 1.0, RandRechts = 1.0, RandOben = 2.0, RandUnten = 2.0;
+    double Spaltenabstand = 0.8;
+    double Kaestchenbreite = 0.5;
+    double Kaestchenhoehe = 0.7;
+    double Zeilenabstand = 0.3;
+    double AbstandNummerAufgabe = 0.4;
+
+    bool MitLoesungsspalte = false;
+    bool AnzahlFest = false;
+    std::int32_t SpaltenWunsch = 1;
+    std::int32_t ZeilenWunsch = 1;
+    bool MitNummerierung = false;
+    bool MitTrennlinien = false;
+    bool NummerierungMitZiffern = true;
+    QString ZeichenNachNummer = ".";
+    bool NurRechnung = false;
+    bool Schriftlich = false;
+    bool Gespensteraufgaben = false;
+    bool MitX = true;
+    bool MitFragezeichen = true;
+    bool MitQuersumme = false;
+    QString QuersummeText = "Quersumme";
+    bool LoesungAufPlatzhalter = false;
+    bool PlusKlammern = false;
+    std::int32_t Platzhalterart = 0; // 0 single line, 1 double line
+    bool LoesungenDurcheinander = false;
+    bool VertikalNummerieren = false;
+    bool Rechtsbuendig = false;
+    bool Rechenkaestchen = false;
+
+    // The heading lines and the lines of text below the heading.
+    QStringList Ueberschrift;
+    QStringList Arbeitsanweisung;
+};
+
+// One worksheet page: its settings, its rows of problems and every measure of its layout.
+class TSeite : public TSeitenEinstellungen {
+public:
+    // An empty page on blatt; has the generator make a new problem set.
+    TSeite(TGSAufgabengenerator& generator, TBlatt& blatt);
+
+    // Replaces every setting by einstellungen; call Anordnen afterwards.
+    void EinstellungenSetzen(const TSeitenEinstellungen& einstellungen) {
+        static_cast<TSeitenEinstellungen&>(*this) = einstellungen;
+    }
+
+    // Lays the page out into rows and columns; with neueAufgaben every held problem is
+    // replaced. Returns the first generator message met during the layout (empty if none).
+    QString Anordnen(bool neueAufgaben);
+    // Lays the page out with the rows read from a worksheet file: row r takes the records
+    // zeilen[r - 1] as they are; rows beyond them get new problems. Builds no Mischung.
+    QString AnordnenGeladen(const std::vector<std::vector<TGSAufgabe>>& zeilen);
+    // Draws the laid-out page on the sheet's current drawing surface, between the sheet's
+    // Vorbereiten and Abschliessen; records each problem's rectangle and KopfEnde.
+    void SeiteZeichnen();
+
+    // The shown problem at row zeile, column spalte.
+    TAufgabe& Aufgabe(int zeile, int spalte) { return *Zeilen[zeile]->Aufgabenliste[spalte]; }
+
+    std::vector<std::unique_ptr<TAufgabenZeile>> Zeilen;
+    TGSAufgabengenerator* Generator;
+    std::vector<std::unique_ptr<TAufgabe>> Spaltenmaxima;
+    double Spaltenbreitensumme = 0;
+    std::int32_t Zeilenzahl = 0;
+    std::int32_t Spaltenzahl = 0;
+    double Kopfhoehe = 0;
+    double Leerbreite = 0;
+    double Zeilenhoehe = 0;
+    double Zeilenluecke = 0;
+    double Gleichbreite = 0;
+    double LoesungLeerbreite = 0;
+    double Ziffernhoehe = 0;
+    double LoesungZiffernhoehe = 0;
+    double Aufgabenhoehe = 0;
+    double Ueberschrifthoehe = 0;
+    double Anweisungshoehe = 0;
+    double Satzbreite = 0;
+    double Satzhoehe = 0;
+    double TrennlinienEnde = 0;
+    TBlatt* Blatt;
+    std::int32_t Blattnummer = -1; // printed in the corner when >= 1
+    // Mischung[1..Zeilenzahl x Spaltenzahl]: the shown problems in shuffled order (index 0
+    // unused).
+    std::vector<std::int32_t> Mischung;
+    double KopfEnde = 0;
+    // The first generator message of the current layout.
+    QString ErsteMeldung;
+
+private:
+    friend class TAufgabe;
+    void Masse();
+    void ZeilenAnordnen(bool neueAufgaben, const std::vector<std::vector<TGSAufgabe>>* gelesen);
+    void Mischen();
+    double Kopfblockhoehe(const QFont& schrift, int groesse, const QStringList& zeilen);
+    void WaagrechtZeichnen(const TAufgabe& p, const TAufgabe& m, double& x, double u, double a);
+    void SchriftlichZeichnen(const TAufgabe& p, const TAufgabe& m, double& x, double y);
+    void Ziffernzeile(const TAufgabe& p, const QString& text, int h, double x0, double t, double d,
+                      int n);
+    void Platzhalterlinien(double x, double breite, double a);
+    void QuersummeZeichnen(const TAufgabe& p, double x, double y);
+    void Loesungen(int zeile, double x, double y);
+};

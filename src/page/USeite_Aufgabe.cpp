@@ -1,0 +1,221 @@
+#include "USeite.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+std::int64_t Betrag(std::int64_t n) {
+    return n < 0 ? -n : n;
+}
+
+// The digit of |n| in column spalte (1 = units).
+std::int32_t ZifferInSpalte(std::int64_t n, int spalte) {
+    n = Betrag(n);
+    for (int i = 1; i < spalte; ++i)
+        n /= 10;
+    return static_cast<std::int32_t>(n % 10);
+}
+
+} // namespace
+
+QString ZeichenText(std::uint8_t rechenart) {
+    // A code that no operator has can only come from a damaged file.
+    return rechenart < Rechenzeichen.size() ? QString::fromLatin1(Rechenzeichen[rechenart])
+                                            : QStringLiteral("?");
+}
+
+QString ZahlText(std::int64_t n) {
+    if (n == 0)
+        return QStringLiteral("0");
+    std::int64_t rest = Betrag(n);
+    QString s;
+    while (rest >= 1000) {
+        s.prepend(QStringLiteral(" %1").arg(rest % 1000, 3, 10, QLatin1Char('0')));
+        rest /= 1000;
+    }
+    s.prepend(QString::number(rest));
+    if (n < 0)
+        s.prepend(QLatin1Char('-'));
+    return s;
+}
+
+QString OperandText(const TSeite& seite, std::int32_t n) {
+    QString s = ZahlText(n);
+    if (seite.PlusKlammern && n > 0)
+        s.prepend(QLatin1Char('+'));
+    if (n < 0 || seite.PlusKlammern)
+        s = QStringLiteral("( ") + s + QStringLiteral(" )");
+    return s;
+}
+
+QString NummerText(bool mitZiffern, const QString& zeichen, std::int32_t n) {
+    if (mitZiffern)
+        return QString::number(n) + zeichen;
+    const std::int64_t m = static_cast<std::int64_t>(n) - 1;
+    // Numbers below 1 have no letter; Euclidean remainder keeps the letter in a..z anyway.
+    const std::int64_t buchstabe = ((m % 26) + 26) % 26;
+    QString s(QChar(static_cast<char16_t>(u'a' + buchstabe)));
+    if (n > 26)
+        s += QString::number(m / 26 + 1);
+    return s + zeichen;
+}
+
+std::int32_t Stellenzahl(std::int64_t n) {
+    n = Betrag(n);
+    std::int32_t stellen = 1;
+    while (n >= 10) {
+        n /= 10;
+        ++stellen;
+    }
+    return stellen;
+}
+
+TAufgabe::TAufgabe(TSeite* seite) : Seite(seite) {
+    Daten.PlatzhalterPos = 0;
+}
+
+std::int32_t TAufgabe::Ziffernsumme(std::int64_t n) {
+    n = Betrag(n);
+    std::int32_t summe = 0;
+    for (; n > 0; n /= 10)
+        summe += static_cast<std::int32_t>(n % 10);
+    return summe;
+}
+
+void TAufgabe::QuersummeBerechnen() {
+    const TGSAufgabe& d = Daten;
+    if (Seite->Gespensteraufgaben) {
+        std::int32_t summe = 0;
+        for (int j = 1; j <= 10; ++j) {
+            switch (d.Ziffernwahl[j]) {
+            case 0:
+                summe += ZifferInSpalte(d.Operand1, j);
+                break;
+            case 1:
+                summe += ZifferInSpalte(d.Operand2, j);
+                break;
+            case 2:
+                summe += ZifferInSpalte(d.Ergebnis, j);
+                break;
+            default:
+                break;
+            }
+        }
+        Daten.Quersumme = summe;
+        return;
+    }
+    switch (d.PlatzhalterPos) {
+    case 1:
+        Daten.Quersumme = Ziffernsumme(d.Operand1);
+        break;
+    case 2:
+        Daten.Quersumme = Ziffernsumme(d.Operand2);
+        break;
+    case 3:
+        Daten.Quersumme = Ziffernsumme(d.Ergebnis) + Ziffernsumme(d.Rest);
+        break;
+    default:
+        break;
+    }
+}
+
+void TAufgabe::NeueAufgabe(TGSAufgabengenerator& generator) {
+    generator.NaechsteAufgabe(Daten);
+    if (!Daten.Meldung.empty() && Seite->ErsteMeldung.isEmpty())
+        Seite->ErsteMeldung = QString::fromStdString(Daten.Meldung);
+    QuersummeBerechnen();
+}
+
+void TAufgabe::Ausmessen(std::int32_t nummer, std::int32_t spalte) {
+    TSeite& s = *Seite;
+    TBlatt& blatt = *s.Blatt;
+    const TGSAufgabe& d = Daten;
+
+    if (s.Schriftlich) {
+        Text1 = QString::number(d.Operand1);
+        Text2 = QString::number(d.Operand2);
+    } else {
+        Text1 = OperandText(s, d.Operand1);
+        Text2 = OperandText(s, d.Operand2);
+    }
+
+    while (static_cast<std::int32_t>(s.Spaltenmaxima.size()) <= spalte)
+        s.Spaltenmaxima.push_back(std::make_unique<TAufgabe>(&s));
+    TAufgabe& m = *s.Spaltenmaxima[spalte];
+
+    blatt.MessSchriftSetzen(s.SchriftNummerierung, s.GroesseNummerierung);
+    Nummernbreite =
+        blatt.TextBreite(NummerText(s.NummerierungMitZiffern, s.ZeichenNachNummer, nummer));
+    m.Nummernbreite = std::max(m.Nummernbreite, Nummernbreite);
+
+    const double sp = s.Leerbreite;
+    if (s.Schriftlich) {
+        Ergebnistext = QString::number(d.Ergebnis);
+        Stellen =
+            static_cast<std::int32_t>(std::max({Text1.size(), Text2.size(), Ergebnistext.size()}));
+        m.Stellen = std::max(m.Stellen, Stellen);
+        Stellen = m.Stellen;
+        Text1 = Text1.rightJustified(Stellen);
+        Text2 = Text2.rightJustified(Stellen);
+        Ergebnistext = Ergebnistext.rightJustified(Stellen);
+        double w = Stellen * s.Kaestchenbreite + s.Gleichbreite + 0.5 * sp;
+        if (Stellen > 3)
+            w += 0.5 * sp;
+        if (Stellen > 6)
+            w += 0.5 * sp;
+        w += s.Spaltenabstand;
+        m.Gesamtbreite = std::max(m.Gesamtbreite, w);
+        Gesamtbreite = m.Gesamtbreite;
+    } else {
+        blatt.MessSchriftSetzen(s.SchriftAufgaben, s.GroesseAufgaben);
+        Text1Breite = blatt.TextBreite(Text1);
+        Platz1 = d.PlatzhalterPos == 1 ? Stellenzahl(d.Operand1) * s.Kaestchenbreite : Text1Breite;
+        m.Platz1 = std::max(m.Platz1, Platz1);
+        Text2Breite = blatt.TextBreite(Text2);
+        Platz2 = d.PlatzhalterPos == 2 ? Stellenzahl(d.Operand2) * s.Kaestchenbreite : Text2Breite;
+        m.Platz2 = std::max(m.Platz2, Platz2);
+        PlatzZeichen = blatt.TextBreite(ZeichenText(d.Rechenart));
+        m.PlatzZeichen = std::max(m.PlatzZeichen, PlatzZeichen);
+
+        Ergebnistext = ZahlText(d.Ergebnis);
+        if (d.Rest != 0)
+            Ergebnistext += QStringLiteral(" R ") + ZahlText(d.Rest);
+        ErgebnisTextBreite = blatt.TextBreite(Ergebnistext);
+        PlatzErgebnis =
+            d.PlatzhalterPos == 3 ? Ergebnistext.size() * s.Kaestchenbreite : ErgebnisTextBreite;
+        if (s.NurRechnung)
+            PlatzErgebnis = 0;
+        m.PlatzErgebnis = std::max(m.PlatzErgebnis, PlatzErgebnis);
+
+        Gesamtbreite = m.Platz1 + m.PlatzZeichen + m.Platz2 + s.Gleichbreite + m.PlatzErgebnis +
+                       4 * sp + s.Spaltenabstand;
+        if (s.NurRechnung)
+            Gesamtbreite -= s.Gleichbreite + 2 * sp;
+        m.Gesamtbreite = Gesamtbreite;
+    }
+
+    if (s.MitNummerierung)
+        Gesamtbreite += m.Nummernbreite + s.AbstandNummerAufgabe;
+
+    switch (d.PlatzhalterPos) {
+    case 1:
+        Loesungstext = ZahlText(d.Operand1);
+        break;
+    case 2:
+        Loesungstext = ZahlText(d.Operand2);
+        break;
+    case 3:
+        Loesungstext = Ergebnistext;
+        break;
+    default:
+        Loesungstext.clear();
+        break;
+    }
+    Loesungstext += QLatin1Char(';');
+
+    blatt.MessSchriftSetzen(s.SchriftLoesungen, s.GroesseLoesungen);
+    Loesungsbreite = blatt.TextBreite(Loesungstext) + s.LoesungLeerbreite;
+    m.Loesungsbreite = std::max(m.Loesungsbreite, Loesungsbreite);
+    Loesungsbreite = s.MitLoesungsspalte ? m.Loesungsbreite : 0.0;
+}

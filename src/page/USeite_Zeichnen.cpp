@@ -1,0 +1,263 @@
+#include "USeite.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+const QColor Silber(192, 192, 192);
+constexpr double Strich = 0.2; // mm, every line of the page
+
+} // namespace
+
+void TSeite::SeiteZeichnen() {
+    TBlatt& b = *Blatt;
+
+    // Heading and text below it, each line centred in the type area.
+    const auto zeilenSchreiben = [&](const QFont& schrift, int groesse, const QStringList& zeilen,
+                                     double y) {
+        b.SchriftSetzen(schrift, groesse);
+        const double vorschub = 1.1 * b.TextHoehe(QStringLiteral("Mg"));
+        for (const QString& zeile : zeilen) {
+            double x = (Satzbreite - b.TextBreite(zeile)) / 2 + RandLinks;
+            if (x < 0)
+                x = RandLinks;
+            b.TextAus(zeile, x, y);
+            y += vorschub;
+        }
+        return y;
+    };
+    b.TextfarbeSetzen(Qt::black);
+    zeilenSchreiben(SchriftUeberschrift, GroesseUeberschrift, Ueberschrift, RandOben);
+    KopfEnde = zeilenSchreiben(SchriftAnweisung, GroesseAnweisung, Arbeitsanweisung,
+                               RandOben + Ueberschrifthoehe);
+
+    // With a maximised count the free width is spread evenly between the columns (and before
+    // the results column), so the page ends at the right margin.
+    double g = Spaltenabstand;
+    Spaltenbreitensumme = 0;
+    if (!AnzahlFest) {
+        for (int j = 0; j < Spaltenzahl; ++j) {
+            const TAufgabe& m = *Spaltenmaxima[j];
+            Spaltenbreitensumme += m.Gesamtbreite;
+            if (MitLoesungsspalte)
+                Spaltenbreitensumme += m.Loesungsbreite;
+            if (MitNummerierung)
+                Spaltenbreitensumme += m.Nummernbreite + AbstandNummerAufgabe;
+        }
+        const int luecken = std::max(1, Spaltenzahl - 1 + (MitLoesungsspalte ? 1 : 0));
+        g = (Satzbreite - (Spaltenbreitensumme - Spaltenzahl * Spaltenabstand)) / luecken;
+    }
+
+    double y = RandOben + Kopfhoehe;
+    if (Blattnummer >= 1) {
+        b.SchriftSetzen(SchriftAnweisung, GroesseAnweisung);
+        b.TextAus(QString::number(Blattnummer), 0.4, 0.4);
+    }
+
+    const int strich = b.Strichstaerke(Strich);
+    int laufend = 0;
+    for (int i = 0; i < Zeilenzahl; ++i) {
+        double x = RandLinks;
+        for (int j = 0; j < Spaltenzahl; ++j) {
+            TAufgabe& p = Aufgabe(i, j);
+            const TAufgabe& m = *Spaltenmaxima[j];
+            const double u = y + (Aufgabenhoehe - Ziffernhoehe) / 2;
+            const double a = y + Kaestchenhoehe;
+            b.StiftSetzen(strich);
+            p.Links = p.Oben = p.Rechts = p.Unten = 0;
+            ++laufend;
+            if (MitNummerierung) {
+                const int nummer = VertikalNummerieren ? j * Zeilenzahl + i + 1 : laufend;
+                b.SchriftSetzen(SchriftNummerierung, GroesseNummerierung);
+                b.TextAus(NummerText(NummerierungMitZiffern, ZeichenNachNummer, nummer), x, u);
+                x += m.Nummernbreite + AbstandNummerAufgabe;
+            }
+            b.SchriftSetzen(SchriftAufgaben, GroesseAufgaben);
+            if (p.IstFehler()) {
+                // Drawn in place of the problem; its rectangle stays empty so it cannot be picked.
+                b.TextAus(QStringLiteral("Error!"), x, u);
+                x += m.Gesamtbreite - Spaltenabstand;
+            } else {
+                p.Links = x;
+                p.Rechts = x + m.Gesamtbreite;
+                p.Oben = y;
+                p.Unten = y + Zeilenhoehe;
+                if (Schriftlich)
+                    SchriftlichZeichnen(p, m, x, y);
+                else
+                    WaagrechtZeichnen(p, m, x, u, a);
+            }
+            x += g / 2;
+            if (MitTrennlinien && (MitLoesungsspalte || j != Spaltenzahl - 1)) {
+                b.Bewege(x, RandOben + Kopfhoehe);
+                b.Linie(x, TrennlinienEnde);
+            }
+            x += g / 2;
+        }
+        if (MitLoesungsspalte && Spaltenzahl > 0 && !Aufgabe(i, Spaltenzahl - 1).IstFehler())
+            Loesungen(i, x, y);
+        y += Zeilenhoehe + Zeilenluecke;
+    }
+}
+
+void TSeite::Loesungen(int zeile, double x, double y) {
+    TBlatt& b = *Blatt;
+    b.SchriftSetzen(SchriftLoesungen, GroesseLoesungen);
+    const double v = y + (Zeilenhoehe - LoesungZiffernhoehe) / 2;
+    const std::int32_t n = Zeilenzahl * Spaltenzahl;
+    // A page read from a file has no shuffle until it is laid out again.
+    const bool gemischt = LoesungenDurcheinander && static_cast<std::int32_t>(Mischung.size()) > n;
+    for (int p = 0; p < Spaltenzahl; ++p) {
+        int qz = zeile, qs = p;
+        if (gemischt) {
+            const std::int32_t w = Mischung[zeile * Spaltenzahl + p + 1];
+            qz = (w - 1) / Spaltenzahl;
+            qs = (w - 1) % Spaltenzahl;
+        }
+        b.TextAus(Aufgabe(qz, qs).Loesungstext, x, v);
+        x += Spaltenmaxima[qs]->Loesungsbreite;
+    }
+}
+
+void TSeite::Platzhalterlinien(double x, double breite, double a) {
+    TBlatt& b = *Blatt;
+    b.Bewege(x, a);
+    b.Linie(x + breite, a);
+    if (Platzhalterart == 1) {
+        const double a2 = a + 0.4 * Leerbreite;
+        b.Bewege(x, a2);
+        b.Linie(x + breite, a2);
+    }
+}
+
+void TSeite::QuersummeZeichnen(const TAufgabe& p, double x, double y) {
+    TBlatt& b = *Blatt;
+    b.SchriftSetzen(SchriftLoesungen, GroesseLoesungen);
+    b.TextAus(QuersummeText + QStringLiteral(": ") + QString::number(p.Daten.Quersumme), x, y);
+    b.SchriftSetzen(SchriftAufgaben, GroesseAufgaben);
+}
+
+void TSeite::WaagrechtZeichnen(const TAufgabe& p, const TAufgabe& m, double& x, double u,
+                               double a) {
+    TBlatt& b = *Blatt;
+    const double sp = Leerbreite;
+    const int pos = p.Daten.PlatzhalterPos;
+    const auto operand = [&](const QString& text, double textbreite, double platz, int stelle) {
+        if (pos != stelle || LoesungAufPlatzhalter) {
+            const double links =
+                Rechtsbuendig ? x + platz - textbreite : x + (platz - textbreite) / 2;
+            b.TextAus(text, links, u);
+        }
+        if (pos == stelle)
+            Platzhalterlinien(x, platz, a);
+    };
+
+    operand(p.Text1, p.Text1Breite, m.Platz1, 1);
+    if (MitQuersumme)
+        QuersummeZeichnen(p, x, a + 0.1 * LoesungZiffernhoehe);
+    x += m.Platz1 + sp;
+    b.TextAus(ZeichenText(p.Daten.Rechenart), x + (m.PlatzZeichen - p.PlatzZeichen) / 2, u);
+    x += m.PlatzZeichen + sp;
+    operand(p.Text2, p.Text2Breite, m.Platz2, 2);
+    x += m.Platz2;
+    if (NurRechnung)
+        return;
+    x += sp;
+    b.TextAus(QStringLiteral("="), x, u);
+    x += Gleichbreite + sp;
+    // The result is centred in its slot whatever the operands' alignment.
+    if (pos != 3 || LoesungAufPlatzhalter)
+        b.TextAus(p.Ergebnistext, x + (m.PlatzErgebnis - p.ErgebnisTextBreite) / 2, u);
+    if (pos == 3)
+        Platzhalterlinien(x, m.PlatzErgebnis, a);
+    x += m.PlatzErgebnis;
+}
+
+void TSeite::Ziffernzeile(const TAufgabe& p, const QString& text, int h, double x0, double t,
+                          double d, int n) {
+    TBlatt& b = *Blatt;
+    const double sp = Leerbreite;
+    const QString zeile = text.rightJustified(n);
+    double cx = x0 + 0.5 * sp;
+    for (int k = 1; k <= n; ++k) {
+        const int c = n - k + 1;
+        const QChar zeichen = zeile[k - 1];
+        const bool leer = zeichen == QLatin1Char(' ');
+        // The digit map covers ten columns; wider numbers show their upper digits.
+        const bool versteckt =
+            Gespensteraufgaben && !LoesungAufPlatzhalter && c <= 10 && p.Daten.Ziffernwahl[c] == h;
+        if (!versteckt) {
+            if (!leer)
+                b.TextAus(QString(zeichen), cx, t);
+        } else if (!leer && MitFragezeichen) {
+            b.TextfarbeSetzen(Silber);
+            b.TextAus(QStringLiteral("?"), cx, t);
+            b.TextfarbeSetzen(Qt::black);
+        }
+        if (Gespensteraufgaben && leer && MitX) {
+            const double l = cx - 0.5 * sp;
+            b.Bewege(l, t);
+            b.Linie(l + Kaestchenbreite, t + d);
+            b.Bewege(l + Kaestchenbreite, t);
+            b.Linie(l, t + d);
+        }
+        cx += Kaestchenbreite;
+        if (n - k == 3 || n - k == 6)
+            cx += 0.5 * sp;
+    }
+}
+
+void TSeite::SchriftlichZeichnen(const TAufgabe& p, const TAufgabe& m, double& x, double y) {
+    TBlatt& b = *Blatt;
+    const double sp = Leerbreite;
+    const double bw = Kaestchenbreite;
+    const double bh = Kaestchenhoehe;
+    const int n = m.Stellen;
+    const int pos = p.Daten.PlatzhalterPos;
+    const double x0 = x + Gleichbreite;
+    const double doppelt = 0.4 * sp;
+    // A placeholder line stays empty unless its value is printed or its digits are hidden
+    // one by one.
+    const auto gezeigt = [&](int stelle) {
+        return pos != stelle || LoesungAufPlatzhalter || Gespensteraufgaben;
+    };
+    const auto waagrecht = [&](double ya, double xa, double xb) {
+        b.Bewege(xa, ya);
+        b.Linie(xb, ya);
+    };
+
+    if (gezeigt(1))
+        Ziffernzeile(p, p.Text1, 0, x0, y, bh, n);
+    b.TextAus(ZeichenText(p.Daten.Rechenart), x, y + bh);
+    if (gezeigt(2))
+        Ziffernzeile(p, p.Text2, 1, x0, y + bh, bh + doppelt, n);
+
+    const double y3 = y + 2 * bh + sp;
+    waagrecht(y3, x0, x0 + n * bw);
+    if (Rechenkaestchen)
+        waagrecht(y3 - doppelt, x0, x0 + n * bw);
+    if (gezeigt(3))
+        Ziffernzeile(p, p.Ergebnistext, 2, x0, y3, Rechenkaestchen ? bh + doppelt : bh, n);
+
+    const double y4 = y3 + bh + (Rechenkaestchen ? doppelt : 0.0);
+    waagrecht(y4, x0, x0 + n * bw);
+    if (!Rechenkaestchen)
+        waagrecht(y4 + doppelt, x0, x0 + n * bw);
+
+    if (Rechenkaestchen) {
+        // The grid ignores the half-blank gaps between digit groups.
+        const double xl = p.Links + Gleichbreite;
+        const double xr = xl + n * bw;
+        for (const double yg : {p.Oben, p.Oben + bh, p.Oben + 2 * bh + sp})
+            waagrecht(yg, xl, xr);
+        for (int k = 0; k <= n; ++k) {
+            b.Bewege(xl + k * bw, p.Oben);
+            b.Linie(xl + k * bw, p.Oben + 3 * bh + 1.4 * sp);
+        }
+    }
+    if (MitQuersumme)
+        QuersummeZeichnen(p, x, y4 + 0.1 * LoesungZiffernhoehe);
+    x += m.Gesamtbreite - Spaltenabstand;
+}

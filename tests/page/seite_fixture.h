@@ -1,0 +1,92 @@
+#pragma once
+
+#include "USeite.h"
+
+#include <QBuffer>
+#include <QPageLayout>
+#include <QPdfWriter>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+inline TGSAufgabe Aufgabe(std::int32_t a, std::int32_t b, std::uint8_t art = 0,
+                          std::int32_t platzhalter = 3) {
+    TGSAufgabe p;
+    p.Operand1 = a;
+    p.Operand2 = b;
+    p.Rechenart = art;
+    p.PlatzhalterPos = platzhalter;
+    switch (art) {
+    case 0:
+        p.Ergebnis = a + b;
+        break;
+    case 1:
+        p.Ergebnis = a - b;
+        break;
+    case 2:
+        p.Ergebnis = a * b;
+        break;
+    default:
+        p.Ergebnis = a / b;
+        p.Rest = a % b;
+        break;
+    }
+    return p;
+}
+
+inline TGSAufgabe Fehler(const std::string& meldung) {
+    TGSAufgabe p;
+    p.Meldung = meldung;
+    return p;
+}
+
+inline QPageLayout A4OhneRand() {
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
+}
+
+// A page on an A4 sheet without printer margins at 1200 dpi, seen on a 96 dpi screen, whose
+// generator hands out exactly the problems a test gives it.
+class SeiteTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        drucker.setResolution(1200);
+        drucker.setPageLayout(A4OhneRand());
+        blatt.DruckerSetzen(&drucker);
+        blatt.SchirmDpiSetzen(96);
+        blatt.PapierMessen(800, 600);
+        seite = std::make_unique<TSeite>(generator, blatt);
+        seite->RandLinks = seite->RandRechts = 1.0;
+    }
+
+    // The generator hands out these problems in order (and the set is used up after them).
+    void Menge(const std::vector<TGSAufgabe>& aufgaben) {
+        ASSERT_LE(aufgaben.size(), static_cast<std::size_t>(TGSAufgabengenerator::MaxAufgaben));
+        for (std::size_t i = 0; i < aufgaben.size(); ++i)
+            generator.Aufgaben[i + 1] = aufgaben[i];
+        generator.Anzahl = static_cast<std::int32_t>(aufgaben.size());
+        generator.Naechste = 1;
+        generator.LetzteNochmal = false;
+    }
+
+    // n additions k + 1000 with distinct first operands, so no two are twins.
+    static std::vector<TGSAufgabe> Verschiedene(int n, int start = 1) {
+        std::vector<TGSAufgabe> v;
+        for (int k = 0; k < n; ++k)
+            v.push_back(Aufgabe(start + k, 1000));
+        return v;
+    }
+
+    void Fest(int zeilen, int spalten) {
+        seite->AnzahlFest = true;
+        seite->ZeilenWunsch = zeilen;
+        seite->SpaltenWunsch = spalten;
+    }
+
+    QBuffer puffer;
+    QPdfWriter drucker{&puffer};
+    TBlatt blatt;
+    TGSAufgabengenerator generator;
+    std::unique_ptr<TSeite> seite;
+};

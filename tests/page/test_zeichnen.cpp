@@ -1,0 +1,1 @@
+#include "seite_fixture.h"
