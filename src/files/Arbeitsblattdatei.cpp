@@ -70,14 +70,6 @@ constexpr bool TE::*Optionsfelder[] = {&TE::RBZRbis10,
                                        &TE::RBMalGeteiltNegativeImmer};
 static_assert(std::size(Optionsfelder) == 30);
 
-// Number of characters of the widest of Operand1, Operand2 and Ergebnis, a minus sign counted.
-std::int32_t Stellenbreite(const TGSAufgabe& a) {
-    const auto breite = [](std::int32_t v) {
-        return static_cast<std::int32_t>(std::to_string(v).size());
-    };
-    return std::max({breite(a.Operand1), breite(a.Operand2), breite(a.Ergebnis)});
-}
-
 // The file layout below is written once and run with one of these two: the reader fills the
 // record from tokens, the writer turns the record into tokens.
 class TLeser {
@@ -290,7 +282,7 @@ template <class S> void Aufgabe(S& s, TGSAufgabe& a, bool mitZiffernwahl) {
     s.Wert(a.Quersumme);
     if (mitZiffernwahl) {
         // The map is as wide as the widest number; columns beyond the tenth hold no choice.
-        const std::int32_t n = Stellenbreite(a);
+        const std::int32_t n = TGSAufgabengenerator::Stellenbreite(a);
         for (std::int32_t k = 1; k <= n; ++k) {
             const bool gespeichert = k < static_cast<std::int32_t>(a.Ziffernwahl.size());
             std::int32_t wahl = gespeichert ? a.Ziffernwahl[k] : 0;
