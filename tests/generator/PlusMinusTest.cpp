@@ -1,0 +1,343 @@
+#include "GeneratorTestHilfe.h"
+
+#include <regex>
+#include <string>
+
+namespace {
+
+using Paar = std::pair<std::int32_t, std::int32_t>;
+
+// Draws n problems through the full draw (so that the combination lists are built) and returns
+// the valid ones.
+std::vector<TGSAufgabe> Gueltige(TGSAufgabengenerator& g, int n) {
+    std::vector<TGSAufgabe> liste;
+    for (int i = 0; i < n; ++i) {
+        TGSAufgabe p;
+        g.ZieheAufgabe(p);
+        if (p.Meldung.empty()) {
+            ErwarteGueltig(p);
+            liste.push_back(p);
+        }
+    }
+    return liste;
+}
+
+TEST_F(GeneratorTest, CrossingRulesDecideWhichPairsAppear) {
+    struct Fall {
+        bool minus, hunderter;
+        std::uint8_t modus;
+        bool erreichenZaehlt;
+        Paar paar;
+        bool erlaubt;
+    } const faelle[] = {
+        // addition, tens (all problems up to 20)
+        {false, false, 0, false, {7, 3}, true},
+        {false, false, 0, true, {7, 3}, false},
+        {false, false, 0, false, {7, 4}, false},
+        {false, false, 0, true, {7, 4}, false},
+        {false, false, 2, false, {7, 4}, true},
+        {false, false, 2, true, {7, 4}, true},
+        {false, false, 2, false, {7, 3}, false},
+        {false, false, 2, true, {7, 3}, true},
+        // subtraction, tens (all problems up to 40)
+        {true, false, 0, false, {35, 5}, true},
+        {true, false, 0, true, {35, 5}, false},
+        {true, false, 0, true, {35, 10}, true},
+        {true, false, 0, false, {32, 5}, false},
+        {true, false, 2, false, {32, 5}, true},
+        {true, false, 2, false, {35, 5}, false},
+        {true, false, 2, true, {35, 5}, true},
+        // addition, hundreds (tens + tens)
+        {false, true, 0, false, {70, 30}, true},
+        {false, true, 0, true, {70, 30}, false},
+        {false, true, 0, false, {70, 40}, false},
+        {false, true, 2, false, {70, 40}, true},
+        {false, true, 2, false, {70, 30}, false},
+        {false, true, 2, true, {70, 30}, true},
+        // subtraction, hundreds (HT - T)
+        {true, true, 0, false, {140, 40}, true},
+        {true, true, 0, true, {140, 40}, false},
+        {true, true, 0, false, {130, 40}, false},
+        {true, true, 2, false, {130, 40}, true},
+        {true, true, 2, false, {140, 40}, false},
+        {true, true, 2, true, {140, 40}, true},
+    };
+    for (const auto& f : faelle) {
+        auto gen = std::make_unique<TGSAufgabengenerator>();
+        gen->PlusKommtVor = !f.minus;
+        gen->MinusKommtVor = f.minus;
+        gen->ZUModus = gen->HUModus = 1;
+        if (f.hunderter) {
+            gen->Zahlenraum = 1000;
+            gen->HUModus = f.modus;
+            gen->ErgHunderter = f.erreichenZaehlt;
+            gen->NurKombination = true;
+            gen->Kombination[f.minus ? 6 : 2][2] = true;
+        } else {
+            gen->Zahlenraum = f.minus ? 40 : 20;
+            gen->ZUModus = f.modus;
+            gen->ErgZehner = f.erreichenZaehlt;
+        }
+        const auto paare = Paare(Gueltige(*gen, 20000));
+        EXPECT_EQ(paare.count(f.paar) == 1, f.erlaubt)
+            << f.paar.first << (f.minus ? " - " : " + ") << f.paar.second << " mode "
+            << int(f.modus) << (f.erreichenZaehlt ? " reaching counts" : "");
+    }
+}
+
+TEST_F(GeneratorTest, AdditionAlwaysCrossingTenTakesFirstOperandsFromTwoToNine) {
+    g->PlusKommtVor = true;
+    g->Zahlenraum = 20;
+    g->ZUModus = 2;
+    g->HUModus = 1;
+    const auto liste = Gueltige(*g, 3000);
+    for (const auto& p : liste) {
+        EXPECT_GE(p.Operand1, 2);
+        EXPECT_LE(p.Operand1, 9);
+        EXPECT_GT(p.Operand1 % 10 + p.Operand2 % 10, 10);
+    }
+    const auto paare = Paare(liste);
+    EXPECT_EQ(paare.count({9, 2}), 1u);
+    EXPECT_EQ(paare.count({8, 5}), 1u);
+}
+
+TEST_F(GeneratorTest, SubtractionAlwaysCrossingTenNeverTakesMinuendsEndingInZeroOrNine) {
+    g->MinusKommtVor = true;
+    g->Zahlenraum = 100;
+    g->ZUModus = 2;
+    g->HUModus = 1;
+    for (const auto& p : Gueltige(*g, 3000)) {
+        EXPECT_GE(p.Operand1 % 10, 1) << p.Operand1;
+        EXPECT_LE(p.Operand1 % 10, 8) << p.Operand1;
+        EXPECT_GE(p.Ergebnis, 0);
+    }
+}
+
+TEST_F(GeneratorTest, CombinationOnlyAsChosenPutsSwappedTwinsAtTheEnd) {
+    g->PlusKommtVor = true;
+    g->NurKombination = true;
+    g->Kombination[3][1] = true; // TO + O
+    g->Zahlenraum = 30;          // few enough problems to leave room for the twins
+    g->ZUModus = g->HUModus = 1;
+    g->ErzeugeAufgabenmenge();
+    const auto menge = Menge();
+    ASSERT_EQ(menge.size() % 2, 0u);
+    const size_t haelfte = menge.size() / 2;
+    for (size_t i = 0; i < menge.size(); ++i) {
+        const auto& p = menge[i];
+        ErwarteGueltig(p);
+        const bool zwilling = i >= haelfte;
+        EXPECT_EQ(g->ArtDerZahl[zwilling ? p.Operand2 : p.Operand1], 3) << i;
+        EXPECT_EQ(g->ArtDerZahl[zwilling ? p.Operand1 : p.Operand2], 1) << i;
+    }
+}
+
+TEST_F(GeneratorTest, CombinationOrderDecidesWhichKindComesFirst) {
+    struct Fall {
+        std::uint8_t reihenfolge;
+        bool toZuerst, oZuerst;
+    } const faelle[] = {{0, true, false}, {1, false, true}, {2, true, true}};
+    for (const auto& f : faelle) {
+        auto gen = std::make_unique<TGSAufgabengenerator>();
+        gen->PlusKommtVor = gen->NurKombination = true;
+        gen->Kombination[3][1] = true;
+        gen->Reihenfolge = f.reihenfolge;
+        gen->Zahlenraum = 1000;
+        gen->ZUModus = gen->HUModus = 1;
+        bool toZuerst = false, oZuerst = false;
+        for (const auto& p : Gueltige(*gen, 500)) {
+            toZuerst = toZuerst || gen->ArtDerZahl[p.Operand1] == 3;
+            oZuerst = oZuerst || gen->ArtDerZahl[p.Operand1] == 1;
+        }
+        EXPECT_EQ(toZuerst, f.toZuerst) << int(f.reihenfolge);
+        EXPECT_EQ(oZuerst, f.oZuerst) << int(f.reihenfolge);
+    }
+}
+
+TEST_F(GeneratorTest, EqualKindsCountTwiceWithBothOrders) {
+    g->PlusKommtVor = g->NurKombination = true;
+    g->Kombination[1][1] = g->Kombination[3][1] = true;
+    g->Reihenfolge = 2;
+    g->Zahlenraum = 1000;
+    g->ZUModus = g->HUModus = 1;
+    TGSAufgabe p;
+    g->ZieheAufgabe(p);
+    ASSERT_EQ(g->PlusKombinationenAnzahl, 4);
+    EXPECT_EQ(g->MinusKombinationenAnzahl, 3);
+    int oo = 0;
+    const auto liste = Gueltige(*g, 4000);
+    for (const auto& q : liste)
+        oo += q.Operand1 < 10 && q.Operand2 < 10;
+    EXPECT_NEAR(oo / double(liste.size()), 0.5, 0.04);
+}
+
+TEST_F(GeneratorTest, SubtrahendRangeWithNegativeNumbersDependsOnTheCrossingRules) {
+    struct Fall {
+        std::uint8_t zuModus;
+        bool ueberRaum;
+    } const faelle[] = {{0, true}, {2, true}, {1, false}};
+    for (const auto& f : faelle) {
+        auto gen = std::make_unique<TGSAufgabengenerator>();
+        gen->MinusKommtVor = true;
+        gen->Zahlenraum = 20;
+        gen->ZUModus = f.zuModus;
+        gen->HUModus = 1;
+        gen->NegativPlusMinus = 1;
+        std::int32_t groesster = 0;
+        for (const auto& p : Gueltige(*gen, 2000))
+            groesster = std::max(groesster, std::abs(p.Operand2));
+        EXPECT_EQ(groesster > 20, f.ueberRaum) << int(f.zuModus);
+        EXPECT_LE(groesster, f.zuModus == 1 ? 20 : 999);
+    }
+}
+
+TEST_F(GeneratorTest, PlaceValueOperandsUseOnlyTheChosenPlaces) {
+    g->PlusKommtVor = true;
+    g->NurStellenwerte = true;
+    g->Zahlenraum = 1000;
+    g->Stellenwert[1][1][1] = g->Stellenwert[1][1][2] = true; // may O and T
+    g->Stellenwert[1][2][2] = true;                           // has to include T
+    g->Stellenwert[1][2][3] = true;                           // no effect without "may"
+    g->Stellenwert[2][1][1] = true;
+    bool einerNull = false;
+    for (const auto& p : Gueltige(*g, 2000)) {
+        EXPECT_GE(p.Operand1, 10);
+        EXPECT_LE(p.Operand1, 99);
+        EXPECT_LE(p.Operand2, 9);
+        einerNull = einerNull || p.Operand1 % 10 == 0;
+    }
+    EXPECT_TRUE(einerNull);
+}
+
+TEST_F(GeneratorTest, PlaceValueSubtractionWithoutZeroNeverTakesEqualOperands) {
+    g->MinusKommtVor = true;
+    g->NurStellenwerte = true;
+    g->Zahlenraum = 100;
+    g->Stellenwert[1][1][2] = g->Stellenwert[2][1][2] = true; // tens only: 40 - 40 is likely
+    for (const auto& p : Gueltige(*g, 2000)) {
+        EXPECT_NE(p.Operand1, p.Operand2);
+        EXPECT_GE(p.Ergebnis, 0);
+    }
+}
+
+TEST_F(GeneratorTest, PlaceValueAdditionBeyondTheRangeFails) {
+    g->PlusKommtVor = true;
+    g->NurStellenwerte = true;
+    g->Zahlenraum = 50;
+    g->Stellenwert[1][1][3] = g->Stellenwert[1][2][3] = true; // hundreds
+    g->Stellenwert[2][1][1] = true;
+    TGSAufgabe p;
+    g->ZieheAufgabe(p);
+    EXPECT_EQ(p.Meldung, "Couldn't find addition problem in chosen operand interval.");
+}
+
+TEST_F(GeneratorTest, ZeroNeverAppearsWhenItIsNotAllowed) {
+    struct Fall {
+        bool minus;
+        std::uint8_t zu;
+        bool kombination;
+        bool nullMoeglich; // crossing a ten always rules zero out anyway
+    } const faelle[] = {{false, 0, false, true}, {false, 1, false, true}, {false, 2, false, false},
+                        {true, 0, false, true},  {true, 1, false, true},  {true, 2, false, false},
+                        {false, 1, true, true},  {true, 1, true, true}};
+    for (const auto& f : faelle) {
+        for (bool null : {false, true}) {
+            auto gen = std::make_unique<TGSAufgabengenerator>();
+            gen->PlusKommtVor = !f.minus;
+            gen->MinusKommtVor = f.minus;
+            gen->Zahlenraum = 20;
+            gen->ZUModus = f.zu;
+            gen->HUModus = 1;
+            gen->NullKommtVor = null;
+            gen->NurKombination = f.kombination;
+            gen->Kombination[1][1] = gen->Kombination[3][1] = true;
+            bool nullGesehen = false;
+            for (const auto& p : Gueltige(*gen, 2000)) {
+                nullGesehen = nullGesehen || p.Operand1 == 0 || p.Operand2 == 0;
+                // Only combinations may subtract a number from itself (9 - 9).
+                if (!null && f.minus && !f.kombination) {
+                    EXPECT_NE(p.Ergebnis, 0);
+                }
+            }
+            EXPECT_EQ(nullGesehen, null && f.nullMoeglich)
+                << (f.minus ? "minus" : "plus") << " mode " << int(f.zu)
+                << (f.kombination ? " combination" : "");
+        }
+    }
+}
+
+TEST_F(GeneratorTest, NumberRangesBelowTwoGiveTheirFixedProblems) {
+    struct Fall {
+        std::int32_t raum;
+        bool null, minus;
+        std::int32_t a, b;
+        std::string meldung;
+    } const faelle[] = {
+        {1, false, false, 1, 1, ""},
+        {1, false, true, 2, 1, ""},
+        {0, true, false, 0, 0, ""},
+        {0, true, true, 0, 0, "Couldn't find minuend."},
+    };
+    for (const auto& f : faelle) {
+        g->PlusKommtVor = !f.minus;
+        g->MinusKommtVor = f.minus;
+        g->Zahlenraum = f.raum;
+        g->NullKommtVor = f.null;
+        g->ZUModus = g->HUModus = 1;
+        TGSAufgabe p;
+        g->ZieheAufgabe(p);
+        EXPECT_EQ(p.Meldung, f.meldung);
+        EXPECT_EQ(p.Operand1, f.a);
+        EXPECT_EQ(p.Operand2, f.b);
+        if (f.meldung.empty())
+            ErwarteGueltig(p);
+    }
+}
+
+TEST_F(GeneratorTest, MissingAddendNamesTheAugend) {
+    g->PlusKommtVor = g->NurKombination = true;
+    g->Kombination[3][3] = true; // TO + TO up to 30: 25 + 11 is too large
+    g->Zahlenraum = 30;
+    g->ZUModus = g->HUModus = 1;
+    TGSAufgabe p;
+    g->ZieheAufgabe(p);
+    const std::regex form("Couldn't find addend for (\\d+)\\.");
+    int fehlgeschlagen = 0;
+    for (int i = 0; i < 300; ++i) {
+        g->PlusAufgabe(p);
+        if (p.Meldung.empty()) {
+            ErwarteGueltig(p);
+            EXPECT_LE(p.Ergebnis, 30);
+            continue;
+        }
+        ++fehlgeschlagen;
+        std::smatch treffer;
+        ASSERT_TRUE(std::regex_match(p.Meldung, treffer, form)) << p.Meldung;
+        EXPECT_GE(std::stoi(treffer[1]), 20);
+    }
+    EXPECT_GT(fehlgeschlagen, 0);
+}
+
+TEST_F(GeneratorTest, HugeNumberRangesNeverOverflow) {
+    for (bool minus : {false, true}) {
+        for (std::uint8_t negativ : {0, 1, 2}) {
+            auto gen = std::make_unique<TGSAufgabengenerator>();
+            gen->PlusKommtVor = !minus;
+            gen->MinusKommtVor = minus;
+            gen->Zahlenraum = 2147483647;
+            gen->ZUModus = gen->HUModus = 1;
+            gen->NegativPlusMinus = negativ;
+            for (int i = 0; i < 500; ++i) {
+                TGSAufgabe p;
+                gen->ZieheAufgabe(p);
+                // A draw beyond 32 bits fails and is drawn again; a valid one is right.
+                if (p.Meldung.empty())
+                    ErwarteGueltig(p);
+                else
+                    EXPECT_NE(p.Meldung.find("too large"), std::string::npos) << p.Meldung;
+            }
+        }
+    }
+}
+
+} // namespace

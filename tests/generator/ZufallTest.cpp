@@ -1,0 +1,86 @@
+#include "Zufall.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
+
+namespace {
+
+class ZufallTest : public ::testing::Test {
+protected:
+    void TearDown() override { ZufallFreigeben(); }
+
+    static std::vector<int> Folge(int n, int laenge) {
+        std::vector<int> folge;
+        for (int i = 0; i < laenge; ++i)
+            folge.push_back(Zufall(n));
+        return folge;
+    }
+};
+
+TEST_F(ZufallTest, FixedSeedGivesTheSameNumbersOnEveryPlatform) {
+    // Recorded once; a change here means saved seeds no longer reproduce their sheets.
+    ZufallFesterStartwert(42);
+    EXPECT_EQ(Folge(1000, 6), (std::vector<int>{742, 102, 9, 193, 476, 584}));
+}
+
+TEST_F(ZufallTest, ClockReseedIsIgnoredWhileSeedIsFixed) {
+    ZufallFesterStartwert(7);
+    const auto erste = Folge(1000, 5);
+    const auto zweite = Folge(1000, 5);
+    ZufallFesterStartwert(7);
+    EXPECT_EQ(Folge(1000, 5), erste);
+    ZufallUhrzeitStart();
+    EXPECT_EQ(Folge(1000, 5), zweite);
+}
+
+TEST_F(ZufallTest, ReleasedSourceIsReseededFromTheClock) {
+    ZufallFesterStartwert(7);
+    const auto fest = Folge(1000000, 4);
+    ZufallFesterStartwert(7);
+    ZufallFreigeben();
+    EXPECT_NE(Folge(1000000, 4), fest);
+}
+
+TEST_F(ZufallTest, BoundsOfZeroOrOneGiveZeroAndTakeNoNumber) {
+    ZufallFesterStartwert(1);
+    const auto vorher = ZufallVerbraucht();
+    for (int n : {-5, 0, 1})
+        EXPECT_EQ(Zufall(n), 0) << n;
+    EXPECT_EQ(ZufallGross(-1), 0);
+    EXPECT_EQ(ZufallVerbraucht(), vorher);
+    Zufall(2);
+    EXPECT_GT(ZufallVerbraucht(), vorher);
+}
+
+TEST_F(ZufallTest, ValuesAreUniformOverTheRange) {
+    ZufallFesterStartwert(3);
+    constexpr int n = 7, zuege = 70000;
+    std::array<int, n> anzahl{};
+    for (int i = 0; i < zuege; ++i) {
+        const int z = Zufall(n);
+        ASSERT_GE(z, 0);
+        ASSERT_LT(z, n);
+        ++anzahl[z];
+    }
+    for (int c : anzahl) {
+        EXPECT_GT(c, zuege / n * 95 / 100);
+        EXPECT_LT(c, zuege / n * 105 / 100);
+    }
+}
+
+TEST_F(ZufallTest, LargeBoundsReachBeyondTheIntRange) {
+    ZufallFesterStartwert(5);
+    constexpr std::int64_t n = 6000000000;
+    bool ueberInt = false;
+    for (int i = 0; i < 100; ++i) {
+        const auto z = ZufallGross(n);
+        ASSERT_GE(z, 0);
+        ASSERT_LT(z, n);
+        ueberInt = ueberInt || z > 2147483647;
+    }
+    EXPECT_TRUE(ueberInt);
+}
+
+} // namespace
