@@ -49,11 +49,27 @@ void uhrSaeen() {
     saeen(ticks ^ (++quelle.uhrSaaten * 0xD1B54A32D192ED03ULL));
 }
 
+// Lemire's multiply-and-shift on 32 bits: unbiased, and a division only in rare cases.
+std::uint32_t Klein(std::uint32_t n) {
+    std::uint64_t m = (naechsteZahl() >> 32) * n;
+    ++quelle.verbraucht;
+    if (static_cast<std::uint32_t>(m) < n) {
+        const std::uint32_t verworfen = (0u - n) % n;
+        while (static_cast<std::uint32_t>(m) < verworfen) {
+            m = (naechsteZahl() >> 32) * n;
+            ++quelle.verbraucht;
+        }
+    }
+    return static_cast<std::uint32_t>(m >> 32);
+}
+
 } // namespace
 
 std::int64_t ZufallGross(std::int64_t n) {
     if (n <= 1)
         return 0;
+    if (n <= 0xFFFFFFFF)
+        return Klein(static_cast<std::uint32_t>(n));
     const auto grenze = static_cast<std::uint64_t>(n);
     // Values below 2^64 mod n would make the low results more likely; draw again.
     const std::uint64_t verworfen = (0 - grenze) % grenze;

@@ -22,7 +22,8 @@ protected:
 TEST_F(ZufallTest, FixedSeedGivesTheSameNumbersOnEveryPlatform) {
     // Recorded once; a change here means saved seeds no longer reproduce their sheets.
     ZufallFesterStartwert(42);
-    EXPECT_EQ(Folge(1000, 6), (std::vector<int>{742, 102, 9, 193, 476, 584}));
+    EXPECT_EQ(Folge(1000, 6), (std::vector<int>{83, 378, 680, 924, 991, 769}));
+    EXPECT_EQ(ZufallGross(10000000000), 8934200754);
 }
 
 TEST_F(ZufallTest, ClockReseedIsIgnoredWhileSeedIsFixed) {

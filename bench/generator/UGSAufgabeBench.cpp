@@ -1,0 +1,104 @@
+// Time to make one problem set (ErzeugeAufgabenmenge) for typical and for the slowest settings.
+#include "UGSAufgabe.h"
+#include "Zufall.h"
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+void MengeMessen(benchmark::State& state, const std::function<void(TGSAufgabengenerator&)>& setze) {
+    ZufallFesterStartwert(1);
+    auto g = std::make_unique<TGSAufgabengenerator>();
+    setze(*g);
+    for (auto _ : state) {
+        g->ErzeugeAufgabenmenge();
+        benchmark::DoNotOptimize(g->Anzahl);
+    }
+    state.counters["problems"] = g->Anzahl;
+    ZufallFreigeben();
+}
+
+// The settings window's built-in defaults: times table rows 1 to 10, both factors up to 10.
+void Standard(TGSAufgabengenerator& g) {
+    g.MalKommtVor = true;
+    for (int r = 1; r <= 10; ++r)
+        for (int m = 1; m <= 10; ++m)
+            g.MalTabelle[r][m] = true;
+    g.Zahlenraum = 1000;
+    g.ZUModus = g.HUModus = 1;
+    g.PlatzhalterOp1 = g.PlatzhalterOp2 = g.PlatzhalterErg = true;
+}
+
+void BM_Standardeinstellungen(benchmark::State& state) {
+    MengeMessen(state, Standard);
+}
+BENCHMARK(BM_Standardeinstellungen)->Unit(benchmark::kMillisecond);
+
+// Addition and subtraction up to 1000, always crossing a ten, combinations HTO+TO and TO+O.
+void BM_PlusMinusKombinationen(benchmark::State& state) {
+    MengeMessen(state, [](TGSAufgabengenerator& g) {
+        g.PlusKommtVor = g.MinusKommtVor = true;
+        g.Zahlenraum = 1000;
+        g.ZUModus = 2;
+        g.HUModus = 1;
+        g.NurKombination = true;
+        g.Kombination[7][3] = g.Kombination[3][1] = true;
+        g.Reihenfolge = 2;
+    });
+}
+BENCHMARK(BM_PlusMinusKombinationen)->Unit(benchmark::kMillisecond);
+
+// Every draw fails, and the failed problem 0 + 0 is trivial: at most 1000 turns x 31 draws.
+void BM_EinmaleinsOhneReiheTrivial(benchmark::State& state) {
+    MengeMessen(state, [](TGSAufgabengenerator& g) {
+        Standard(g);
+        for (auto& zeile : g.MalTabelle)
+            for (bool& zelle : zeile)
+                zelle = false;
+        g.Keine10HochN = true;
+    });
+}
+BENCHMARK(BM_EinmaleinsOhneReiheTrivial)->Unit(benchmark::kMillisecond);
+
+// The same with division, where a remainder "yes" takes a random number on every call.
+void BM_GeteiltOhneReiheTrivial(benchmark::State& state) {
+    MengeMessen(state, [](TGSAufgabengenerator& g) {
+        g.GeteiltKommtVor = true;
+        g.RestModus = 1;
+        g.Keine10HochN = true;
+    });
+}
+BENCHMARK(BM_GeteiltOhneReiheTrivial)->Unit(benchmark::kMillisecond);
+
+// Four operators, one of them failing: most draws succeed, the set fills to 300.
+void BM_AlleRechenarten(benchmark::State& state) {
+    MengeMessen(state, [](TGSAufgabengenerator& g) {
+        Standard(g);
+        g.PlusKommtVor = g.MinusKommtVor = g.GeteiltKommtVor = true;
+        g.GeteiltArt = 1;
+        for (int t : {9, 13})
+            g.Stellenintervall[t] = g.Stellenintervall[t + 1] = 3;
+        g.MinimalwertAktiv = true;
+        g.Minimalwert = 5;
+    });
+}
+BENCHMARK(BM_AlleRechenarten)->Unit(benchmark::kMillisecond);
+
+// The worst case: every call fails only after random draws (no addend of kind TO fits into
+// 20), and the failure is trivial, so all 1000 x 31 x 99 calls are made.
+void BM_ZufaelligesScheiternTrivial(benchmark::State& state) {
+    MengeMessen(state, [](TGSAufgabengenerator& g) {
+        g.PlusKommtVor = true;
+        g.Zahlenraum = 20;
+        g.ZUModus = g.HUModus = 1;
+        g.NurKombination = true;
+        g.Kombination[3][3] = true;
+        g.Keine10HochN = true;
+    });
+}
+BENCHMARK(BM_ZufaelligesScheiternTrivial)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
