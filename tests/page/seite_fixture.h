@@ -70,11 +70,11 @@ protected:
         generator.LetzteNochmal = false;
     }
 
-    // n additions k + 1000 with distinct first operands, so no two are twins.
-    static std::vector<TGSAufgabe> Verschiedene(int n, int start = 1) {
+    // n additions k + b with distinct first operands, so no two are twins.
+    static std::vector<TGSAufgabe> Verschiedene(int n, int start = 1, int b = 1000) {
         std::vector<TGSAufgabe> v;
         for (int k = 0; k < n; ++k)
-            v.push_back(Aufgabe(start + k, 1000));
+            v.push_back(Aufgabe(start + k, b));
         return v;
     }
 

@@ -1,1 +1,376 @@
 #include "seite_fixture.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <map>
+
+namespace {
+
+struct Wort {
+    QString text;
+    double x, y, x2, y2; // cm from the paper's top-left corner
+};
+
+// Prints the page into a PDF and reads its words back with their boxes.
+std::vector<Wort> PdfWoerter(TBlatt& blatt, TSeite& seite) {
+    QTemporaryDir ordner;
+    const QString pdf = ordner.filePath("seite.pdf");
+    {
+        QPdfWriter schreiber(pdf);
+        schreiber.setResolution(1200);
+        schreiber.setPageLayout(A4OhneRand());
+        QPainter maler(&schreiber);
+        blatt.Ausgabe = true;
+        blatt.Vorbereiten(maler);
+        seite.SeiteZeichnen();
+        blatt.Abschliessen();
+        blatt.Ausgabe = false;
+    }
+    QProcess prozess;
+    prozess.start("pdftotext", {"-bbox", pdf, "-"});
+    EXPECT_TRUE(prozess.waitForFinished(20000));
+    const QString html = QString::fromUtf8(prozess.readAllStandardOutput());
+    static const QRegularExpression wortMuster(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    std::vector<Wort> woerter;
+    constexpr double cm = 2.54 / 72;
+    for (auto it = wortMuster.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        woerter.push_back({m.captured(5), m.captured(1).toDouble() * cm,
+                           m.captured(2).toDouble() * cm, m.captured(3).toDouble() * cm,
+                           m.captured(4).toDouble() * cm});
+    }
+    EXPECT_FALSE(woerter.empty()) << "pdftotext found no text";
+    return woerter;
+}
+
+// The words whose box lies within [oben, unten) and [links, rechts), left to right, joined.
+QString Text(const std::vector<Wort>& woerter, double oben, double unten, double links = -1,
+             double rechts = 100) {
+    std::vector<Wort> auswahl;
+    for (const Wort& w : woerter) {
+        const double mitte = (w.y + w.y2) / 2;
+        if (mitte >= oben && mitte < unten && w.x >= links && w.x < rechts)
+            auswahl.push_back(w);
+    }
+    std::sort(auswahl.begin(), auswahl.end(),
+              [](const Wort& a, const Wort& b) { return a.x < b.x; });
+    QString s;
+    for (const Wort& w : auswahl)
+        s += w.text;
+    return s;
+}
+
+bool Dunkel(const QImage& bild, int x, int y) {
+    return qGray(bild.pixel(x, y)) < 100;
+}
+
+class ZeichnenTest : public SeiteTest {
+protected:
+    // Paints the page as the preview does, at zoom, with (vx, vy) cm at the top-left corner.
+    QImage Vorschau(double zoom, double vx, double vy, int breite, int hoehe) {
+        blatt.Zoom = zoom;
+        blatt.PapierMessen(breite, hoehe);
+        blatt.VersatzX = vx;
+        blatt.VersatzY = vy;
+        QImage bild(breite, hoehe, QImage::Format_RGB32);
+        bild.fill(Qt::red);
+        QPainter maler(&bild);
+        blatt.Vorbereiten(maler);
+        seite->SeiteZeichnen();
+        blatt.Abschliessen();
+        return bild;
+    }
+    QImage GanzeSeite() { return Vorschau(1.0, 0, 0, 800, 1130); }
+    int Px(double x) const { return blatt.XPixel(true, x); }
+    int Py(double y) const { return blatt.YPixel(true, y); }
+};
+
+TEST_F(ZeichnenTest, RectanglesFollowTheColumnsAndErrorsHaveNone) {
+    Fest(2, 3);
+    Menge({Aufgabe(1, 2), Fehler("Choose problem type!"), Aufgabe(33, 4), Aufgabe(5, 6),
+           Aufgabe(7, 8), Aufgabe(9, 10), Aufgabe(11, 12), Aufgabe(13, 14)});
+    seite->Ueberschrift = QStringList{"Rechnen"};
+    seite->Anordnen(true);
+    GanzeSeite();
+    const double zeile = seite->Zeilenhoehe + seite->Zeilenluecke;
+    for (int i = 0; i < 2; ++i) {
+        double links = seite->RandLinks;
+        for (int j = 0; j < 3; ++j) {
+            const TAufgabe& p = seite->Aufgabe(i, j);
+            const double gesamt = seite->Spaltenmaxima[j]->Gesamtbreite;
+            if (p.IstFehler()) {
+                EXPECT_EQ(p.Links, 0);
+                EXPECT_EQ(p.Rechts, 0);
+                EXPECT_EQ(p.Unten, 0);
+            } else {
+                EXPECT_NEAR(p.Links, links, 1e-9) << i << j;
+                EXPECT_NEAR(p.Rechts, links + gesamt, 1e-9);
+                EXPECT_NEAR(p.Oben, seite->RandOben + seite->Kopfhoehe + i * zeile, 1e-9);
+                EXPECT_NEAR(p.Unten, p.Oben + seite->Zeilenhoehe, 1e-9);
+            }
+            links += gesamt; // fixed counts keep the minimum spacing
+        }
+    }
+    EXPECT_DOUBLE_EQ(seite->KopfEnde, seite->RandOben + seite->Ueberschrifthoehe);
+    const auto woerter = PdfWoerter(blatt, *seite);
+    EXPECT_TRUE(Text(woerter, 0, 30).contains("Error!"));
+}
+
+TEST_F(ZeichnenTest, MaximisedColumnsEndAtTheRightMargin) {
+    Menge(Verschiedene(300));
+    seite->Anordnen(true);
+    GanzeSeite();
+    ASSERT_GE(seite->Spaltenzahl, 2);
+    const TAufgabe& letzte = seite->Aufgabe(0, seite->Spaltenzahl - 1);
+    EXPECT_NEAR(letzte.Rechts - seite->Spaltenabstand, seite->RandLinks + seite->Satzbreite, 1e-9);
+    EXPECT_GT(seite->Spaltenbreitensumme, 0);
+}
+
+TEST_F(ZeichnenTest, NumberingAcrossAndDownwards) {
+    Fest(3, 4);
+    seite->MitNummerierung = true;
+    seite->ZeichenNachNummer = ")";
+    const struct {
+        bool abwaerts;
+        const char* zeile0;
+        const char* zeile2;
+    } faelle[] = {{false, "1)2)3)4)", "9)10)11)12)"}, {true, "1)4)7)10)", "3)6)9)12)"}};
+    for (const auto& f : faelle) {
+        seite->VertikalNummerieren = f.abwaerts;
+        Menge(Verschiedene(20, 1, 1));
+        seite->Anordnen(true);
+        const auto woerter = PdfWoerter(blatt, *seite);
+        std::vector<Wort> nummern;
+        std::copy_if(woerter.begin(), woerter.end(), std::back_inserter(nummern),
+                     [](const Wort& w) { return w.text.endsWith(')'); });
+        const double y0 = seite->Aufgabe(0, 0).Oben, y2 = seite->Aufgabe(2, 0).Oben;
+        const double h = seite->Zeilenhoehe;
+        EXPECT_EQ(Text(nummern, y0, y0 + h), f.zeile0);
+        EXPECT_EQ(Text(nummern, y2, y2 + h), f.zeile2);
+    }
+}
+
+TEST_F(ZeichnenTest, ResultsColumnPlainAndShuffled) {
+    Fest(2, 3);
+    seite->MitLoesungsspalte = true;
+    // Shown: row 0 has the sums 11, 12, 13 and row 1 the sums 21, 22, 23.
+    const std::vector<TGSAufgabe> menge = {Aufgabe(10, 1), Aufgabe(10, 2), Aufgabe(10, 3),
+                                           Aufgabe(20, 1), Aufgabe(20, 2), Aufgabe(20, 3),
+                                           Aufgabe(30, 1)};
+    const struct {
+        bool gemischt;
+        const char* zeile0;
+        const char* zeile1;
+    } faelle[] = {{false, "11;12;13;", "21;22;23;"}, {true, "21;11;23;", "12;22;13;"}};
+    for (const auto& f : faelle) {
+        seite->LoesungenDurcheinander = f.gemischt;
+        Menge(menge);
+        seite->Anordnen(true);
+        seite->Mischung = {0, 4, 1, 6, 2, 5, 3};
+        const auto woerter = PdfWoerter(blatt, *seite);
+        std::vector<Wort> antworten;
+        std::copy_if(woerter.begin(), woerter.end(), std::back_inserter(antworten),
+                     [](const Wort& w) { return w.text.endsWith(';'); });
+        const double y0 = seite->Aufgabe(0, 0).Oben, y1 = seite->Aufgabe(1, 0).Oben;
+        EXPECT_EQ(Text(antworten, y0, y0 + seite->Zeilenhoehe), f.zeile0);
+        EXPECT_EQ(Text(antworten, y1, y1 + seite->Zeilenhoehe), f.zeile1);
+    }
+}
+
+TEST_F(ZeichnenTest, RowEndingInAnErrorGetsNoResults) {
+    Fest(1, 2);
+    seite->MitLoesungsspalte = true;
+    Menge({Aufgabe(10, 1), Fehler("Choose problem type!"), Aufgabe(1, 1)});
+    seite->Anordnen(true);
+    const auto woerter = PdfWoerter(blatt, *seite);
+    EXPECT_FALSE(Text(woerter, 0, 30).contains(';'));
+}
+
+TEST_F(ZeichnenTest, WrittenFormHidesChosenDigits) {
+    Fest(1, 1);
+    seite->Schriftlich = true;
+    seite->Gespensteraufgaben = true;
+    TGSAufgabe p = Aufgabe(345, 67);
+    p.Ziffernwahl[1] = 0;
+    p.Ziffernwahl[2] = 2;
+    p.Ziffernwahl[3] = 1;
+    const double bh = seite->Kaestchenhoehe;
+    const struct {
+        bool loesungen;
+        const char* zeile1;
+        const char* zeile3;
+    } faelle[] = {{false, "34?", "4?2"}, {true, "345", "412"}};
+    for (const auto& f : faelle) {
+        seite->LoesungAufPlatzhalter = f.loesungen;
+        Menge({p, Aufgabe(1, 1)});
+        seite->Anordnen(true);
+        const TAufgabe& a = seite->Aufgabe(0, 0);
+        const auto woerter = PdfWoerter(blatt, *seite);
+        const double y = a.Oben, y3 = y + 2 * bh + seite->Leerbreite;
+        EXPECT_EQ(Text(woerter, y, y + bh, a.Links, a.Rechts), f.zeile1);
+        EXPECT_EQ(Text(woerter, y + bh, y + 2 * bh, a.Links - 0.1, a.Rechts), "+67");
+        EXPECT_EQ(Text(woerter, y3, y3 + bh, a.Links, a.Rechts), f.zeile3);
+
+        // The empty hundreds place of 67 is crossed out: its box's diagonals meet in the middle.
+        const QImage bild = Vorschau(4.0, a.Links - 0.5, a.Oben - 0.5, 600, 700);
+        const double x0 = a.Links + seite->Gleichbreite;
+        const double d = bh + 0.4 * seite->Leerbreite;
+        const int mx = Px(x0 + seite->Kaestchenbreite / 2), my = Py(y + bh + d / 2);
+        bool kreuz = false;
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx)
+                kreuz = kreuz || Dunkel(bild, mx + dx, my + dy);
+        EXPECT_TRUE(kreuz) << f.loesungen;
+
+        // The units place of the first line: a silver "?" or, with the results, a black 5.
+        int silber = 0;
+        bool schwarz = false;
+        const int links = Px(x0 + 2 * seite->Kaestchenbreite);
+        const int rechts = Px(x0 + 3.5 * seite->Kaestchenbreite);
+        for (int yy = Py(y); yy < Py(y + bh); ++yy)
+            for (int xx = links; xx < rechts; ++xx) {
+                silber += bild.pixel(xx, yy) == qRgb(192, 192, 192);
+                schwarz = schwarz || Dunkel(bild, xx, yy);
+            }
+        EXPECT_EQ(schwarz, f.loesungen);
+        EXPECT_EQ(silber > 50, !f.loesungen) << silber;
+    }
+}
+
+TEST_F(ZeichnenTest, BoxesGridAndDigitGroupGap) {
+    Fest(1, 1);
+    seite->Schriftlich = true;
+    seite->Rechenkaestchen = true;
+    Menge({Aufgabe(4444, 1111), Aufgabe(1, 1)});
+    seite->Anordnen(true);
+    const TAufgabe& a = seite->Aufgabe(0, 0);
+    ASSERT_EQ(seite->Spaltenmaxima[0]->Stellen, 4);
+    const QImage bild = Vorschau(4.0, a.Links - 0.5, a.Oben - 0.5, 900, 900);
+    const double bw = seite->Kaestchenbreite, bh = seite->Kaestchenhoehe, sp = seite->Leerbreite;
+    const double xl = a.Links + seite->Gleichbreite;
+
+    // Below the second line only the grid's vertical lines cross.
+    const int y = Py(a.Oben + 2 * bh + 0.25 * sp);
+    int linien = 0;
+    for (int x = Px(xl) - 10; x < Px(xl + 4 * bw) + 10; ++x)
+        if (Dunkel(bild, x, y) && !Dunkel(bild, x - 1, y))
+            ++linien;
+    EXPECT_EQ(linien, 5);
+
+    // The thousands digit sits half a blank into its box, the others a further half blank on.
+    std::vector<int> abstand;
+    for (int k = 0; k < 4; ++k) {
+        const int links = Px(xl + k * bw) + 4, rechts = Px(xl + (k + 1) * bw) - 3;
+        int tinte = rechts;
+        for (int yy = Py(a.Oben) + 4; yy < Py(a.Oben + bh) - 4; ++yy)
+            for (int xx = links; xx < rechts; ++xx)
+                if (Dunkel(bild, xx, yy))
+                    tinte = std::min(tinte, xx);
+        abstand.push_back(tinte - Px(xl + k * bw));
+    }
+    const double halb = 0.5 * sp * blatt.SchirmPunkteX;
+    EXPECT_NEAR(abstand[1] - abstand[0], halb, 2.5);
+    EXPECT_NEAR(abstand[2], abstand[1], 1.5);
+    EXPECT_NEAR(abstand[3], abstand[1], 1.5);
+}
+
+TEST_F(ZeichnenTest, PlaceholderLinesAndPrintedResults) {
+    Fest(1, 1);
+    const struct {
+        int pos;
+        int art;
+        bool loesungen;
+        bool ergebnisGezeigt;
+    } faelle[] = {
+        {3, 0, true, true},   // "print results" writes above the line
+        {3, 0, false, false}, // a blank
+        {2, 1, false, true},  // double line under the second operand
+    };
+    for (const auto& f : faelle) {
+        seite->Platzhalterart = f.art;
+        seite->LoesungAufPlatzhalter = f.loesungen;
+        seite->MitQuersumme = true;
+        Menge({Aufgabe(12, 345, 0, f.pos), Aufgabe(1, 1)});
+        seite->Anordnen(true);
+        const TAufgabe& a = seite->Aufgabe(0, 0);
+        const TAufgabe& m = *seite->Spaltenmaxima[0];
+        const double sp = seite->Leerbreite;
+        const auto woerter = PdfWoerter(blatt, *seite);
+        EXPECT_EQ(
+            Text(woerter, a.Oben, a.Oben + seite->Aufgabenhoehe, a.Links, a.Rechts).contains("357"),
+            f.ergebnisGezeigt);
+        const double summe = f.pos == 3 ? 15 : 12;
+        EXPECT_TRUE(Text(woerter, a.Oben + seite->Kaestchenhoehe, a.Unten + 0.5)
+                        .contains(QString("Quersumme:%1").arg(summe)));
+
+        double slot = a.Links, breite = m.PlatzErgebnis;
+        if (f.pos == 2) {
+            slot += m.Platz1 + sp + m.PlatzZeichen + sp;
+            breite = m.Platz2;
+        } else {
+            slot += m.Platz1 + m.PlatzZeichen + m.Platz2 + seite->Gleichbreite + 4 * sp;
+        }
+        const QImage bild = Vorschau(4.0, a.Links - 0.5, a.Oben - 0.5, 1600, 700);
+        const double linie = a.Oben + seite->Kaestchenhoehe;
+        const auto durchgehend = [&](double yl) {
+            const int yy = Py(yl);
+            for (int x = Px(slot) + 2; x < Px(slot + breite) - 2; ++x)
+                if (!Dunkel(bild, x, yy) && !Dunkel(bild, x, yy - 1) && !Dunkel(bild, x, yy + 1))
+                    return false;
+            return true;
+        };
+        EXPECT_TRUE(durchgehend(linie)) << f.pos;
+        EXPECT_EQ(durchgehend(linie + 0.4 * sp), f.art == 1) << f.pos;
+    }
+}
+
+TEST_F(ZeichnenTest, SeparatingLinesBetweenColumnsAndBeforeTheResults) {
+    Fest(2, 3);
+    seite->MitTrennlinien = true;
+    for (const bool loesungen : {false, true}) {
+        seite->MitLoesungsspalte = loesungen;
+        Menge(Verschiedene(10));
+        seite->Anordnen(true);
+        const QImage bild = GanzeSeite();
+        const int y = Py(seite->Aufgabe(0, 0).Unten + seite->Zeilenluecke / 2);
+        int linien = 0;
+        for (int x = Px(seite->RandLinks); x < Px(blatt.PapierBreite) - 2; ++x)
+            if (Dunkel(bild, x, y) && !Dunkel(bild, x - 1, y))
+                ++linien;
+        EXPECT_EQ(linien, loesungen ? 3 : 2);
+        EXPECT_TRUE(Dunkel(bild, Px(seite->Aufgabe(0, 1).Links - seite->Spaltenabstand / 2),
+                           Py(seite->TrennlinienEnde) - 2));
+    }
+}
+
+TEST_F(ZeichnenTest, HeadingCentredSheetNumberAndNoColumns) {
+    seite->Ueberschrift = QStringList{"Rechnen", QString(60, 'W')};
+    seite->Arbeitsanweisung = QStringList{"Rechne"};
+    seite->Blattnummer = 3;
+    seite->RandLinks = 2;
+    seite->RandRechts = blatt.PapierBreite - 2.5; // too narrow for any problem
+    Menge(Verschiedene(20));
+    seite->Anordnen(true);
+    ASSERT_EQ(seite->Spaltenzahl, 0);
+    const auto woerter = PdfWoerter(blatt, *seite);
+    ASSERT_EQ(woerter.size(), 4u);
+    std::map<QString, Wort> nach;
+    for (const Wort& w : woerter)
+        nach.emplace(w.text.left(7), w);
+    const Wort& titel = nach.at("Rechnen");
+    EXPECT_NEAR((titel.x + titel.x2) / 2, seite->RandLinks + seite->Satzbreite / 2, 0.05);
+    EXPECT_NEAR(nach.at("WWWWWWW").x, seite->RandLinks, 0.05);
+    EXPECT_GE(nach.at("Rechne").y, seite->RandOben + seite->Ueberschrifthoehe - 0.05);
+    EXPECT_NEAR(nach.at("3").x, 0.4, 0.05);
+    blatt.MessSchriftSetzen(seite->SchriftAnweisung, seite->GroesseAnweisung);
+    EXPECT_DOUBLE_EQ(seite->KopfEnde,
+                     seite->RandOben + seite->Ueberschrifthoehe + 1.1 * blatt.TextHoehe("Mg"));
+}
+
+} // namespace
