@@ -1,4 +1,5 @@
 #include "UNummerierung.h"
+#include "USeite.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -10,14 +11,9 @@
 
 namespace {
 
-// The page's labels for the first three numbers, which is all the preview asks for.
-QString Erste3(bool mitZiffern, const QString& zeichen, int n) {
-    return (mitZiffern ? QString::number(n) : QString(QChar(u'a' + n - 1))) + zeichen;
-}
-
 class NummerierungDialog : public ::testing::Test {
 protected:
-    TFNummerierung dlg{&Erste3};
+    TFNummerierung dlg{&NummerText}; // the labels the page prints
 };
 
 TEST_F(NummerierungDialog, PreviewShowsThePresetNumbering) {
