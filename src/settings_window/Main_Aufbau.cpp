@@ -115,6 +115,30 @@ QVBoxLayout* EinmaleinsOrdnen(QGroupBox* gb, QPushButton* b1, QPushButton* b2, Q
     return l;
 }
 
+// One operator's column: its switch, the problem-type row, the times table, then the two
+// written-form intervals stacked with a small group beside them.
+QVBoxLayout* OperatorSpalteOrdnen(QGroupBox* spalte, QCheckBox* kommtVor,
+                                  std::initializer_list<QWidget*> artZeile, QGroupBox* tabelle,
+                                  QGroupBox* intervall1, QGroupBox* intervall2,
+                                  QGroupBox* daneben) {
+    auto* l = new QVBoxLayout(spalte);
+    Kompakt(l);
+    l->addWidget(kommtVor);
+    l->addLayout(Nebeneinander(artZeile));
+    l->addWidget(tabelle);
+    auto* unten = new QHBoxLayout;
+    auto* schriftlich = new QVBoxLayout;
+    schriftlich->addWidget(intervall1);
+    schriftlich->addWidget(intervall2);
+    unten->addLayout(schriftlich);
+    auto* rechts = new QVBoxLayout;
+    rechts->addWidget(daneben);
+    rechts->addStretch(1);
+    unten->addLayout(rechts);
+    l->addLayout(unten);
+    return l;
+}
+
 } // namespace
 
 void TMainForm::LinkeSpalteBauen(QWidget* spalte) {
@@ -326,7 +350,7 @@ void TMainForm::TabPlusMinusBauen() {
         for (QGroupBox* op : {GBOp1, GBOp2}) {
             auto* ol = new QGridLayout(op);
             Kompakt(ol);
-            ol->setHorizontalSpacing(4);
+            ol->setHorizontalSpacing(10);
             ol->setObjectName(QStringLiteral("Stellen"));
             for (int s = 0; s < 7; ++s)
                 ol->addWidget(Text(op, QString::fromLatin1(koepfe[s])), 0, 1 + s, Qt::AlignHCenter);
@@ -455,21 +479,9 @@ void TMainForm::TabMalGeteiltBauen() {
             l->setColumnStretch(4, 1);
         }
 
-        auto* l = new QVBoxLayout(mal);
-        Kompakt(l);
-        l->addWidget(CBMalkommtvor);
-        l->addLayout(Nebeneinander({GBMultArt, GBIntervalle}));
-        l->addWidget(GBMultWelcheEinmalEins);
-        auto* unten = new QHBoxLayout;
-        auto* schriftlich = new QVBoxLayout;
-        schriftlich->addWidget(GBZahlenraumFaktor1);
-        schriftlich->addWidget(GBZahlenraumFaktor2);
-        unten->addLayout(schriftlich);
-        auto* besondere = new QVBoxLayout;
-        besondere->addWidget(GBBesondereProdukte);
-        besondere->addStretch(1);
-        unten->addLayout(besondere);
-        l->addLayout(unten);
+        QVBoxLayout* l = OperatorSpalteOrdnen(mal, CBMalkommtvor, {GBMultArt, GBIntervalle},
+                                              GBMultWelcheEinmalEins, GBZahlenraumFaktor1,
+                                              GBZahlenraumFaktor2, GBBesondereProdukte);
         l->addStretch(1);
     }
     seite->addWidget(GBMal);
@@ -573,21 +585,9 @@ void TMainForm::TabMalGeteiltBauen() {
         UDMinErgDivision->setObjectName(QStringLiteral("UDMinErgDivision"));
         Zeile(GBErgDiv, {EMinErgDivision, UDMinErgDivision});
 
-        auto* l = new QVBoxLayout(div);
-        Kompakt(l);
-        l->addWidget(CBGeteiltkommtvor);
-        l->addLayout(Nebeneinander({GBDivArt, GBDivisionsrest}));
-        l->addWidget(GBDivWelcheEinmaleins);
-        auto* unten = new QHBoxLayout;
-        auto* schriftlich = new QVBoxLayout;
-        schriftlich->addWidget(GBDividendZahlenraum);
-        schriftlich->addWidget(GBDivisorZahlenraum);
-        unten->addLayout(schriftlich);
-        auto* ergebnis = new QVBoxLayout;
-        ergebnis->addWidget(GBErgDiv);
-        ergebnis->addStretch(1);
-        unten->addLayout(ergebnis);
-        l->addLayout(unten);
+        QVBoxLayout* l = OperatorSpalteOrdnen(div, CBGeteiltkommtvor, {GBDivArt, GBDivisionsrest},
+                                              GBDivWelcheEinmaleins, GBDividendZahlenraum,
+                                              GBDivisorZahlenraum, GBErgDiv);
         l->addWidget(GBAllgEigenschaften);
         l->addStretch(1);
     }
