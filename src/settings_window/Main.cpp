@@ -43,7 +43,22 @@ TMainForm::TMainForm(THauptfenster* hauptfenster, QWidget* parent)
     LogikCheck();
 }
 
-TMainForm::~TMainForm() = default;
+TMainForm::~TMainForm() {
+    // Children still go after this body; nothing they signal may reach the freed generator.
+    PruefungAktiv = false;
+    hauptfenster_ = nullptr;
+}
+
+void TMainForm::ZeigenUeber(const QWidget* hauptfenster) {
+    if (hauptfenster) {
+        QRect rahmen = frameGeometry();
+        rahmen.moveCenter(hauptfenster->frameGeometry().center());
+        move(rahmen.topLeft());
+    }
+    show();
+    raise();
+    activateWindow();
+}
 
 void TMainForm::HandlerVerbinden() {
     auto beiWahl = [this](QRadioButton* rb, auto handler) {

@@ -34,6 +34,8 @@ public:
     // The main window this window reports to; null while there is none.
     void HauptfensterSetzen(THauptfenster* hauptfenster) { hauptfenster_ = hauptfenster; }
     THauptfenster* Hauptfenster() const { return hauptfenster_; }
+    // Shows this window centred over the main window's frame and brings it to the front.
+    void ZeigenUeber(const QWidget* hauptfenster);
 
     // --- fields ---
     std::int32_t Zahlenraum = 1000;
