@@ -1,6 +1,5 @@
 #include "GeneratorTestHilfe.h"
 
-#include <regex>
 #include <string>
 
 namespace {
@@ -301,7 +300,7 @@ TEST_F(GeneratorTest, MissingAddendNamesTheAugend) {
     g->ZUModus = g->HUModus = 1;
     TGSAufgabe p;
     g->ZieheAufgabe(p);
-    const std::regex form("Couldn't find addend for (\\d+)\\.");
+    const std::string vorne = "Couldn't find addend for ";
     int fehlgeschlagen = 0;
     for (int i = 0; i < 300; ++i) {
         g->PlusAufgabe(p);
@@ -311,9 +310,10 @@ TEST_F(GeneratorTest, MissingAddendNamesTheAugend) {
             continue;
         }
         ++fehlgeschlagen;
-        std::smatch treffer;
-        ASSERT_TRUE(std::regex_match(p.Meldung, treffer, form)) << p.Meldung;
-        EXPECT_GE(std::stoi(treffer[1]), 20);
+        ASSERT_EQ(p.Meldung.rfind(vorne, 0), 0u) << p.Meldung;
+        const int augend = std::stoi(p.Meldung.substr(vorne.size()));
+        EXPECT_EQ(p.Meldung, vorne + std::to_string(augend) + ".");
+        EXPECT_GE(augend, 20);
     }
     EXPECT_GT(fehlgeschlagen, 0);
 }
