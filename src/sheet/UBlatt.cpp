@@ -86,10 +86,6 @@ std::int32_t TBlatt::YPixel(bool mitVersatz, double y) const {
     return Runden((y - (mitVersatz ? VersatzY : 0.0)) * SchirmPunkteY);
 }
 
-std::int32_t TBlatt::SchirmPixel(double cm, double punkte) const {
-    return Runden(cm * punkte);
-}
-
 void TBlatt::BereichSetzen(int breite, int hoehe, int links, int oben) {
     BereichBreite = breite;
     BereichHoehe = hoehe;
@@ -100,8 +96,8 @@ void TBlatt::BereichSetzen(int breite, int hoehe, int links, int oben) {
 
 void TBlatt::Anpassen() {
     PapierMessen(BereichBreite, BereichHoehe);
-    BalkenHor.Sichtbar = BereichBreite < SchirmPixel(PapierBreite + SaumX, SchirmPunkteX);
-    BalkenVert.Sichtbar = BereichHoehe < SchirmPixel(PapierHoehe + SaumY, SchirmPunkteY);
+    BalkenHor.Sichtbar = BereichBreite < Runden((PapierBreite + SaumX) * SchirmPunkteX);
+    BalkenVert.Sichtbar = BereichHoehe < Runden((PapierHoehe + SaumY) * SchirmPunkteY);
 
     Bildfeld.Links = BereichLinks;
     Bildfeld.Oben = BereichOben;
@@ -135,25 +131,34 @@ void TBlatt::Anpassen() {
     };
     einstellen(BalkenHor, VersatzX, SaumX, PapierBreite, BildBreite);
     einstellen(BalkenVert, VersatzY, SaumY, PapierHoehe, BildHoehe);
+    NeuZeichnen();
+}
 
+// The largest scroll offset: the far border still shows, the other bar's room counted
+// whether that bar is shown or not.
+double TBlatt::GroessterVersatz(double saum, double papier, int bereich, int balken,
+                                double punkte) {
+    return saum + papier - (bereich - balken) / punkte;
+}
+
+void TBlatt::NeuZeichnen() const {
     if (Neuzeichnen)
         Neuzeichnen();
 }
 
 void TBlatt::HorGescrollt(int position) {
     BalkenHor.Position = position;
-    VersatzX = std::min(position / 100.0 - SaumX,
-                        SaumX + PapierBreite - (BereichBreite - BalkenVertBreite) / SchirmPunkteX);
-    if (Neuzeichnen)
-        Neuzeichnen();
+    VersatzX =
+        std::min(position / 100.0 - SaumX, GroessterVersatz(SaumX, PapierBreite, BereichBreite,
+                                                            BalkenVertBreite, SchirmPunkteX));
+    NeuZeichnen();
 }
 
 void TBlatt::VertGescrollt(int position) {
     BalkenVert.Position = position;
-    VersatzY = std::min(position / 100.0 - SaumY,
-                        SaumY + PapierHoehe - (BereichHoehe - BalkenHorHoehe) / SchirmPunkteY);
-    if (Neuzeichnen)
-        Neuzeichnen();
+    VersatzY = std::min(position / 100.0 - SaumY, GroessterVersatz(SaumY, PapierHoehe, BereichHoehe,
+                                                                   BalkenHorHoehe, SchirmPunkteY));
+    NeuZeichnen();
 }
 
 void TBlatt::Radgedreht(int delta) {
@@ -161,8 +166,8 @@ void TBlatt::Radgedreht(int delta) {
         return;
     VersatzY -= delta * static_cast<double>(BalkenVert.KleineAenderung) / 12000.0;
     VersatzY = std::max(VersatzY, -SaumY);
-    VersatzY =
-        std::min(VersatzY, SaumY + PapierHoehe - (BereichHoehe - BalkenHorHoehe) / SchirmPunkteY);
+    VersatzY = std::min(VersatzY, GroessterVersatz(SaumY, PapierHoehe, BereichHoehe, BalkenHorHoehe,
+                                                   SchirmPunkteY));
     Anpassen();
 }
 

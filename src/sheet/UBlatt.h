@@ -177,7 +177,9 @@ public:
 
 private:
     void Erweitern(double x, double y);
-    std::int32_t SchirmPixel(double cm, double punkte) const;
+    static double GroessterVersatz(double saum, double papier, int bereich, int balken,
+                                   double punkte);
+    void NeuZeichnen() const;
     void FlaecheFuellen(int l, int t, int r, int b);
 
     double SchirmDpi = 96.0;

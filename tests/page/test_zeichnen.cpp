@@ -66,6 +66,13 @@ QString Text(const std::vector<Wort>& woerter, double oben, double unten, double
     return s;
 }
 
+std::vector<Wort> MitEndung(const std::vector<Wort>& woerter, QChar ende) {
+    std::vector<Wort> auswahl;
+    std::copy_if(woerter.begin(), woerter.end(), std::back_inserter(auswahl),
+                 [ende](const Wort& w) { return w.text.endsWith(ende); });
+    return auswahl;
+}
+
 bool Dunkel(const QImage& bild, int x, int y) {
     return qGray(bild.pixel(x, y)) < 100;
 }
@@ -146,9 +153,7 @@ TEST_F(ZeichnenTest, NumberingAcrossAndDownwards) {
         Menge(Verschiedene(20, 1, 1));
         seite->Anordnen(true);
         const auto woerter = PdfWoerter(blatt, *seite);
-        std::vector<Wort> nummern;
-        std::copy_if(woerter.begin(), woerter.end(), std::back_inserter(nummern),
-                     [](const Wort& w) { return w.text.endsWith(')'); });
+        const auto nummern = MitEndung(woerter, ')');
         const double y0 = seite->Aufgabe(0, 0).Oben, y2 = seite->Aufgabe(2, 0).Oben;
         const double h = seite->Zeilenhoehe;
         EXPECT_EQ(Text(nummern, y0, y0 + h), f.zeile0);
@@ -174,9 +179,7 @@ TEST_F(ZeichnenTest, ResultsColumnPlainAndShuffled) {
         seite->Anordnen(true);
         seite->Mischung = {0, 4, 1, 6, 2, 5, 3};
         const auto woerter = PdfWoerter(blatt, *seite);
-        std::vector<Wort> antworten;
-        std::copy_if(woerter.begin(), woerter.end(), std::back_inserter(antworten),
-                     [](const Wort& w) { return w.text.endsWith(';'); });
+        const auto antworten = MitEndung(woerter, ';');
         const double y0 = seite->Aufgabe(0, 0).Oben, y1 = seite->Aufgabe(1, 0).Oben;
         EXPECT_EQ(Text(antworten, y0, y0 + seite->Zeilenhoehe), f.zeile0);
         EXPECT_EQ(Text(antworten, y1, y1 + seite->Zeilenhoehe), f.zeile1);
