@@ -78,11 +78,11 @@ void TGSAufgabengenerator::ErzeugeAufgabenmenge() {
         for (int zuege = 1; zuege < MaxZuegeJeRunde && !zugSicherGescheitert_ && IstTrivial(p);
              ++zuege)
             ZieheAufgabe(p);
-        bool neu = true;
-        for (int i = 1; i < Naechste && neu; ++i)
-            neu = !GleicheAufgabe(Aufgaben[i], p);
-        if (neu)
+        const Schluessel k = SchluesselVon(p);
+        if (std::find(schluessel_ + 1, schluessel_ + Naechste, k) == schluessel_ + Naechste) {
+            schluessel_[Naechste] = k;
             Aufgaben[Naechste++] = std::move(p);
+        }
     }
     Anzahl = Naechste - 1;
 
@@ -210,6 +210,14 @@ bool TGSAufgabengenerator::GleicheAufgabe(const TGSAufgabe& a, const TGSAufgabe&
     if (a.Operand1 == b.Operand1 && a.Operand2 == b.Operand2)
         return true;
     return a.Rechenart == 0 && a.Operand1 == b.Operand2 && a.Operand2 == b.Operand1;
+}
+
+// Equal keys exactly when GleicheAufgabe holds: an addition keeps its operands in order of size.
+TGSAufgabengenerator::Schluessel TGSAufgabengenerator::SchluesselVon(const TGSAufgabe& p) {
+    Schluessel k{p.Operand1, p.Operand2, p.PlatzhalterPos, p.Rechenart};
+    if (p.Rechenart == 0 && k.erster > k.zweiter)
+        std::swap(k.erster, k.zweiter);
+    return k;
 }
 
 bool TGSAufgabengenerator::IstTrivial(const TGSAufgabe& p) const {

@@ -170,6 +170,16 @@ private:
     Gewichtstabelle malGewichte_;
     Gewichtstabelle geteiltGewichte_;
 
+    // The problems of the set in the compact form that sameness compares, so that the search
+    // for a repeat runs through a small array instead of the full records.
+    struct Schluessel {
+        std::int32_t erster = 0, zweiter = 0, platzhalter = 0;
+        std::uint8_t rechenart = 0;
+        bool operator==(const Schluessel&) const = default;
+    };
+    Schluessel schluessel_[MaxAufgaben + 1];
+    static Schluessel SchluesselVon(const TGSAufgabe& p);
+
     // Whether the current strategy call failed before it took any random number: such a
     // failure comes out the same on every further call, so retrying it is pointless.
     std::uint64_t zufallBeiStart_ = 0;
@@ -181,7 +191,6 @@ private:
     void Melde(TGSAufgabe& a, std::string text);
     void KombinationslistenBilden();
     void ZiffernwahlBestimmen(TGSAufgabe& a);
-    bool UebergangErlaubt(bool minus, std::int32_t a, std::int32_t j) const;
     bool KandidatZiehen(bool minus, std::int32_t a, std::int32_t grenze, Operandenart art,
                         std::int32_t& b);
     void Eintragen(TGSAufgabe& a, std::int64_t x, std::int64_t y, std::int64_t erg,

@@ -28,18 +28,19 @@ bool Uebergang(std::uint8_t modus, bool erreichenZaehlt, bool minus, std::int64_
 
 } // namespace
 
-bool TGSAufgabengenerator::UebergangErlaubt(bool minus, std::int32_t a, std::int32_t j) const {
-    return Uebergang(ZUModus, ErgZehner, minus, a % 10, j % 10, 10) &&
-           Uebergang(HUModus, ErgHunderter, minus, a % 100, j % 100, 100);
-}
-
 bool TGSAufgabengenerator::KandidatZiehen(bool minus, std::int32_t a, std::int32_t grenze,
                                           Operandenart art, std::int32_t& b) {
     // Settings the window cannot produce could ask for more candidates than there are slots.
     grenze = std::min(grenze, 1000);
+    // The rules depend on the candidate's last one or two digits only; decide each once.
+    bool zehner[10], hunderter[100];
+    for (int v = 0; v < 10; ++v)
+        zehner[v] = Uebergang(ZUModus, ErgZehner, minus, a % 10, v, 10);
+    for (int v = 0; v < 100; ++v)
+        hunderter[v] = Uebergang(HUModus, ErgHunderter, minus, a % 100, v, 100);
     std::int32_t anzahl = 0;
     for (std::int32_t j = 0; j <= grenze; ++j) {
-        Kandidat[j] = (art == 0 || ArtDerZahl[j] == art) && UebergangErlaubt(minus, a, j);
+        Kandidat[j] = (art == 0 || ArtDerZahl[j] == art) && zehner[j % 10] && hunderter[j % 100];
         anzahl += Kandidat[j];
     }
     if (!NullKommtVor && grenze >= 0 && Kandidat[0]) {
