@@ -1,4 +1,5 @@
 // Time to make one problem set (ErzeugeAufgabenmenge) for typical and for the slowest settings.
+#include "LangsameEinstellungen.h"
 #include "UGSAufgabe.h"
 #include "Zufall.h"
 
@@ -6,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -87,18 +89,22 @@ void BM_AlleRechenarten(benchmark::State& state) {
 }
 BENCHMARK(BM_AlleRechenarten)->Unit(benchmark::kMillisecond);
 
-// The worst case: every call fails only after random draws (no addend of kind TO fits into
-// 20), and the failure is trivial, so all 1000 x 31 x 99 calls are made.
-void BM_ZufaelligesScheiternTrivial(benchmark::State& state) {
-    MengeMessen(state, [](TGSAufgabengenerator& g) {
-        g.PlusKommtVor = true;
-        g.Zahlenraum = 20;
-        g.ZUModus = g.HUModus = 1;
-        g.NurKombination = true;
-        g.Kombination[3][3] = true;
-        g.Keine10HochN = true;
-    });
-}
-BENCHMARK(BM_ZufaelligesScheiternTrivial)->Unit(benchmark::kMillisecond)->Iterations(3);
+// Settings under which every call fails only after random numbers, or rarely succeeds. The
+// failed problem 0 + 0 is made trivial, so that a failing turn draws up to 31 times.
+const bool tabelleAngemeldet = [] {
+    for (const auto& liste : {ScheiterndeEinstellungen(), SeltenGelingendeEinstellungen()}) {
+        for (const auto& fall : liste) {
+            const std::string name = std::string("BM_Langsam/") + fall.name;
+            benchmark::RegisterBenchmark(name.c_str(), [setze =
+                                                            fall.einstellen](benchmark::State& s) {
+                MengeMessen(s, [&](TGSAufgabengenerator& g) {
+                    setze(g);
+                    g.Keine10HochN = true;
+                });
+            })->Unit(benchmark::kMillisecond);
+        }
+    }
+    return true;
+}();
 
 } // namespace

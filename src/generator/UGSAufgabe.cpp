@@ -39,11 +39,6 @@ std::int32_t Laenge(std::int32_t x) {
     return n;
 }
 
-bool PasstIn32Bit(std::int64_t v) {
-    return v >= std::numeric_limits<std::int32_t>::min() &&
-           v <= std::numeric_limits<std::int32_t>::max();
-}
-
 } // namespace
 
 TGSAufgabengenerator::TGSAufgabengenerator() {
@@ -71,12 +66,14 @@ void TGSAufgabengenerator::ErzeugeAufgabenmenge() {
     ZufallUhrzeitStart();
     Anzahl = 0;
     Naechste = 1;
+    MachbarkeitBestimmen();
+    // When every draw fails, a trivial failure is drawn again up to 31 times and the last one
+    // stands; it is distributed like the first, so one draw is enough.
+    const int zuege = machbar_.gueltig && machbar_.zugScheitert ? 1 : MaxZuegeJeRunde;
     for (int runde = 1; runde <= MaxRunden && Naechste <= MaxAufgaben; ++runde) {
         TGSAufgabe p;
         ZieheAufgabe(p);
-        // A failure that every further draw repeats cannot turn into a non-trivial problem.
-        for (int zuege = 1; zuege < MaxZuegeJeRunde && !zugSicherGescheitert_ && IstTrivial(p);
-             ++zuege)
+        for (int zug = 1; zug < zuege && IstTrivial(p); ++zug)
             ZieheAufgabe(p);
         const Schluessel k = SchluesselVon(p);
         if (std::find(schluessel_ + 1, schluessel_ + Naechste, k) == schluessel_ + Naechste) {
@@ -100,6 +97,7 @@ void TGSAufgabengenerator::ErzeugeAufgabenmenge() {
     Anzahl = Naechste - 1;
     Naechste = 1;
     LetzteNochmal = false;
+    machbar_.gueltig = false;
 }
 
 void TGSAufgabengenerator::KombinationslistenBilden() {
@@ -126,52 +124,75 @@ void TGSAufgabengenerator::KombinationslistenBilden() {
     }
 }
 
+// The checks of the addition and subtraction settings that fail every draw.
+std::string TGSAufgabengenerator::Einstellungsfehler() const {
+    if (!PlusKommtVor && !MinusKommtVor)
+        return {};
+    bool s1 = false, s2 = false;
+    for (int p = 1; p <= 7; ++p) {
+        s1 = s1 || Stellenwert[1][1][p];
+        s2 = s2 || Stellenwert[2][1][p];
+    }
+    if (NurStellenwerte && !(s1 && s2))
+        return "In +/- (on bottom) there is at least one operand without chosen digits.";
+    if (PlusKommtVor && NurKombination && !NurStellenwerte && PlusKombinationenAnzahl == 0)
+        return "Choose problem type for plus!";
+    if (MinusKommtVor && NurKombination && !NurStellenwerte && MinusKombinationenAnzahl == 0)
+        return " Choose problem type for minus!";
+    return {};
+}
+
+void TGSAufgabengenerator::MachbarkeitBestimmen() {
+    machbar_ = Machbarkeit{};
+    if (!Abkuerzungen)
+        return;
+    KombinationslistenBilden();
+    machbar_.einstellungsfehler = Einstellungsfehler();
+    bool irgendeine = false;
+    if (machbar_.einstellungsfehler.empty()) {
+        const bool an[4] = {PlusKommtVor, MinusKommtVor, MalKommtVor, GeteiltKommtVor};
+        for (int s = 0; s < 4; ++s) {
+            if (!an[s])
+                continue;
+            machbar_.strategie[s] = s < 2    ? PlusMinusMachbar(s == 1)
+                                    : s == 2 ? MalMachbar()
+                                             : GeteiltMachbar();
+            irgendeine = irgendeine || machbar_.strategie[s];
+        }
+    }
+    machbar_.zugScheitert = !irgendeine;
+    machbar_.gueltig = true;
+}
+
 void TGSAufgabengenerator::ZieheAufgabe(TGSAufgabe& a) {
     a = TGSAufgabe{};
-    zugSicherGescheitert_ = false;
     KombinationslistenBilden();
-
-    if (PlusKommtVor || MinusKommtVor) {
-        bool s1 = false, s2 = false;
-        for (int p = 1; p <= 7; ++p) {
-            s1 = s1 || Stellenwert[1][1][p];
-            s2 = s2 || Stellenwert[2][1][p];
-        }
-        if (NurStellenwerte && !(s1 && s2))
-            a.Meldung = "In +/- (on bottom) there is at least one operand without chosen digits.";
-        else if (PlusKommtVor && NurKombination && !NurStellenwerte && PlusKombinationenAnzahl == 0)
-            a.Meldung = "Choose problem type for plus!";
-        else if (MinusKommtVor && NurKombination && !NurStellenwerte &&
-                 MinusKombinationenAnzahl == 0)
-            a.Meldung = " Choose problem type for minus!";
-    }
+    a.Meldung = machbar_.gueltig ? machbar_.einstellungsfehler : Einstellungsfehler();
 
     if (a.Meldung.empty()) {
         using Strategie = void (TGSAufgabengenerator::*)(TGSAufgabe&);
-        Strategie strategien[4];
+        const Strategie alle[4] = {
+            &TGSAufgabengenerator::PlusAufgabe, &TGSAufgabengenerator::MinusAufgabe,
+            &TGSAufgabengenerator::MalAufgabe, &TGSAufgabengenerator::GeteiltAufgabe};
+        const bool an[4] = {PlusKommtVor, MinusKommtVor, MalKommtVor, GeteiltKommtVor};
+        int strategien[4];
         int anzahl = 0;
-        if (PlusKommtVor)
-            strategien[anzahl++] = &TGSAufgabengenerator::PlusAufgabe;
-        if (MinusKommtVor)
-            strategien[anzahl++] = &TGSAufgabengenerator::MinusAufgabe;
-        if (MalKommtVor)
-            strategien[anzahl++] = &TGSAufgabengenerator::MalAufgabe;
-        if (GeteiltKommtVor)
-            strategien[anzahl++] = &TGSAufgabengenerator::GeteiltAufgabe;
+        for (int s = 0; s < 4; ++s)
+            if (an[s])
+                strategien[anzahl++] = s;
         if (anzahl == 0) {
             a.Meldung = "Choose problem type!";
-            zugSicherGescheitert_ = true;
         } else {
-            const Strategie s = strategien[Zufall(anzahl)];
-            for (int aufruf = 1; aufruf <= MaxStrategieAufrufe; ++aufruf) {
-                (this->*s)(a);
-                if (a.Meldung.empty() || sicherGescheitert_)
+            const int s = strategien[Zufall(anzahl)];
+            // Calls of a strategy that cannot succeed fail alike; the last one is all that
+            // counts, and any one call gives it.
+            const int aufrufe = Kann(machbar_.strategie[s]) ? MaxStrategieAufrufe : 1;
+            for (int aufruf = 1; aufruf <= aufrufe; ++aufruf) {
+                (this->*alle[s])(a);
+                if (a.Meldung.empty())
                     break;
             }
-            zugSicherGescheitert_ = !a.Meldung.empty() && sicherGescheitert_ && anzahl == 1;
         }
-    } else {
-        zugSicherGescheitert_ = true;
     }
 
     ZiffernwahlBestimmen(a);
@@ -317,16 +338,15 @@ std::int32_t TGSAufgabengenerator::PlatzhalterWaehlen(bool enabled) {
     return n == 0 ? 3 : liste[Zufall(n)];
 }
 
-void TGSAufgabengenerator::StrategieBeginnen(TGSAufgabe& a) {
-    a.Meldung.clear();
-    zufallBeiStart_ = ZufallVerbraucht();
-    sicherGescheitert_ = false;
+bool TGSAufgabengenerator::PasstIn32Bit(std::int64_t v) {
+    return v >= std::numeric_limits<std::int32_t>::min() &&
+           v <= std::numeric_limits<std::int32_t>::max();
 }
 
-void TGSAufgabengenerator::Melde(TGSAufgabe& a, std::string text) {
-    if (a.Meldung.empty())
-        sicherGescheitert_ = ZufallVerbraucht() == zufallBeiStart_;
-    a.Meldung = std::move(text);
+void TGSAufgabengenerator::StrategieBeginnen(TGSAufgabe& a, std::uint8_t rechenart, bool null) {
+    KleinsterOperand = null ? 0 : 1;
+    a.Meldung.clear();
+    a.Rechenart = rechenart;
 }
 
 void TGSAufgabengenerator::Eintragen(TGSAufgabe& a, std::int64_t x, std::int64_t y,
@@ -335,9 +355,10 @@ void TGSAufgabengenerator::Eintragen(TGSAufgabe& a, std::int64_t x, std::int64_t
     if (!PasstIn32Bit(x) || !PasstIn32Bit(y) || !PasstIn32Bit(erg)) {
         // The record holds 32-bit numbers; a problem beyond them would show a wrong result.
         if (a.Meldung.empty())
-            Melde(a, "Numbers too large: " + std::to_string(x) + " " + Rechenzeichen[a.Rechenart] +
-                         " " + std::to_string(y) + " = " + std::to_string(erg) +
-                         " is beyond 2147483647; choose fewer digits or a smaller range.");
+            a.Meldung =
+                ("Numbers too large: " + std::to_string(x) + " " + Rechenzeichen[a.Rechenart] +
+                 " " + std::to_string(y) + " = " + std::to_string(erg) +
+                 " is beyond 2147483647; choose fewer digits or a smaller range.");
         x = y = erg = rest = 0;
     }
     a.Operand1 = static_cast<std::int32_t>(x);

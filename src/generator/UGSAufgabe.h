@@ -144,6 +144,10 @@ public:
     // at k (1 multiplicand, 5 multiplier, 9 dividend, 13 divisor).
     std::int32_t SchriftlichZahl(std::int32_t k);
 
+    // Problem sets skip searches that are certain to fail; off only to compare with the plain
+    // search, which gives the same distribution of problem sets, only more slowly.
+    bool Abkuerzungen = true;
+
     // --- working data, rebuilt on every draw ---
     std::int32_t KleinsterOperand = 0;
     bool Kandidat[1001] = {};
@@ -180,15 +184,81 @@ private:
     Schluessel schluessel_[MaxAufgaben + 1];
     static Schluessel SchluesselVon(const TGSAufgabe& p);
 
-    // Whether the current strategy call failed before it took any random number: such a
-    // failure comes out the same on every further call, so retrying it is pointless.
-    std::uint64_t zufallBeiStart_ = 0;
-    bool sicherGescheitert_ = false;
-    // Set by ZieheAufgabe: every further draw with these settings fails as well.
-    bool zugSicherGescheitert_ = false;
+    // What the current settings allow at all, found once per problem set from the same rules
+    // that the strategies apply. A search that cannot succeed is run only once, since its last
+    // failure then comes out the same as any one failure: the set keeps its distribution and
+    // loses the wasted time. Outside ErzeugeAufgabenmenge every search runs in full.
+    struct Machbarkeit {
+        bool gueltig = false;
+        std::string einstellungsfehler;   // the message of the settings checks, if any
+        bool strategie[4] = {};           // plus, minus, times, divided by: a call can succeed
+        bool zugScheitert = false;        // every draw fails
+        bool stellenwert[2] = {};         // place values: a try of plus / minus can be accepted
+        bool alleErster[2] = {};          // all problems: a first operand can be accepted
+        bool kombiErster[2][8][8] = {};   // combination mode: the first operand can be accepted
+        bool kombi[2][8][8] = {};         // combination mode: the pair of kinds can give a problem
+        bool schriftlichMitRest = false;  // written division: a try with remainder can be accepted
+        bool schriftlichOhneRest = false; // written division: the lowest quotient can be met
+    };
+    Machbarkeit machbar_;
+    // Smallest candidate second operand by [subtraction][kind][first operand mod 100]; -2 not yet
+    // known, -1 none. Valid for the crossing and zero settings in kandidatenSchluessel_.
+    std::int16_t kleinsterKandidat_[2][8][100];
+    std::uint32_t kandidatenSchluessel_ = 0xFFFFFFFF;
 
-    void StrategieBeginnen(TGSAufgabe& a);
-    void Melde(TGSAufgabe& a, std::string text);
+    // The rule that a candidate second operand meets against the first operand: the crossing
+    // rules by its last one and two digits, its kind (0 any) and zero only when allowed.
+    struct Kandidatenregel {
+        bool zehner[10], hunderter[100];
+        const Operandenart* artDerZahl;
+        Operandenart art;
+        bool null;
+        bool passt(std::int32_t j) const {
+            return (art == 0 || artDerZahl[j] == art) && zehner[j % 10] && hunderter[j % 100] &&
+                   (j != 0 || null);
+        }
+    };
+    Kandidatenregel Regel(bool minus, std::int32_t a, Operandenart art) const;
+    std::int32_t KleinsterKandidat(bool minus, std::int32_t a, Operandenart art);
+
+    void MachbarkeitBestimmen();
+    bool Kann(bool machbar) const { return !machbar_.gueltig || machbar; }
+    std::string Einstellungsfehler() const;
+    bool PlusMinusMachbar(bool minus);
+    bool KombiMachbar(bool minus, Operandenart ka, Operandenart kb, bool& ersterMoeglich);
+    bool AlleMachbar(bool minus, bool& ersterMoeglich);
+    bool StellenwertMachbar(bool minus) const;
+    bool MalMachbar();
+    bool GeteiltMachbar();
+
+    // The single rules of the strategies, shared by the searches and by the feasibility check.
+    bool KannZahlDerArt(std::int32_t v, Operandenart k) const;
+    void StellenwertZiffern(std::int32_t o, std::int32_t p, std::int32_t& lo,
+                            std::int32_t& hi) const;
+    void StellenwertZiel(bool minus, std::int64_t& von, std::int64_t& bis) const;
+    bool StellenwertPasst(bool minus, std::int64_t wert) const;
+    bool OhneUebergangsregel() const { return ZUModus == 1 && HUModus == 1; }
+    bool PlusKombiErsterPasst(std::int64_t a, Operandenart kb) const;
+    std::int64_t PlusKombiGrenze(std::int64_t a, Operandenart kb) const;
+    std::int64_t PlusAlleErsterBis() const;
+    bool PlusAlleErsterPasst(std::int64_t a) const;
+    std::int64_t PlusAlleGrenze(std::int64_t a) const;
+    bool MinusKombiErsterPasst(std::int64_t a, Operandenart kb) const;
+    std::int64_t MinusKombiGrenze(std::int64_t a, Operandenart kb) const;
+    bool MinusAlleErsterPasst(std::int64_t a) const;
+    std::int64_t MinusAlleGrenze(std::int64_t a) const;
+    std::int32_t KleinsteSignifikante(std::int32_t n) const;
+    void SchriftlichNullen(std::int32_t k, std::int32_t d, std::int32_t& zLo,
+                           std::int32_t& zHi) const;
+    void SchriftlichSpanne(std::int32_t k, std::int64_t& kleinste, std::int64_t& kleinstePositiv,
+                           std::int64_t& groesste) const;
+    void Quotientenbereich(std::int64_t b, std::int64_t p, std::int64_t& qLo,
+                           std::int64_t& qHi) const;
+    bool QuotientReicht(std::int64_t a, std::int64_t b) const;
+    static bool PasstIn32Bit(std::int64_t v);
+    static void GeteiltZellenLoeschen(bool tabelle[21][21], std::int32_t minErgebnis);
+
+    void StrategieBeginnen(TGSAufgabe& a, std::uint8_t rechenart, bool null);
     void KombinationslistenBilden();
     void ZiffernwahlBestimmen(TGSAufgabe& a);
     bool KandidatZiehen(bool minus, std::int32_t a, std::int32_t grenze, Operandenart art,

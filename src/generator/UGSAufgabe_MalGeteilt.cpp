@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -59,26 +60,133 @@ bool TGSAufgabengenerator::ZelleWaehlen(const Gewichtstabelle& g, std::int32_t& 
     return true;
 }
 
+// Smallest significant part of n digits: from 10^(n-1), one digit from the smallest operand.
+std::int32_t TGSAufgabengenerator::KleinsteSignifikante(std::int32_t n) const {
+    return n == 1 ? KleinsterOperand : KleinsteZahlMitStellen[n];
+}
+
+// Trailing zeros of a d-digit number of group k are drawn from max(zLo, 0) to max(zHi, 0).
+void TGSAufgabengenerator::SchriftlichNullen(std::int32_t k, std::int32_t d, std::int32_t& zLo,
+                                             std::int32_t& zHi) const {
+    zHi = std::min(Stellenintervall[k + 3], d - 1);
+    zLo = std::min(Stellenintervall[k + 2], zHi);
+}
+
 std::int32_t TGSAufgabengenerator::SchriftlichZahl(std::int32_t k) {
     k = std::clamp(k, 1, 13);
     const std::int32_t d1 = Stellenintervall[k], d2 = Stellenintervall[k + 1];
-    const std::int32_t z1 = Stellenintervall[k + 2], z2 = Stellenintervall[k + 3];
     const std::int32_t d = Stellenindex(d1 + Zufall(d2 - d1 + 1));
-    const std::int32_t zHi = std::min(z2, d - 1);
-    const std::int32_t zLo = std::min(z1, zHi);
+    std::int32_t zLo, zHi;
+    SchriftlichNullen(k, d, zLo, zHi);
     const std::int32_t z = std::max(zLo + Zufall(zHi - zLo + 1), 0);
     const std::int32_t n = d - z;
-    std::int32_t lo = KleinsteZahlMitStellen[n];
-    if (lo == 0)
-        lo = KleinsterOperand;
+    const std::int32_t lo = KleinsteSignifikante(n);
     const std::int32_t hi = GroessteZahlMitStellen[n];
     return static_cast<std::int32_t>((lo + Zufall(hi - lo + 1)) * ZehnHoch(z));
 }
 
-void TGSAufgabengenerator::MalAufgabe(TGSAufgabe& aufgabe) {
+// The smallest, smallest positive and largest number that SchriftlichZahl(k) can give.
+void TGSAufgabengenerator::SchriftlichSpanne(std::int32_t k, std::int64_t& kleinste,
+                                             std::int64_t& kleinstePositiv,
+                                             std::int64_t& groesste) const {
+    const std::int32_t d1 = Stellenintervall[k], d2 = Stellenintervall[k + 1];
+    kleinste = kleinstePositiv = std::numeric_limits<std::int64_t>::max();
+    groesste = 0;
+    for (std::int32_t d = Stellenindex(d1); d <= Stellenindex(std::max(d1, d2)); ++d) {
+        std::int32_t zLo, zHi;
+        SchriftlichNullen(k, d, zLo, zHi);
+        for (std::int32_t z = std::max(zLo, 0); z <= std::max(zHi, 0); ++z) {
+            const std::int32_t n = d - z;
+            const std::int64_t p = ZehnHoch(z), lo = KleinsteSignifikante(n);
+            kleinste = std::min(kleinste, lo * p);
+            kleinstePositiv = std::min(kleinstePositiv, std::max<std::int64_t>(lo, 1) * p);
+            groesste = std::max(groesste, GroessteZahlMitStellen[n] * p);
+        }
+    }
+}
+
+// Quotient range of a written division without remainder for divisor b and zeros p.
+void TGSAufgabengenerator::Quotientenbereich(std::int64_t b, std::int64_t p, std::int64_t& qLo,
+                                             std::int64_t& qHi) const {
+    qLo = KleinsteZahlMitStellen[Stellenindex(Stellenintervall[9])] / (p * b);
+    qHi = GroessteZahlMitStellen[Stellenindex(Stellenintervall[10])] / (p * b);
+    if (!NullMalGeteilt && qLo == 0)
+        qLo = 1;
+}
+
+bool TGSAufgabengenerator::QuotientReicht(std::int64_t a, std::int64_t b) const {
+    return a / b >= MinErgebnisDivision;
+}
+
+// No divisor 0, and no quotient below the lowest result.
+void TGSAufgabengenerator::GeteiltZellenLoeschen(bool tabelle[21][21], std::int32_t minErgebnis) {
+    for (int q = 0; q <= 20; ++q)
+        tabelle[0][q] = false;
+    const int ohneQuotient = std::clamp(minErgebnis, 0, 21);
+    for (int d = 0; d <= 20; ++d)
+        for (int q = 0; q < ohneQuotient; ++q)
+            tabelle[d][q] = false;
+}
+
+// A product fits when the smallest factors give one that fits, a negative one reaching further.
+bool TGSAufgabengenerator::MalMachbar() {
     KleinsterOperand = NullMalGeteilt ? 0 : 1;
-    StrategieBeginnen(aufgabe);
-    aufgabe.Rechenart = 2;
+    std::int64_t a = 0, b = 0;
+    switch (MalArt) {
+    case 0:
+        GewichteAktualisieren(malGewichte_, MalTabelle, MalSchwereHaeufiger, Quadrataufgaben,
+                              QuadrataufgabenBis);
+        return malGewichte_.summe[21 * 21 - 1] > 0;
+    case 1: {
+        std::int64_t positiv, groesste;
+        SchriftlichSpanne(1, a, positiv, groesste);
+        SchriftlichSpanne(5, b, positiv, groesste);
+        break;
+    }
+    case 2: {
+        auto kleinsterBetrag = [](std::int64_t von, std::int64_t bis) -> std::int64_t {
+            const std::int64_t lo = std::min(von, bis), hi = std::max(von, bis);
+            return lo <= 0 && hi >= 0 ? 0 : std::min(std::llabs(lo), std::llabs(hi));
+        };
+        a = kleinsterBetrag(Faktor1Von, Faktor1Bis);
+        b = kleinsterBetrag(Faktor2Von, Faktor2Bis);
+        break;
+    }
+    default:
+        return BesondereProdukteAnzahl > 0;
+    }
+    return PasstIn32Bit(-(a * b));
+}
+
+bool TGSAufgabengenerator::GeteiltMachbar() {
+    KleinsterOperand = NullMalGeteilt ? 0 : 1;
+    if (GeteiltArt == 0) {
+        bool zellen[21][21];
+        std::memcpy(zellen, GeteiltTabelle, sizeof zellen);
+        GeteiltZellenLoeschen(zellen, MinErgebnisDivision);
+        GewichteAktualisieren(geteiltGewichte_, zellen, GeteiltSchwereHaeufiger, false, 0);
+        return geteiltGewichte_.summe[21 * 21 - 1] > 0;
+    }
+    // A quotient only grows with a larger dividend or a smaller divisor.
+    std::int64_t aMin, aPositiv, aMax, bMin, bPositiv, bMax;
+    SchriftlichSpanne(9, aMin, aPositiv, aMax);
+    SchriftlichSpanne(13, bMin, bPositiv, bMax);
+    machbar_.schriftlichMitRest = QuotientReicht(aMax, bPositiv);
+    // Without remainder the divisor has no zero, and each turn's quotient is at most the larger
+    // end of its range for zeros p = 1 (giving up zeros never raises it); that end only shrinks
+    // as the divisor grows.
+    KleinsterOperand = 1;
+    SchriftlichSpanne(13, bMin, bPositiv, bMax);
+    std::int64_t qLo, qHi;
+    Quotientenbereich(bMin, 1, qLo, qHi);
+    machbar_.schriftlichOhneRest = std::max(qLo, qHi) >= MinErgebnisDivision;
+    // With remainders the last try stands even when unfit; only a divisor 0 fails, and it is
+    // never certain.
+    return RestModus != 0 || machbar_.schriftlichOhneRest;
+}
+
+void TGSAufgabengenerator::MalAufgabe(TGSAufgabe& aufgabe) {
+    StrategieBeginnen(aufgabe, 2, NullMalGeteilt);
     std::int32_t a = 0, b = 0;
 
     switch (MalArt) {
@@ -90,7 +198,7 @@ void TGSAufgabengenerator::MalAufgabe(TGSAufgabe& aufgabe) {
             a = faktor;
             b = reihe;
         } else {
-            Melde(aufgabe, "Choose times table entries!");
+            aufgabe.Meldung = "Choose times table entries!";
         }
         break;
     }
@@ -109,7 +217,7 @@ void TGSAufgabengenerator::MalAufgabe(TGSAufgabe& aufgabe) {
     }
     default:
         if (BesondereProdukteAnzahl <= 0) {
-            Melde(aufgabe, "Choose multiplication problem type.");
+            aufgabe.Meldung = "Choose multiplication problem type.";
         } else {
             const auto& paar = BesondereProdukte[Zufall(std::min(BesondereProdukteAnzahl, 8)) + 1];
             a = ZahlDerArt(paar[0]);
@@ -124,25 +232,16 @@ void TGSAufgabengenerator::MalAufgabe(TGSAufgabe& aufgabe) {
 }
 
 void TGSAufgabengenerator::GeteiltAufgabe(TGSAufgabe& aufgabe) {
-    KleinsterOperand = NullMalGeteilt ? 0 : 1;
-    StrategieBeginnen(aufgabe);
-    aufgabe.Rechenart = 3;
+    StrategieBeginnen(aufgabe, 3, NullMalGeteilt);
     std::int64_t a = 0, b = 1;
 
-    // The table is looked at before any random number, so that an empty table is known to
-    // fail on every try.
     bool tabelleLeer = false;
     if (GeteiltArt == 0) {
-        for (int q = 0; q <= 20; ++q)
-            GeteiltTabelle[0][q] = false;
-        const int ohneQuotient = std::clamp(MinErgebnisDivision, 0, 21);
-        for (int d = 0; d <= 20; ++d)
-            for (int q = 0; q < ohneQuotient; ++q)
-                GeteiltTabelle[d][q] = false;
+        GeteiltZellenLoeschen(GeteiltTabelle, MinErgebnisDivision);
         GewichteAktualisieren(geteiltGewichte_, GeteiltTabelle, GeteiltSchwereHaeufiger, false, 0);
         tabelleLeer = geteiltGewichte_.summe[21 * 21 - 1] == 0;
         if (tabelleLeer)
-            Melde(aufgabe, "Choose times table entries for division!");
+            aufgabe.Meldung = "Choose times table entries for division!";
     }
 
     std::uint8_t restModus = RestModus;
@@ -173,18 +272,20 @@ void TGSAufgabengenerator::GeteiltAufgabe(TGSAufgabe& aufgabe) {
             }
         }
     } else if (mitRest) {
-        for (int versuch = 1; versuch <= 501; ++versuch) {
+        const int versuche = Kann(machbar_.schriftlichMitRest) ? 501 : 1;
+        for (int versuch = 1; versuch <= versuche; ++versuch) {
             a = SchriftlichZahl(9);
             b = SchriftlichZahl(13);
-            if (b > 0 && a % b != 0 && a / b >= MinErgebnisDivision)
+            if (b > 0 && a % b != 0 && QuotientReicht(a, b))
                 break;
         }
         // With zero allowed the last try may leave the divisor 0, which has no quotient.
         if (b == 0)
-            Melde(aufgabe, "Couldn't find division with a divisor other than 0.");
+            aufgabe.Meldung = "Couldn't find division with a divisor other than 0.";
     } else {
         std::int64_t quotient = 0;
-        for (int runde = 1; runde <= 101; ++runde) {
+        const int runden = Kann(machbar_.schriftlichOhneRest) ? 101 : 1;
+        for (int runde = 1; runde <= runden; ++runde) {
             const std::int32_t gemerkt = KleinsterOperand;
             KleinsterOperand = 1;
             b = SchriftlichZahl(13);
@@ -203,10 +304,7 @@ void TGSAufgabengenerator::GeteiltAufgabe(TGSAufgabe& aufgabe) {
             std::int64_t p = 1, qLo = 0, qHi = 0;
             do {
                 p = ZehnHoch(z);
-                qLo = KleinsteZahlMitStellen[Stellenindex(Stellenintervall[9])] / (p * b);
-                qHi = GroessteZahlMitStellen[Stellenindex(Stellenintervall[10])] / (p * b);
-                if (!NullMalGeteilt && qLo == 0)
-                    qLo = 1;
+                Quotientenbereich(b, p, qLo, qHi);
                 --z;
             } while (!(qHi - qLo > 10 || z < 0));
 
@@ -219,8 +317,9 @@ void TGSAufgabengenerator::GeteiltAufgabe(TGSAufgabe& aufgabe) {
                 break;
         }
         if (quotient < MinErgebnisDivision)
-            Melde(aufgabe, "Couldn't find division with remainder >= " +
-                               std::to_string(MinErgebnisDivision) + ".");
+            aufgabe.Meldung =
+                "Couldn't find division with remainder >= " + std::to_string(MinErgebnisDivision) +
+                ".";
     }
 
     std::int32_t x =

@@ -3,9 +3,12 @@
 #include "Zufall.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace {
+
+constexpr std::int64_t OhneUntergrenze = std::numeric_limits<std::int64_t>::min() / 4;
 
 // Mode 0 forbids crossing, mode 2 demands it, mode 1 sets no rule. For addition the sum of the
 // two place parts is compared with the step (10 or 100); for subtraction the parts themselves.
@@ -26,29 +29,76 @@ bool Uebergang(std::uint8_t modus, bool erreichenZaehlt, bool minus, std::int64_
     return ohne ? u >= v : u < v;
 }
 
+// Whether some sum of e_p * 10^(p-1), each e_p from lo[p] to hi[p] (places 1..7), lies between
+// von and bis. Searched from the highest place down; a branch whose whole span misses the target
+// is dropped, and one whose span lies inside it has a solution, so few branches are opened.
+bool StellensummeTrifft(const std::int32_t lo[8], const std::int32_t hi[8], int stelle,
+                        std::int64_t summe, std::int64_t von, std::int64_t bis) {
+    std::int64_t restMin = 0, restMax = 0, wert = 1;
+    for (int p = 1; p < stelle; ++p, wert *= 10) {
+        restMin += lo[p] * wert;
+        restMax += hi[p] * wert;
+    }
+    for (std::int64_t e = lo[stelle]; e <= hi[stelle]; ++e) {
+        const std::int64_t s = summe + e * wert;
+        if (s + restMax < von || s + restMin > bis)
+            continue;
+        if (s + restMin >= von && s + restMax <= bis)
+            return true;
+        if (stelle > 1 && StellensummeTrifft(lo, hi, stelle - 1, s, von, bis))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
+
+TGSAufgabengenerator::Kandidatenregel TGSAufgabengenerator::Regel(bool minus, std::int32_t a,
+                                                                  Operandenart art) const {
+    Kandidatenregel r;
+    for (int v = 0; v < 10; ++v)
+        r.zehner[v] = Uebergang(ZUModus, ErgZehner, minus, a % 10, v, 10);
+    for (int v = 0; v < 100; ++v)
+        r.hunderter[v] = Uebergang(HUModus, ErgHunderter, minus, a % 100, v, 100);
+    r.artDerZahl = ArtDerZahl;
+    r.art = art;
+    r.null = NullKommtVor;
+    return r;
+}
+
+std::int32_t TGSAufgabengenerator::KleinsterKandidat(bool minus, std::int32_t a, Operandenart art) {
+    const std::uint32_t schluessel =
+        ZUModus | HUModus << 2 | ErgZehner << 4 | ErgHunderter << 5 | NullKommtVor << 6;
+    if (schluessel != kandidatenSchluessel_) {
+        std::fill_n(&kleinsterKandidat_[0][0][0], 2 * 8 * 100, std::int16_t{-2});
+        kandidatenSchluessel_ = schluessel;
+    }
+    std::int16_t& kleinster = kleinsterKandidat_[minus][art & 7][a % 100];
+    if (kleinster == -2) {
+        // The rule sees a candidate's last two digits and whether it has hundreds (its kind
+        // follows from these), so the smallest candidate of each sort lies below 200.
+        const Kandidatenregel regel = Regel(minus, a, art);
+        kleinster = -1;
+        for (std::int16_t j = 0; j < 200 && kleinster < 0; ++j)
+            if (regel.passt(j))
+                kleinster = j;
+    }
+    return kleinster;
+}
 
 bool TGSAufgabengenerator::KandidatZiehen(bool minus, std::int32_t a, std::int32_t grenze,
                                           Operandenart art, std::int32_t& b) {
     // Settings the window cannot produce could ask for more candidates than there are slots.
     grenze = std::min(grenze, 1000);
-    // The rules depend on the candidate's last one or two digits only; decide each once.
-    bool zehner[10], hunderter[100];
-    for (int v = 0; v < 10; ++v)
-        zehner[v] = Uebergang(ZUModus, ErgZehner, minus, a % 10, v, 10);
-    for (int v = 0; v < 100; ++v)
-        hunderter[v] = Uebergang(HUModus, ErgHunderter, minus, a % 100, v, 100);
+    const std::int32_t kleinster = KleinsterKandidat(minus, a, art);
+    if (kleinster < 0 || kleinster > grenze)
+        return false;
+    const Kandidatenregel regel = Regel(minus, a, art);
     std::int32_t anzahl = 0;
     for (std::int32_t j = 0; j <= grenze; ++j) {
-        Kandidat[j] = (art == 0 || ArtDerZahl[j] == art) && zehner[j % 10] && hunderter[j % 100];
+        Kandidat[j] = regel.passt(j);
         anzahl += Kandidat[j];
     }
-    if (!NullKommtVor && grenze >= 0 && Kandidat[0]) {
-        Kandidat[0] = false;
-        --anzahl;
-    }
-    if (anzahl == 0)
-        return false;
     std::int32_t r = Zufall(anzahl);
     for (std::int32_t j = 0; j <= grenze; ++j)
         if (Kandidat[j] && r-- == 0) {
@@ -89,6 +139,18 @@ std::int32_t TGSAufgabengenerator::ZahlDerArt(Operandenart k) {
     }
 }
 
+// Every number of kind k below 1000 can come out, ones without zero from 1.
+bool TGSAufgabengenerator::KannZahlDerArt(std::int32_t v, Operandenart k) const {
+    return v >= 0 && v < 1000 && ArtDerZahl[v] == k && (k != 1 || v >= KleinsterOperand);
+}
+
+// Digits of place p of operand o: none without "may include", 1..9 with "has to include".
+void TGSAufgabengenerator::StellenwertZiffern(std::int32_t o, std::int32_t p, std::int32_t& lo,
+                                              std::int32_t& hi) const {
+    lo = Stellenwert[o][1][p] && Stellenwert[o][2][p] ? 1 : 0;
+    hi = Stellenwert[o][1][p] ? 9 : 0;
+}
+
 std::int32_t TGSAufgabengenerator::StellenwertZahl(std::int32_t o) {
     o = std::clamp(o, 1, 2);
     std::int32_t v = 0;
@@ -96,10 +158,10 @@ std::int32_t TGSAufgabengenerator::StellenwertZahl(std::int32_t o) {
         v = 0;
         std::int32_t stelle = 1;
         for (int p = 1; p <= 7; ++p, stelle *= 10) {
-            if (!Stellenwert[o][1][p])
-                continue;
-            const std::int32_t d = Stellenwert[o][2][p] ? 1 + Zufall(9) : Zufall(10);
-            v += d * stelle;
+            std::int32_t lo, hi;
+            StellenwertZiffern(o, p, lo, hi);
+            if (hi > 0)
+                v += (lo + Zufall(hi - lo + 1)) * stelle;
         }
         if (NullKommtVor || v != 0)
             break;
@@ -107,76 +169,227 @@ std::int32_t TGSAufgabengenerator::StellenwertZahl(std::int32_t o) {
     return v;
 }
 
-void TGSAufgabengenerator::PlusAufgabe(TGSAufgabe& aufgabe) {
+// The sum (addition) or the difference (subtraction) of two place-value operands that a try
+// accepts; without zero a difference of 0 is refused as well.
+void TGSAufgabengenerator::StellenwertZiel(bool minus, std::int64_t& von, std::int64_t& bis) const {
+    von = minus && NegativPlusMinus == 0 ? -std::int64_t{Zahlenraum} : OhneUntergrenze;
+    bis = Zahlenraum;
+}
+
+bool TGSAufgabengenerator::StellenwertPasst(bool minus, std::int64_t wert) const {
+    std::int64_t von, bis;
+    StellenwertZiel(minus, von, bis);
+    return von <= wert && wert <= bis && (!minus || NullKommtVor || wert != 0);
+}
+
+// Each try draws the two operands anew, so a try can be accepted exactly when some pair of
+// operands can. Operand o has the digits of StellenwertZiffern in each place (0 itself is among
+// them whenever no place is required), so the sums and differences have digit ranges per place.
+bool TGSAufgabengenerator::StellenwertMachbar(bool minus) const {
+    std::int32_t lo[8] = {}, hi[8] = {};
+    for (int p = 1; p <= 7; ++p) {
+        std::int32_t lo1, hi1, lo2, hi2;
+        StellenwertZiffern(1, p, lo1, hi1);
+        StellenwertZiffern(2, p, lo2, hi2);
+        lo[p] = minus ? lo1 - hi2 : lo1 + lo2;
+        hi[p] = minus ? hi1 - lo2 : hi1 + hi2;
+    }
+    std::int64_t von, bis;
+    StellenwertZiel(minus, von, bis);
+    // When 0 itself is refused, the values on either side of it are searched apart.
+    if (StellenwertPasst(minus, 0))
+        return StellensummeTrifft(lo, hi, 7, 0, von, bis);
+    return (von <= -1 && StellensummeTrifft(lo, hi, 7, 0, von, std::min<std::int64_t>(bis, -1))) ||
+           (bis >= 1 && StellensummeTrifft(lo, hi, 7, 0, std::max<std::int64_t>(von, 1), bis));
+}
+
+bool TGSAufgabengenerator::PlusKombiErsterPasst(std::int64_t a, Operandenart kb) const {
+    const std::int64_t lo = HUModus == 2 ? std::max(0, 101 - HoechsteZahlDerArt[kb] % 100) : 0;
+    const std::int64_t hi = std::min<std::int64_t>(HUModus == 2 ? 899 : 1000, Zahlenraum);
+    return lo <= a && a <= hi && (ZUModus == 2 ? a % 10 >= 2 : HUModus == 2 ? a % 100 >= 2 : true);
+}
+
+std::int64_t TGSAufgabengenerator::PlusKombiGrenze(std::int64_t a, Operandenart kb) const {
+    return std::min<std::int64_t>(HoechsteZahlDerArt[kb], Zahlenraum - a);
+}
+
+std::int64_t TGSAufgabengenerator::PlusAlleErsterBis() const {
+    std::int64_t hi = Zahlenraum;
+    if (HUModus == 2)
+        hi -= ErgHunderter ? 100 : 101;
+    else if (ZUModus == 2)
+        hi -= ErgZehner ? 10 : 11;
+    else if (!NullKommtVor)
+        hi -= 1;
+    return hi;
+}
+
+bool TGSAufgabengenerator::PlusAlleErsterPasst(std::int64_t a) const {
+    return ZUModus == 2   ? a % 10 >= (ErgZehner ? 1 : 2)
+           : HUModus == 2 ? a % 100 >= (ErgHunderter ? 1 : 2)
+                          : true;
+}
+
+std::int64_t TGSAufgabengenerator::PlusAlleGrenze(std::int64_t a) const {
+    return std::min(std::int64_t{Zahlenraum} - a, std::int64_t{1000} - a);
+}
+
+bool TGSAufgabengenerator::MinusKombiErsterPasst(std::int64_t a, Operandenart kb) const {
+    std::int32_t lo = 2 * KleinsterOperand;
+    if (ZUModus == 2)
+        lo = ErgZehner ? 10 : 11;
+    if (HUModus == 2)
+        lo = ErgHunderter ? 100 : 101;
+    if (lo > a || a > Zahlenraum)
+        return false;
+    const std::int32_t m = HoechsteZahlDerArt[kb] % 100;
+    if (ZUModus == 2)
+        return a % 10 >= 1 && a % 10 <= 8 && (HUModus != 2 || m > a % 100);
+    if (HUModus == 2)
+        return a % 100 >= 1 && m > a % 100;
+    return true;
+}
+
+// Below 0 no subtrahend exists.
+std::int64_t TGSAufgabengenerator::MinusKombiGrenze(std::int64_t a, Operandenart kb) const {
+    std::int64_t grenze = HoechsteZahlDerArt[kb];
+    if (grenze > a && NegativPlusMinus == 0)
+        grenze = NullKommtVor ? a : a - 1;
+    return grenze;
+}
+
+bool TGSAufgabengenerator::MinusAlleErsterPasst(std::int64_t a) const {
+    std::int32_t lo = NullKommtVor ? 1 : 0;
+    if (HUModus == 2)
+        lo = ErgHunderter ? 100 : 101;
+    else if (ZUModus == 2)
+        lo = ErgZehner ? 10 : 11;
+    return a >= lo && (ZUModus == 2   ? a % 10 >= 1 && a % 10 <= 8
+                       : HUModus == 2 ? a % 100 >= 1
+                                      : true);
+}
+
+std::int64_t TGSAufgabengenerator::MinusAlleGrenze(std::int64_t a) const {
+    return NegativPlusMinus == 0 ? a - KleinsterOperand : 999;
+}
+
+// A combination gives a problem when some first operand of its kind is accepted and has a
+// candidate below its limit; the first attempt of a call then succeeds with some chance.
+bool TGSAufgabengenerator::KombiMachbar(bool minus, Operandenart ka, Operandenart kb,
+                                        bool& ersterMoeglich) {
+    ersterMoeglich = false;
+    for (std::int32_t a = 0; a < 1000; ++a) {
+        if (!KannZahlDerArt(a, ka) ||
+            !(minus ? MinusKombiErsterPasst(a, kb) : PlusKombiErsterPasst(a, kb)))
+            continue;
+        ersterMoeglich = true;
+        const std::int64_t grenze = minus ? MinusKombiGrenze(a, kb) : PlusKombiGrenze(a, kb);
+        const std::int32_t kleinster = KleinsterKandidat(minus, a, kb);
+        if (kleinster >= 0 && kleinster <= grenze)
+            return true;
+    }
+    return false;
+}
+
+// The rules on the first operand see only its last two digits, and a larger one leaves a larger
+// (subtraction) or smaller (addition) limit for the second; so the largest (smallest) hundred
+// values of the drawn range stand for all.
+bool TGSAufgabengenerator::AlleMachbar(bool minus, bool& ersterMoeglich) {
+    const std::int64_t k = KleinsterOperand;
+    const std::int64_t unten = minus ? 2 * k : k;
+    const std::int64_t oben =
+        std::max(unten, minus ? std::int64_t{Zahlenraum} : PlusAlleErsterBis());
+    const std::int64_t von = minus ? std::max(unten, oben - 99) : unten;
+    const std::int64_t bis = minus ? oben : std::min(oben, unten + 99);
+    ersterMoeglich = false;
+    for (std::int64_t a = von; a <= bis; ++a) {
+        if (!(minus ? MinusAlleErsterPasst(a) : PlusAlleErsterPasst(a)))
+            continue;
+        ersterMoeglich = true;
+        if (OhneUebergangsregel())
+            return true;
+        const std::int64_t grenze = minus ? MinusAlleGrenze(a) : PlusAlleGrenze(a);
+        const std::int32_t kleinster = KleinsterKandidat(minus, static_cast<std::int32_t>(a), 0);
+        if (kleinster >= 0 && kleinster <= grenze)
+            return true;
+    }
+    return false;
+}
+
+bool TGSAufgabengenerator::PlusMinusMachbar(bool minus) {
     KleinsterOperand = NullKommtVor ? 0 : 1;
-    StrategieBeginnen(aufgabe);
-    aufgabe.Rechenart = 0;
+    if (NurStellenwerte)
+        return machbar_.stellenwert[minus] = StellenwertMachbar(minus);
+    if (!NurKombination)
+        return AlleMachbar(minus, machbar_.alleErster[minus]);
+    const Kombi* liste = minus ? MinusKombinationen : PlusKombinationen;
+    const std::int32_t anzahl = minus ? MinusKombinationenAnzahl : PlusKombinationenAnzahl;
+    bool machbar = false;
+    for (std::int32_t i = 1; i <= anzahl; ++i) {
+        const Kombi k = liste[i];
+        bool& kombi = machbar_.kombi[minus][k.erste][k.zweite];
+        kombi =
+            KombiMachbar(minus, k.erste, k.zweite, machbar_.kombiErster[minus][k.erste][k.zweite]);
+        machbar = machbar || kombi;
+    }
+    return machbar;
+}
+
+void TGSAufgabengenerator::PlusAufgabe(TGSAufgabe& aufgabe) {
+    StrategieBeginnen(aufgabe, 0, NullKommtVor);
     const std::int64_t raum = Zahlenraum;
     std::int32_t a = 0, b = 0;
 
     if (NurStellenwerte) {
-        for (int versuch = 1; versuch <= 101; ++versuch) {
+        const int versuche = Kann(machbar_.stellenwert[0]) ? 101 : 1;
+        for (int versuch = 1; versuch <= versuche; ++versuch) {
             a = StellenwertZahl(1);
             b = StellenwertZahl(2);
-            if (std::int64_t{a} + b <= raum)
+            if (StellenwertPasst(false, std::int64_t{a} + b))
                 break;
         }
-        if (std::int64_t{a} + b > raum)
-            Melde(aufgabe, "Couldn't find addition problem in chosen operand interval.");
+        if (!StellenwertPasst(false, std::int64_t{a} + b))
+            aufgabe.Meldung = "Couldn't find addition problem in chosen operand interval.";
     } else if (NurKombination) {
         if (PlusKombinationenAnzahl == 0)
-            Melde(aufgabe, "Choose problem type for plus!");
+            aufgabe.Meldung = "Choose problem type for plus!";
         for (int versuch = 1; versuch <= 10 && PlusKombinationenAnzahl > 0; ++versuch) {
             const Kombi kombi = PlusKombinationen[Zufall(PlusKombinationenAnzahl) + 1];
-            const std::int32_t hoechsteB = HoechsteZahlDerArt[kombi.zweite];
-            std::int64_t lo = 0;
-            if (HUModus == 2)
-                lo = std::max(0, 101 - hoechsteB % 100);
-            const std::int64_t hi = std::min<std::int64_t>(HUModus == 2 ? 899 : 1000, raum);
+            const int zuege = Kann(machbar_.kombiErster[0][kombi.erste][kombi.zweite]) ? 30 : 1;
             bool gefunden = false;
-            for (int zug = 1; zug <= 30 && !gefunden; ++zug) {
+            for (int zug = 1; zug <= zuege && !gefunden; ++zug) {
                 a = ZahlDerArt(kombi.erste);
-                gefunden = lo <= a && a <= hi &&
-                           (ZUModus == 2   ? a % 10 >= 2
-                            : HUModus == 2 ? a % 100 >= 2
-                                           : true);
+                gefunden = PlusKombiErsterPasst(a, kombi.zweite);
             }
             if (!gefunden)
-                Melde(aufgabe, "Couldn't find augend for addition problem.");
-            const std::int64_t grenze = std::min<std::int64_t>(hoechsteB, raum - a);
+                aufgabe.Meldung = "Couldn't find augend for addition problem.";
+            const std::int64_t grenze = PlusKombiGrenze(a, kombi.zweite);
             if (!KandidatZiehen(false, a,
                                 static_cast<std::int32_t>(std::max<std::int64_t>(grenze, -1)),
                                 kombi.zweite, b))
-                Melde(aufgabe, "Couldn't find addend for " + std::to_string(a) + ".");
+                aufgabe.Meldung = "Couldn't find addend for " + std::to_string(a) + ".";
             if (std::int64_t{a} + b <= raum)
                 break;
         }
     } else {
-        std::int64_t hi = raum;
-        if (HUModus == 2)
-            hi -= ErgHunderter ? 100 : 101;
-        else if (ZUModus == 2)
-            hi -= ErgZehner ? 10 : 11;
-        else if (!NullKommtVor)
-            hi -= 1;
+        const std::int64_t hi = PlusAlleErsterBis();
+        const int zuege = Kann(machbar_.alleErster[0]) ? 100 : 1;
         bool gefunden = false;
-        for (int zug = 1; zug <= 100 && !gefunden; ++zug) {
+        for (int zug = 1; zug <= zuege && !gefunden; ++zug) {
             a = static_cast<std::int32_t>(KleinsterOperand +
                                           ZufallGross(hi - KleinsterOperand + 1));
-            gefunden = ZUModus == 2   ? a % 10 >= (ErgZehner ? 1 : 2)
-                       : HUModus == 2 ? a % 100 >= (ErgHunderter ? 1 : 2)
-                                      : true;
+            gefunden = PlusAlleErsterPasst(a);
         }
         if (!gefunden)
-            Melde(aufgabe, "Couldn't find augend for addition problem.");
-        if (ZUModus == 1 && HUModus == 1) {
+            aufgabe.Meldung = "Couldn't find augend for addition problem.";
+        if (OhneUebergangsregel()) {
             b = static_cast<std::int32_t>(KleinsterOperand +
                                           ZufallGross(raum - KleinsterOperand - a + 1));
         } else {
-            const std::int64_t grenze = std::min(raum - a, std::int64_t{1000} - a);
+            const std::int64_t grenze = PlusAlleGrenze(a);
             if (!KandidatZiehen(
                     false, a, static_cast<std::int32_t>(std::max<std::int64_t>(grenze, -1)), 0, b))
-                Melde(aufgabe, "Couldn't find 2nd operand for " + std::to_string(a) + ".");
+                aufgabe.Meldung = "Couldn't find 2nd operand for " + std::to_string(a) + ".";
         }
     }
 
@@ -187,84 +400,61 @@ void TGSAufgabengenerator::PlusAufgabe(TGSAufgabe& aufgabe) {
 }
 
 void TGSAufgabengenerator::MinusAufgabe(TGSAufgabe& aufgabe) {
-    KleinsterOperand = NullKommtVor ? 0 : 1;
-    StrategieBeginnen(aufgabe);
-    aufgabe.Rechenart = 1;
+    StrategieBeginnen(aufgabe, 1, NullKommtVor);
     const std::int64_t raum = Zahlenraum;
     const std::int32_t k = KleinsterOperand;
     std::int32_t a = 0, b = 0;
     auto zweiterFehlt = [&] {
-        Melde(aufgabe, "Couldn't find 2nd operand suitable for " + std::to_string(a) + ".");
+        aufgabe.Meldung = "Couldn't find 2nd operand suitable for " + std::to_string(a) + ".";
     };
 
     if (NurStellenwerte) {
+        const int versuche = Kann(machbar_.stellenwert[1]) ? 101 : 1;
         bool annehmbar = false;
-        for (int versuch = 1; versuch <= 101 && !annehmbar; ++versuch) {
+        for (int versuch = 1; versuch <= versuche && !annehmbar; ++versuch) {
             a = StellenwertZahl(1);
             b = StellenwertZahl(2);
-            annehmbar = NullKommtVor || a != b;
+            annehmbar = StellenwertPasst(true, std::int64_t{a} - b);
             if (NegativPlusMinus == 0 && a < b)
                 std::swap(a, b);
-            if (std::int64_t{a} - b > raum)
-                annehmbar = false;
         }
         if (!annehmbar)
-            Melde(aufgabe, "Couldn't find subtraction without negative numbers or zero.");
+            aufgabe.Meldung = "Couldn't find subtraction without negative numbers or zero.";
     } else if (NurKombination) {
         if (MinusKombinationenAnzahl == 0) {
-            Melde(aufgabe, " Choose problem type for minus!");
+            aufgabe.Meldung = " Choose problem type for minus!";
         } else {
             const Kombi kombi = MinusKombinationen[Zufall(MinusKombinationenAnzahl) + 1];
-            std::int32_t lo = 2 * k;
-            if (ZUModus == 2)
-                lo = ErgZehner ? 10 : 11;
-            if (HUModus == 2)
-                lo = ErgHunderter ? 100 : 101;
-            const std::int32_t m = HoechsteZahlDerArt[kombi.zweite] % 100;
+            const int zuege = Kann(machbar_.kombiErster[1][kombi.erste][kombi.zweite]) ? 100 : 1;
             bool gefunden = false;
-            for (int zug = 1; zug <= 100 && !gefunden; ++zug) {
+            for (int zug = 1; zug <= zuege && !gefunden; ++zug) {
                 a = ZahlDerArt(kombi.erste);
-                if (lo > a || a > raum)
-                    continue;
-                if (ZUModus == 2)
-                    gefunden = a % 10 >= 1 && a % 10 <= 8 && (HUModus != 2 || m > a % 100);
-                else if (HUModus == 2)
-                    gefunden = a % 100 >= 1 && m > a % 100;
-                else
-                    gefunden = true;
+                gefunden = MinusKombiErsterPasst(a, kombi.zweite);
             }
             if (!gefunden)
-                Melde(aufgabe, "Couldn't find minuend for subtraction.");
-            std::int32_t grenze = HoechsteZahlDerArt[kombi.zweite];
-            if (grenze > a && NegativPlusMinus == 0)
-                grenze = NullKommtVor ? a : a - 1;
+                aufgabe.Meldung = "Couldn't find minuend for subtraction.";
+            std::int64_t grenze = MinusKombiGrenze(a, kombi.zweite);
             if (grenze < 0) {
                 zweiterFehlt();
                 grenze = 0;
             }
-            if (!KandidatZiehen(true, a, grenze, kombi.zweite, b))
+            if (!KandidatZiehen(true, a, static_cast<std::int32_t>(grenze), kombi.zweite, b))
                 zweiterFehlt();
         }
     } else {
-        std::int32_t lo = NullKommtVor ? 1 : 0;
-        if (HUModus == 2)
-            lo = ErgHunderter ? 100 : 101;
-        else if (ZUModus == 2)
-            lo = ErgZehner ? 10 : 11;
+        const int zuege = Kann(machbar_.alleErster[1]) ? 100 : 1;
         bool gefunden = false;
-        for (int zug = 1; zug <= 100 && !gefunden; ++zug) {
+        for (int zug = 1; zug <= zuege && !gefunden; ++zug) {
             a = static_cast<std::int32_t>(2 * k + ZufallGross(raum - 2 * k + 1));
-            gefunden = a >= lo && (ZUModus == 2   ? a % 10 >= 1 && a % 10 <= 8
-                                   : HUModus == 2 ? a % 100 >= 1
-                                                  : true);
+            gefunden = MinusAlleErsterPasst(a);
         }
         if (!gefunden)
-            Melde(aufgabe, "Couldn't find minuend.");
+            aufgabe.Meldung = "Couldn't find minuend.";
         const std::int64_t oben = NegativPlusMinus == 0 ? a : raum + k;
-        if (ZUModus == 1 && HUModus == 1) {
+        if (OhneUebergangsregel()) {
             b = static_cast<std::int32_t>(k + ZufallGross(oben - 2 * k + 1));
         } else {
-            const std::int32_t grenze = NegativPlusMinus == 0 ? a - k : 999;
+            const auto grenze = static_cast<std::int32_t>(MinusAlleGrenze(a));
             if (!KandidatZiehen(true, a, grenze, 0, b))
                 zweiterFehlt();
         }

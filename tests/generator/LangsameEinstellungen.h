@@ -1,0 +1,185 @@
+#pragma once
+
+// Settings under which every strategy call fails only after taking random numbers, or succeeds
+// only rarely; shared by the tests and the benchmarks of problem-set making.
+#include "UGSAufgabe.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+struct LangsameEinstellung {
+    const char* name;
+    std::function<void(TGSAufgabengenerator&)> einstellen;
+    // Possible messages of the failed problems, digits written as '#'; empty when problems
+    // can be made.
+    std::vector<std::string> meldungen;
+};
+
+inline void SchriftlichEinstellen(TGSAufgabengenerator& g, int gruppe, int d1, int d2, int z1,
+                                  int z2) {
+    g.Stellenintervall[gruppe] = d1;
+    g.Stellenintervall[gruppe + 1] = d2;
+    g.Stellenintervall[gruppe + 2] = z1;
+    g.Stellenintervall[gruppe + 3] = z2;
+}
+
+inline void PlusMinusEinstellen(TGSAufgabengenerator& g, bool minus, std::int32_t raum) {
+    g.PlusKommtVor = !minus;
+    g.MinusKommtVor = minus;
+    g.Zahlenraum = raum;
+    g.ZUModus = g.HUModus = 1;
+}
+
+// Settings whose every draw fails.
+inline std::vector<LangsameEinstellung> ScheiterndeEinstellungen() {
+    return {
+        {"addition TO+TO up to 20",
+         [](TGSAufgabengenerator& g) {
+             PlusMinusEinstellen(g, false, 20);
+             g.NurKombination = true;
+             g.Kombination[3][3] = true;
+         },
+         {"Couldn't find addend for ##."}},
+        {"addition HTO+O and TO+TO up to 20",
+         [](TGSAufgabengenerator& g) {
+             PlusMinusEinstellen(g, false, 20);
+             g.NurKombination = true;
+             g.Kombination[7][1] = g.Kombination[3][3] = true;
+             g.Reihenfolge = 2;
+         },
+         {"Couldn't find addend for #.", "Couldn't find addend for ##.",
+          "Couldn't find addend for ###."}},
+        {"subtraction HTO-TO up to 50",
+         [](TGSAufgabengenerator& g) {
+             PlusMinusEinstellen(g, true, 50);
+             g.NurKombination = true;
+             g.Kombination[7][3] = true;
+         },
+         {"Couldn't find minuend for subtraction."}},
+        {"subtraction TO-TO always crossing the hundred",
+         [](TGSAufgabengenerator& g) {
+             PlusMinusEinstellen(g, true, 100);
+             g.HUModus = 2;
+             g.NurKombination = true;
+             g.Kombination[3][3] = true;
+         },
+         {"Couldn't find 2nd operand suitable for ##."}},
+        {"addition of place values beyond the range",
+         [](TGSAufgabengenerator& g) {
+             PlusMinusEinstellen(g, false, 100);
+             g.NurStellenwerte = true;
+             g.Stellenwert[1][1][4] = g.Stellenwert[1][2][4] = true; // thousands
+             g.Stellenwert[2][1][1] = true;                          // ones
+         },
+         {"Couldn't find addition problem in chosen operand interval."}},
+        {"subtraction of place values beyond the range",
+         [](TGSAufgabengenerator& g) {
+             PlusMinusEinstellen(g, true, 1000);
+             g.NurStellenwerte = true;
+             g.Stellenwert[1][1][7] = g.Stellenwert[1][2][7] = true; // millions
+             g.Stellenwert[2][1][1] = g.Stellenwert[2][1][2] = true; // tens and ones
+         },
+         {"Couldn't find subtraction without negative numbers or zero."}},
+        {"subtraction of equal place values without zero",
+         [](TGSAufgabengenerator& g) {
+             PlusMinusEinstellen(g, true, 0);
+             g.NurStellenwerte = true;
+             g.Stellenwert[1][1][2] = g.Stellenwert[1][2][2] = true; // tens only
+             g.Stellenwert[2][1][2] = g.Stellenwert[2][2][2] = true;
+         },
+         {"Couldn't find subtraction without negative numbers or zero."}},
+        {"multiplication of factor intervals beyond 32 bits",
+         [](TGSAufgabengenerator& g) {
+             g.MalKommtVor = true;
+             g.MalArt = 2;
+             g.Faktor1Von = 50000;
+             g.Faktor1Bis = 60000;
+             g.Faktor2Von = -70000;
+             g.Faktor2Bis = -80000;
+         },
+         {"Numbers too large: ##### x -##### = -########## is beyond ##########; choose "
+          "fewer digits or a smaller range."}},
+        {"written multiplication of six digits by six",
+         [](TGSAufgabengenerator& g) {
+             g.MalKommtVor = true;
+             g.MalArt = 1;
+             SchriftlichEinstellen(g, 1, 6, 6, 0, 2);
+             SchriftlichEinstellen(g, 5, 6, 6, 0, 2);
+         },
+         {"Numbers too large: ###### x ###### = ########### is beyond ##########; choose "
+          "fewer digits or a smaller range.",
+          "Numbers too large: ###### x ###### = ############ is beyond ##########; choose "
+          "fewer digits or a smaller range."}},
+        {"written division of two digits by two without remainder, lowest result 10",
+         [](TGSAufgabengenerator& g) {
+             g.GeteiltKommtVor = true;
+             g.GeteiltArt = 1;
+             g.RestModus = 0;
+             g.MinErgebnisDivision = 10;
+             SchriftlichEinstellen(g, 9, 2, 2, 0, 0);
+             SchriftlichEinstellen(g, 13, 2, 2, 0, 0);
+         },
+         {"Couldn't find division with remainder >= ##."}},
+    };
+}
+
+// Settings that make problems, but where most tries or calls fail.
+inline std::vector<LangsameEinstellung> SeltenGelingendeEinstellungen() {
+    return {
+        {"addition HTO+O up to 112",
+         [](TGSAufgabengenerator& g) {
+             PlusMinusEinstellen(g, false, 112);
+             g.NurKombination = true;
+             g.Kombination[7][1] = true;
+         },
+         {}},
+        {"addition and subtraction, combinations mostly impossible in 20",
+         [](TGSAufgabengenerator& g) {
+             PlusMinusEinstellen(g, false, 20);
+             g.MinusKommtVor = true;
+             g.NurKombination = true;
+             for (int i = 1; i <= 7; ++i)
+                 for (int k = 1; k <= i; ++k)
+                     g.Kombination[i][k] = true;
+             g.Reihenfolge = 2;
+         },
+         {}},
+        {"addition always crossing a ten up to a million",
+         [](TGSAufgabengenerator& g) {
+             PlusMinusEinstellen(g, false, 1000000);
+             g.ZUModus = 2;
+         },
+         {}},
+        {"written division with remainder, quotient never reaches the lowest result",
+         [](TGSAufgabengenerator& g) {
+             g.GeteiltKommtVor = true;
+             g.GeteiltArt = 1;
+             g.RestModus = 2;
+             g.MinErgebnisDivision = 5;
+             SchriftlichEinstellen(g, 9, 1, 1, 0, 0);
+             SchriftlichEinstellen(g, 13, 2, 2, 0, 0);
+         },
+         {}},
+        {"written division, remainder yes, exact divisions impossible",
+         [](TGSAufgabengenerator& g) {
+             g.GeteiltKommtVor = true;
+             g.GeteiltArt = 1;
+             g.RestModus = 1;
+             g.MinErgebnisDivision = 10;
+             SchriftlichEinstellen(g, 9, 3, 3, 0, 0);
+             SchriftlichEinstellen(g, 13, 3, 3, 0, 0);
+         },
+         {}},
+        {"multiplication intervals, few products fit 32 bits",
+         [](TGSAufgabengenerator& g) {
+             g.MalKommtVor = true;
+             g.MalArt = 2;
+             g.Faktor1Von = 40000;
+             g.Faktor1Bis = 60000;
+             g.Faktor2Von = 50000;
+             g.Faktor2Bis = 54000;
+         },
+         {}},
+    };
+}
