@@ -70,11 +70,13 @@ void TGSAufgabengenerator::ErzeugeAufgabenmenge() {
     // When every draw fails, a trivial failure is drawn again up to 31 times and the last one
     // stands; it is distributed like the first, so one draw is enough.
     const int zuege = machbar_.gueltig && machbar_.zugScheitert ? 1 : MaxZuegeJeRunde;
+    const bool scheiternTrivial = machbar_.gueltig && IstTrivial(TGSAufgabe{});
     for (int runde = 1; runde <= MaxRunden && Naechste <= MaxAufgaben; ++runde) {
         TGSAufgabe p;
-        ZieheAufgabe(p);
+        // A failed draw reads 0 + 0; when that is trivial, only the last draw's failure stands.
+        Ziehen(p, scheiternTrivial && zuege > 1);
         for (int zug = 1; zug < zuege && IstTrivial(p); ++zug)
-            ZieheAufgabe(p);
+            Ziehen(p, scheiternTrivial && zug + 1 < zuege);
         const Schluessel k = SchluesselVon(p);
         if (std::find(schluessel_ + 1, schluessel_ + Naechste, k) == schluessel_ + Naechste) {
             schluessel_[Naechste] = k;
@@ -165,6 +167,16 @@ void TGSAufgabengenerator::MachbarkeitBestimmen() {
 }
 
 void TGSAufgabengenerator::ZieheAufgabe(TGSAufgabe& a) {
+    Ziehen(a, false);
+}
+
+bool TGSAufgabengenerator::Verworfen(TGSAufgabe& a) const {
+    if (fehlschlagVerworfen_)
+        a.Meldung = "Discarded.";
+    return fehlschlagVerworfen_;
+}
+
+void TGSAufgabengenerator::Ziehen(TGSAufgabe& a, bool fehlschlagVerworfen) {
     a = TGSAufgabe{};
     KombinationslistenBilden();
     a.Meldung = machbar_.gueltig ? machbar_.einstellungsfehler : Einstellungsfehler();
@@ -188,10 +200,13 @@ void TGSAufgabengenerator::ZieheAufgabe(TGSAufgabe& a) {
             // counts, and any one call gives it.
             const int aufrufe = Kann(machbar_.strategie[s]) ? MaxStrategieAufrufe : 1;
             for (int aufruf = 1; aufruf <= aufrufe; ++aufruf) {
+                fehlschlagVerworfen_ =
+                    machbar_.gueltig && (fehlschlagVerworfen || aufruf < aufrufe);
                 (this->*alle[s])(a);
                 if (a.Meldung.empty())
                     break;
             }
+            fehlschlagVerworfen_ = false;
         }
     }
 

@@ -221,6 +221,12 @@ private:
     Kandidatenregel Regel(bool minus, std::int32_t a, Operandenart art) const;
     std::int32_t KleinsterKandidat(bool minus, std::int32_t a, Operandenart art);
 
+    // Set while a failure of the current strategy call would be thrown away (a later call or
+    // draw replaces it): the call may then stop as soon as it is certain to fail.
+    bool fehlschlagVerworfen_ = false;
+    bool Verworfen(TGSAufgabe& a) const;
+    void Ziehen(TGSAufgabe& a, bool fehlschlagVerworfen);
+
     void MachbarkeitBestimmen();
     bool Kann(bool machbar) const { return !machbar_.gueltig || machbar; }
     std::string Einstellungsfehler() const;

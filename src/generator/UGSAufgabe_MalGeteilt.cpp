@@ -283,6 +283,8 @@ void TGSAufgabengenerator::GeteiltAufgabe(TGSAufgabe& aufgabe) {
         if (b == 0)
             aufgabe.Meldung = "Couldn't find division with a divisor other than 0.";
     } else {
+        if (!Kann(machbar_.schriftlichOhneRest) && Verworfen(aufgabe))
+            return;
         std::int64_t quotient = 0;
         const int runden = Kann(machbar_.schriftlichOhneRest) ? 101 : 1;
         for (int runde = 1; runde <= runden; ++runde) {

@@ -355,20 +355,28 @@ void TGSAufgabengenerator::PlusAufgabe(TGSAufgabe& aufgabe) {
             aufgabe.Meldung = "Choose problem type for plus!";
         for (int versuch = 1; versuch <= 10 && PlusKombinationenAnzahl > 0; ++versuch) {
             const Kombi kombi = PlusKombinationen[Zufall(PlusKombinationenAnzahl) + 1];
+            if (!Kann(machbar_.kombi[0][kombi.erste][kombi.zweite]) && Verworfen(aufgabe))
+                return;
             const int zuege = Kann(machbar_.kombiErster[0][kombi.erste][kombi.zweite]) ? 30 : 1;
             bool gefunden = false;
             for (int zug = 1; zug <= zuege && !gefunden; ++zug) {
                 a = ZahlDerArt(kombi.erste);
                 gefunden = PlusKombiErsterPasst(a, kombi.zweite);
             }
+            if (!gefunden && Verworfen(aufgabe))
+                return;
             if (!gefunden)
                 aufgabe.Meldung = "Couldn't find augend for addition problem.";
             const std::int64_t grenze = PlusKombiGrenze(a, kombi.zweite);
             if (!KandidatZiehen(false, a,
                                 static_cast<std::int32_t>(std::max<std::int64_t>(grenze, -1)),
-                                kombi.zweite, b))
+                                kombi.zweite, b)) {
+                if (Verworfen(aufgabe))
+                    return;
                 aufgabe.Meldung = "Couldn't find addend for " + std::to_string(a) + ".";
-            if (std::int64_t{a} + b <= raum)
+            }
+            // A message set in one attempt fails the call whatever the later attempts find.
+            if (std::int64_t{a} + b <= raum || Verworfen(aufgabe))
                 break;
         }
     } else {
@@ -380,6 +388,8 @@ void TGSAufgabengenerator::PlusAufgabe(TGSAufgabe& aufgabe) {
                                           ZufallGross(hi - KleinsterOperand + 1));
             gefunden = PlusAlleErsterPasst(a);
         }
+        if (!gefunden && Verworfen(aufgabe))
+            return;
         if (!gefunden)
             aufgabe.Meldung = "Couldn't find augend for addition problem.";
         if (OhneUebergangsregel()) {
@@ -387,9 +397,13 @@ void TGSAufgabengenerator::PlusAufgabe(TGSAufgabe& aufgabe) {
                                           ZufallGross(raum - KleinsterOperand - a + 1));
         } else {
             const std::int64_t grenze = PlusAlleGrenze(a);
-            if (!KandidatZiehen(
-                    false, a, static_cast<std::int32_t>(std::max<std::int64_t>(grenze, -1)), 0, b))
+            if (!KandidatZiehen(false, a,
+                                static_cast<std::int32_t>(std::max<std::int64_t>(grenze, -1)), 0,
+                                b)) {
+                if (Verworfen(aufgabe))
+                    return;
                 aufgabe.Meldung = "Couldn't find 2nd operand for " + std::to_string(a) + ".";
+            }
         }
     }
 
@@ -405,7 +419,8 @@ void TGSAufgabengenerator::MinusAufgabe(TGSAufgabe& aufgabe) {
     const std::int32_t k = KleinsterOperand;
     std::int32_t a = 0, b = 0;
     auto zweiterFehlt = [&] {
-        aufgabe.Meldung = "Couldn't find 2nd operand suitable for " + std::to_string(a) + ".";
+        if (!Verworfen(aufgabe))
+            aufgabe.Meldung = "Couldn't find 2nd operand suitable for " + std::to_string(a) + ".";
     };
 
     if (NurStellenwerte) {
@@ -425,12 +440,16 @@ void TGSAufgabengenerator::MinusAufgabe(TGSAufgabe& aufgabe) {
             aufgabe.Meldung = " Choose problem type for minus!";
         } else {
             const Kombi kombi = MinusKombinationen[Zufall(MinusKombinationenAnzahl) + 1];
+            if (!Kann(machbar_.kombi[1][kombi.erste][kombi.zweite]) && Verworfen(aufgabe))
+                return;
             const int zuege = Kann(machbar_.kombiErster[1][kombi.erste][kombi.zweite]) ? 100 : 1;
             bool gefunden = false;
             for (int zug = 1; zug <= zuege && !gefunden; ++zug) {
                 a = ZahlDerArt(kombi.erste);
                 gefunden = MinusKombiErsterPasst(a, kombi.zweite);
             }
+            if (!gefunden && Verworfen(aufgabe))
+                return;
             if (!gefunden)
                 aufgabe.Meldung = "Couldn't find minuend for subtraction.";
             std::int64_t grenze = MinusKombiGrenze(a, kombi.zweite);
@@ -448,6 +467,8 @@ void TGSAufgabengenerator::MinusAufgabe(TGSAufgabe& aufgabe) {
             a = static_cast<std::int32_t>(2 * k + ZufallGross(raum - 2 * k + 1));
             gefunden = MinusAlleErsterPasst(a);
         }
+        if (!gefunden && Verworfen(aufgabe))
+            return;
         if (!gefunden)
             aufgabe.Meldung = "Couldn't find minuend.";
         const std::int64_t oben = NegativPlusMinus == 0 ? a : raum + k;
