@@ -64,7 +64,7 @@ inline std::vector<LangsameEinstellung> ScheiterndeEinstellungen() {
              g.NurKombination = true;
              g.Kombination[3][3] = true;
          },
-         {"Couldn't find 2nd operand suitable for ##."}},
+         {"Couldn't find #nd operand suitable for ##."}},
         {"addition of place values beyond the range",
          [](TGSAufgabengenerator& g) {
              PlusMinusEinstellen(g, false, 100);
@@ -177,7 +177,7 @@ inline std::vector<LangsameEinstellung> SeltenGelingendeEinstellungen() {
              g.MalArt = 2;
              g.Faktor1Von = 40000;
              g.Faktor1Bis = 60000;
-             g.Faktor2Von = 50000;
+             g.Faktor2Von = 52000;
              g.Faktor2Bis = 54000;
          },
          {}},

@@ -1,0 +1,210 @@
+// Problem sets made with the shortcuts for hopeless searches against the plain search.
+#include "GeneratorTestHilfe.h"
+#include "LangsameEinstellungen.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <string>
+#include <tuple>
+
+namespace {
+
+// Digits written as '#', each run of them as one '#' when the number's length may vary.
+std::string OhneZiffern(const std::string& text, bool folgenZusammen = false) {
+    std::string ergebnis;
+    for (unsigned char c : text) {
+        if (!std::isdigit(c))
+            ergebnis += static_cast<char>(c);
+        else if (!folgenZusammen || ergebnis.empty() || ergebnis.back() != '#')
+            ergebnis += '#';
+    }
+    return ergebnis;
+}
+
+// Every blank may be the blank, so a set whose every draw fails holds three failed problems.
+std::unique_ptr<TGSAufgabengenerator> Generator(const LangsameEinstellung& fall, bool abkuerzen,
+                                                bool trivial) {
+    auto g = std::make_unique<TGSAufgabengenerator>();
+    fall.einstellen(*g);
+    g->PlatzhalterPlusMinus = g->PlatzhalterMalGeteilt = true;
+    g->PlatzhalterOp1 = g->PlatzhalterOp2 = g->PlatzhalterErg = true;
+    g->Keine10HochN = trivial;
+    g->Abkuerzungen = abkuerzen;
+    g->ErzeugeAufgabenmenge();
+    return g;
+}
+
+// The failed problems of a set whose every draw fails: 0 + 0 with an expected message, one per
+// blank position.
+void ErwarteNurFehlschlaege(const TGSAufgabengenerator& g, const LangsameEinstellung& fall) {
+    std::set<std::int32_t> platzhalter;
+    for (int i = 1; i <= g.Anzahl; ++i) {
+        const TGSAufgabe& p = g.Aufgaben[i];
+        EXPECT_EQ(p.Operand1, 0) << fall.name;
+        EXPECT_EQ(p.Operand2, 0) << fall.name;
+        EXPECT_EQ(p.Rechenart, 0) << fall.name;
+        EXPECT_NE(std::find(fall.meldungen.begin(), fall.meldungen.end(), OhneZiffern(p.Meldung)),
+                  fall.meldungen.end())
+            << fall.name << ": " << p.Meldung;
+        platzhalter.insert(p.PlatzhalterPos);
+    }
+    EXPECT_EQ(g.Anzahl, 3) << fall.name;
+    EXPECT_EQ(platzhalter, (std::set<std::int32_t>{1, 2, 3})) << fall.name;
+}
+
+class AbkuerzungenTest : public GeneratorTest {};
+
+TEST_F(AbkuerzungenTest, HopelessSettingsGiveTheFailedProblemsOfThePlainSearch) {
+    for (const auto& fall : ScheiterndeEinstellungen()) {
+        // The plain search with trivial failures takes seconds; without them it shows the same
+        // failed problems, and the shortcut must match it either way.
+        ErwarteNurFehlschlaege(*Generator(fall, false, false), fall);
+        ErwarteNurFehlschlaege(*Generator(fall, true, false), fall);
+        ErwarteNurFehlschlaege(*Generator(fall, true, true), fall);
+    }
+}
+
+// Settings that allow only a few problems: the shortcuts must not take them for hopeless. Each
+// call succeeds often enough that 99 calls all but never fail, while a single one would.
+TEST_F(AbkuerzungenTest, BarelyPossibleSettingsStillMakeTheirProblems) {
+    using Paar = std::tuple<std::int32_t, std::uint8_t, std::int32_t>; // a, operator, b
+    struct Fall {
+        const char* name;
+        std::function<void(TGSAufgabengenerator&)> einstellen;
+        Paar beispiel; // one problem the set must hold
+    } const faelle[] = {
+        {"addition TO+O up to 12 without zero: only 11 + 1",
+         [](TGSAufgabengenerator& g) {
+             PlusMinusEinstellen(g, false, 12);
+             g.NurKombination = true;
+             g.Kombination[3][1] = true;
+         },
+         {11, 0, 1}},
+        {"subtraction TO-O up to 11 always crossing a ten",
+         [](TGSAufgabengenerator& g) {
+             PlusMinusEinstellen(g, true, 11);
+             g.ZUModus = 2;
+             g.NurKombination = true;
+             g.Kombination[3][1] = true;
+         },
+         {11, 1, 9}},
+        {"addition always crossing a ten up to 13: only 2 + 9",
+         [](TGSAufgabengenerator& g) {
+             PlusMinusEinstellen(g, false, 13);
+             g.ZUModus = 2;
+         },
+         {2, 0, 9}},
+        {"subtraction always crossing the hundred up to 101",
+         [](TGSAufgabengenerator& g) {
+             PlusMinusEinstellen(g, true, 101);
+             g.HUModus = 2;
+         },
+         {101, 1, 99}},
+        {"place values: thousands plus ones up to 1000 with zero",
+         [](TGSAufgabengenerator& g) {
+             PlusMinusEinstellen(g, false, 1000);
+             g.NullKommtVor = true;
+             g.NurStellenwerte = true;
+             g.Stellenwert[1][1][4] = g.Stellenwert[1][2][4] = true;
+             g.Stellenwert[2][1][1] = true;
+         },
+         {1000, 0, 0}},
+        {"place values: tens minus tens, difference at most 10, no zero",
+         [](TGSAufgabengenerator& g) {
+             PlusMinusEinstellen(g, true, 10);
+             g.NurStellenwerte = true;
+             g.Stellenwert[1][1][2] = g.Stellenwert[1][2][2] = true;
+             g.Stellenwert[2][1][2] = g.Stellenwert[2][2][2] = true;
+         },
+         {20, 1, 10}},
+        {"factor intervals: all but 46341 x 46341 fit",
+         [](TGSAufgabengenerator& g) {
+             g.MalKommtVor = true;
+             g.MalArt = 2;
+             g.Faktor1Von = g.Faktor2Von = 46340;
+             g.Faktor1Bis = g.Faktor2Bis = 46341;
+         },
+         {46341, 2, 46340}},
+        {"written division without remainder: quotient 9 only by divisors 10 and 11",
+         [](TGSAufgabengenerator& g) {
+             g.GeteiltKommtVor = true;
+             g.GeteiltArt = 1;
+             g.MinErgebnisDivision = 9;
+             SchriftlichEinstellen(g, 9, 2, 2, 0, 0);
+             SchriftlichEinstellen(g, 13, 2, 2, 0, 0);
+         },
+         {99, 3, 11}},
+    };
+    for (const auto& f : faelle) {
+        auto g = std::make_unique<TGSAufgabengenerator>();
+        f.einstellen(*g);
+        g->ErzeugeAufgabenmenge();
+        bool gefunden = false;
+        for (int i = 1; i <= g->Anzahl; ++i) {
+            const TGSAufgabe& p = g->Aufgaben[i];
+            ErwarteGueltig(p);
+            if (!p.Meldung.empty())
+                break;
+            gefunden = gefunden || Paar{p.Operand1, p.Rechenart, p.Operand2} == f.beispiel;
+        }
+        EXPECT_TRUE(gefunden) << f.name;
+    }
+}
+
+// The distinct problems of a set, failed ones by message pattern and blank.
+using Schluessel = std::tuple<std::int32_t, std::int32_t, std::uint8_t, std::int32_t, std::string>;
+std::set<Schluessel> Probleme(const TGSAufgabengenerator& g) {
+    std::set<Schluessel> menge;
+    for (int i = 1; i <= g.Anzahl; ++i) {
+        const TGSAufgabe& p = g.Aufgaben[i];
+        if (p.Meldung.empty())
+            ErwarteGueltig(p);
+        menge.emplace(p.Operand1, p.Operand2, p.Rechenart, p.PlatzhalterPos,
+                      OhneZiffern(p.Meldung, true));
+    }
+    return menge;
+}
+
+// Averages over several sets: size, failed problems, additions, divisions with a remainder.
+std::array<double, 4> Kennzahlen(const LangsameEinstellung& fall, bool abkuerzen, int saetze) {
+    std::array<double, 4> summe{};
+    for (int i = 0; i < saetze; ++i) {
+        const auto g = Generator(fall, abkuerzen, false);
+        summe[0] += g->Anzahl;
+        for (int k = 1; k <= g->Anzahl; ++k) {
+            const TGSAufgabe& p = g->Aufgaben[k];
+            summe[1] += !p.Meldung.empty();
+            summe[2] += p.Meldung.empty() && p.Rechenart == 0;
+            summe[3] += p.Rest != 0;
+        }
+    }
+    for (double& x : summe)
+        x /= saetze;
+    return summe;
+}
+
+TEST_F(AbkuerzungenTest, RarelySuccessfulSettingsMakeSetsLikeThePlainSearch) {
+    auto faelle = SeltenGelingendeEinstellungen();
+    faelle.push_back({"addition up to 20 beside products beyond 32 bits",
+                      [](TGSAufgabengenerator& g) {
+                          PlusMinusEinstellen(g, false, 20);
+                          g.MalKommtVor = true;
+                          g.MalArt = 2;
+                          g.Faktor1Von = g.Faktor1Bis = g.Faktor2Von = g.Faktor2Bis = 50000;
+                      },
+                      {}});
+    for (const auto& fall : faelle) {
+        // Small sets hold every possible problem and failure.
+        const auto mit = Probleme(*Generator(fall, true, false));
+        const auto ohne = Probleme(*Generator(fall, false, false));
+        if (ohne.size() < 20) {
+            EXPECT_EQ(mit, ohne) << fall.name;
+        }
+        const auto a = Kennzahlen(fall, true, 6), b = Kennzahlen(fall, false, 6);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_NEAR(a[i], b[i], std::max(1.5, 0.15 * b[i])) << fall.name << ", figure " << i;
+    }
+}
+
+} // namespace
