@@ -1,0 +1,752 @@
+// The main window: building its controls and menu, and the commands of the command row.
+
+#include "UZeichnen.h"
+
+#include "Aufbauhilfen.h"
+#include "Main.h"
+#include "UAufgbearbeiten.h"
+#include "UInfo.h"
+#include "UNummerierung.h"
+#include "UUeberschrift.h"
+#include "Version.h"
+#include "Vorschau.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFontDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <algorithm>
+
+using namespace aufbau;
+
+namespace {
+
+QWidget* TabSeite(QTabWidget* tabs, const char* name, const QString& titel) {
+    auto* w = new QWidget(tabs);
+    w->setObjectName(QString::fromLatin1(name));
+    tabs->addTab(w, titel);
+    return w;
+}
+
+QPushButton* Knopf(QWidget* eltern, const char* name, const QString& text) {
+    auto* b = new QPushButton(text, eltern);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+// One row of controls, left-aligned, for a tab of the strip.
+QHBoxLayout* TabZeile(QWidget* tab) {
+    auto* l = new QHBoxLayout(tab);
+    Kompakt(l);
+    l->setSpacing(8);
+    return l;
+}
+
+// Two rows of controls for the tabs that do not fit one; columns beyond spalten stretch.
+QGridLayout* TabRaster(QWidget* tab, int spalten) {
+    auto* g = new QGridLayout(tab);
+    Kompakt(g);
+    g->setHorizontalSpacing(6);
+    g->setColumnStretch(spalten, 1);
+    return g;
+}
+
+// A length edit with its arrows, side by side.
+QHBoxLayout* Laenge(QLineEdit* edit, QWidget* pfeile) {
+    auto* l = new QHBoxLayout;
+    l->setSpacing(2);
+    l->addWidget(edit);
+    l->addWidget(pfeile);
+    l->addStretch(1);
+    return l;
+}
+
+QAction* Eintrag(QMenu* menue, const char* name, const QString& text) {
+    QAction* a = menue->addAction(text);
+    a->setObjectName(QString::fromLatin1(name));
+    return a;
+}
+
+bool IstEingabetaste(int taste) {
+    return taste == Qt::Key_Return || taste == Qt::Key_Enter;
+}
+
+} // namespace
+
+TZeichnen::TZeichnen(QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("Zeichnen"));
+    setWindowTitle(
+        QStringLiteral("Ziffernkorb - prints pages full of highly configurable math problems"));
+    FehlerZeigen = [this](const QString& text) {
+        QMessageBox::critical(this, QStringLiteral("Ziffernkorb"), text);
+    };
+    SchriftWaehlen = [this](const QFont& vorgabe) {
+        bool ok = false;
+        const QFont f = QFontDialog::getFont(&ok, vorgabe, this);
+        return ok ? f : vorgabe;
+    };
+    ModalZeigen = [](QDialog& d) { return d.exec(); };
+    Dezimaltrenner = QLocale::system().decimalPoint().front();
+
+    flaeche_ = new QWidget(this);
+    flaeche_->setObjectName(QStringLiteral("Flaeche"));
+    setCentralWidget(flaeche_);
+    TabsBauen();
+    BefehlszeileBauen();
+    VorschauBauen();
+    MenueBauen();
+
+    PCEigenschaften->setCurrentWidget(TSLayout);
+    Ladevorgang = false;
+    Zeichnet = false;
+    SeiteGueltig = true;
+    Blatt = std::make_unique<TBlatt>();
+    Blatt->SchirmDpiSetzen(logicalDpiX());
+    Blatt->BalkenVertBreite = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    Blatt->BalkenHorHoehe = Blatt->BalkenVertBreite;
+    Blatt->Neuzeichnen = [this] { PaintBox->update(); };
+    Generator = nullptr;
+    RaenderEinrichten();
+    NummerierungMitZiffern = true;
+    ZeichenNachNummer = QStringLiteral(".");
+    HandlerVerbinden();
+    CBNurRechnung->setChecked(false);
+    CBSchriftlich->setChecked(false);
+    CBGespensterAufgaben->setChecked(false);
+    CBX->setChecked(true);
+    CBFragezeichen->setChecked(true);
+    RBSeiteFuellenClick();
+    KopierHinweisGezeigt = false;
+    ErsteGroessenaenderung = true;
+
+    setMinimumSize(380, 200);
+    // The whole tab strip stays in view; the desktop font is wider than the one the window
+    // was first drawn for.
+    const int breite = std::max(762, PCEigenschaften->tabBar()->sizeHint().width() + 8);
+    resize(breite, 504 + menuBar()->sizeHint().height());
+    qApp->installEventFilter(this); // keyboard preview: shortcuts are seen before any control
+}
+
+TZeichnen::~TZeichnen() {
+    qApp->removeEventFilter(this);
+    SeiteGueltig = false; // no paint may touch the page while it goes
+    SeiteFreigeben();
+    Blatt.reset();
+}
+
+void TZeichnen::FensterSetzen(const TFenster& fenster) {
+    if (fenster_.Ueberschrift)
+        fenster_.Ueberschrift->disconnect(this);
+    fenster_ = fenster;
+    if (TFUeberschrift* u = fenster_.Ueberschrift) {
+        connect(u, &TFUeberschrift::Geaendert, this,
+                [this] { Sicher([this] { Seitenmetrik(); }); });
+        connect(u, &TFUeberschrift::SchriftAngefordert, this,
+                [this](int tag) { Sicher([this, tag] { SchriftCLick(tag); }); });
+    }
+}
+
+// --- building ---
+
+void TZeichnen::TabsBauen() {
+    PCEigenschaften = new QTabWidget(flaeche_);
+    PCEigenschaften->setObjectName(QStringLiteral("PCEigenschaften"));
+    PCEigenschaften->setFocusPolicy(Qt::StrongFocus);
+    PCEigenschaften->tabBar()->setAttribute(Qt::WA_Hover); // tabs highlight under the mouse
+    TabLayoutBauen();
+    TabLayout2Bauen();
+    TabNummerierungBauen();
+    TabRaenderBauen();
+    TabSchriftenBauen();
+    TabAnzahlBauen();
+    TabKinderzeichenBauen();
+    TabsUeberschriftLoesungenHilfeBauen();
+}
+
+void TZeichnen::RandPaarBauen(int tag, QLineEdit*& edit, TPfeilpaar*& pfeile, QWidget* eltern) {
+    edit = new QLineEdit(eltern);
+    edit->setFixedWidth(65);
+    // The arrows only step; their position is never read and starts mid-range.
+    const int max = tag <= 4 ? 1000 : 10000;
+    pfeile = new TPfeilpaar(0, max, max / 2, eltern);
+    pfeile->setProperty("Tag", tag);
+    RandEdits[tag] = edit;
+    pfeile_[tag] = pfeile;
+}
+
+void TZeichnen::TabLayoutBauen() {
+    TSLayout = TabSeite(PCEigenschaften, "TSLayout", QStringLiteral("Layout 1"));
+    CBTrennlinien =
+        Box(TSLayout, "CBTrennlinien", QStringLiteral("Separating line between columns"));
+    RandPaarBauen(5, ESpaltenabstand, UDSpaltenabstand, TSLayout);
+    ESpaltenabstand->setObjectName(QStringLiteral("ESpaltenabstand"));
+    UDSpaltenabstand->setObjectName(QStringLiteral("UDSpaltenabstand"));
+    RandPaarBauen(8, EZeilenabstand, UDZeilenabstand, TSLayout);
+    EZeilenabstand->setObjectName(QStringLiteral("EZeilenabstand"));
+    UDZeilenabstand->setObjectName(QStringLiteral("UDZeilenabstand"));
+    CBNurRechnung = Box(TSLayout, "CBNurRechnung", QStringLiteral("Only term"));
+    CBNurRechnung->setToolTip(QStringLiteral("e.g. 324 + 7, without = and result"));
+
+    QGridLayout* g = TabRaster(TSLayout, 4);
+    g->addWidget(Text(TSLayout, QStringLiteral("Minimum column spacing:")), 0, 0);
+    g->addLayout(Laenge(ESpaltenabstand, UDSpaltenabstand), 0, 1);
+    g->addWidget(Text(TSLayout, QStringLiteral("Minimum row spacing:")), 1, 0);
+    g->addLayout(Laenge(EZeilenabstand, UDZeilenabstand), 1, 1);
+    g->setColumnMinimumWidth(2, 16);
+    g->addWidget(CBTrennlinien, 0, 3);
+    g->addWidget(CBNurRechnung, 1, 3);
+}
+
+void TZeichnen::TabLayout2Bauen() {
+    TSLayout2 = TabSeite(PCEigenschaften, "TSLayout2", QStringLiteral("Layout 2"));
+    CBSchriftlich = Box(TSLayout2, "CBSchriftlich", QStringLiteral("written form"));
+    CBRechenkaestchen = Box(TSLayout2, "CBRechenkaestchen", QStringLiteral("Boxes"));
+    GBAusrichtung = Gruppe(TSLayout2, "GBAusrichtung", QStringLiteral("Operand alignment"));
+    RBZentriert = Radio(GBAusrichtung, "RBZentriert", QStringLiteral("centered"), true);
+    RBRechtsbuendig = Radio(GBAusrichtung, "RBRechtsbuendig", QStringLiteral("right"));
+    auto* g = new QHBoxLayout(GBAusrichtung);
+    g->setContentsMargins(6, 0, 6, 2);
+    g->addWidget(RBZentriert);
+    g->addWidget(RBRechtsbuendig);
+    CBGespensterAufgaben =
+        Box(TSLayout2, "CBGespensterAufgaben", QStringLiteral("Problems with empty digits"));
+    CBX = Box(TSLayout2, "CBX", QStringLiteral("X"), true);
+    CBFragezeichen = Box(TSLayout2, "CBFragezeichen", QStringLiteral("?"), true);
+
+    auto* l = TabZeile(TSLayout2);
+    l->addWidget(CBSchriftlich);
+    l->addWidget(CBRechenkaestchen);
+    l->addWidget(GBAusrichtung);
+    l->addWidget(CBGespensterAufgaben);
+    l->addWidget(CBX);
+    l->addWidget(CBFragezeichen);
+    l->addStretch(1);
+}
+
+QPushButton* TZeichnen::SchriftKnopf(const char* name, const QString& text, int tag,
+                                     QWidget* eltern) {
+    QPushButton* b = Knopf(eltern, name, text);
+    b->setProperty("Tag", tag);
+    connect(b, &QPushButton::clicked, this,
+            [this, tag] { Sicher([this, tag] { SchriftCLick(tag); }); });
+    return b;
+}
+
+void TZeichnen::TabNummerierungBauen() {
+    TSNummerierung = TabSeite(PCEigenschaften, "TSNummerierung", QStringLiteral("Numbering"));
+    CBNummerierung = Box(TSNummerierung, "CBNummerierung", QStringLiteral("Numbering"));
+    RandPaarBauen(9, EAbstNummerAufgabe, UDAbstNummerierungAufgabe, TSNummerierung);
+    EAbstNummerAufgabe->setObjectName(QStringLiteral("EAbstNummerAufgabe"));
+    UDAbstNummerierungAufgabe->setObjectName(QStringLiteral("UDAbstNummerierungAufgabe"));
+    CBVertikalNummerieren =
+        Box(TSNummerierung, "CBVertikalNummerieren", QStringLiteral("numbering downwards"));
+    BNumSchrift = SchriftKnopf("BNumSchrift", QStringLiteral("Font..."), 4, TSNummerierung);
+    BNummerierungsart =
+        Knopf(TSNummerierung, "BNummerierungsart", QStringLiteral("Numbering character..."));
+
+    QGridLayout* g = TabRaster(TSNummerierung, 5);
+    g->addWidget(CBNummerierung, 0, 0);
+    g->addWidget(CBVertikalNummerieren, 0, 1);
+    g->addWidget(Text(TSNummerierung, QStringLiteral("Distance between number and problem:")), 1,
+                 0);
+    g->addLayout(Laenge(EAbstNummerAufgabe, UDAbstNummerierungAufgabe), 1, 1);
+    g->setColumnMinimumWidth(2, 16);
+    g->addWidget(BNumSchrift, 0, 3);
+    g->addWidget(BNummerierungsart, 1, 3);
+}
+
+void TZeichnen::TabRaenderBauen() {
+    TSRaender = TabSeite(PCEigenschaften, "TSRaender", QStringLiteral("Margins"));
+    static const char* const beschriftung[] = {"Left:", "Right:", "Top:", "Bottom:"};
+    auto* l = TabZeile(TSRaender);
+    for (int i = 1; i <= 4; ++i) {
+        RandLabels[i] = Text(TSRaender, QString::fromLatin1(beschriftung[i - 1]),
+                             QStringLiteral("RandLabels[%1]").arg(i).toLatin1().constData());
+        QLineEdit* edit;
+        RandPaarBauen(i, edit, RandUpDowns[i], TSRaender);
+        edit->setObjectName(QStringLiteral("RandEdits[%1]").arg(i));
+        RandUpDowns[i]->setObjectName(QStringLiteral("RandUpDowns[%1]").arg(i));
+        if (i > 1)
+            l->addSpacing(14);
+        l->addWidget(RandLabels[i]);
+        l->addWidget(edit);
+        l->addWidget(RandUpDowns[i]);
+    }
+    l->addStretch(1);
+}
+
+void TZeichnen::TabSchriftenBauen() {
+    TSSchriften = TabSeite(PCEigenschaften, "TSSchriften", QStringLiteral("Fonts"));
+    const QString font = QStringLiteral("Font...");
+    BAufgabenschrift = SchriftKnopf("BAufgabenschrift", font, 1, TSSchriften);
+    BLoesungsschrift = SchriftKnopf("BLoesungsschrift", font, 2, TSSchriften);
+    Button1 = SchriftKnopf("Button1", font, 4, TSSchriften);
+    BUeberschrift = SchriftKnopf("BUeberschrift", font, 3, TSSchriften);
+    BArbeitsanweisungschrift =
+        SchriftKnopf("BArbeitsanweisungschrift", QStringLiteral("Font ..."), 5, TSSchriften);
+
+    // Page content on the first row, the heading block on the second.
+    QGridLayout* g = TabRaster(TSSchriften, 8);
+    const struct {
+        const char* text;
+        QPushButton* knopf;
+        int zeile, spalte;
+    } paare[] = {{"Problems:", BAufgabenschrift, 0, 0},
+                 {"Results:", BLoesungsschrift, 0, 3},
+                 {"Numbering:", Button1, 0, 6},
+                 {"Caption:", BUeberschrift, 1, 0},
+                 {"Text below caption:", BArbeitsanweisungschrift, 1, 3}};
+    for (const auto& p : paare) {
+        g->addWidget(Text(TSSchriften, QString::fromLatin1(p.text)), p.zeile, p.spalte);
+        g->addWidget(p.knopf, p.zeile, p.spalte + 1);
+    }
+    g->setColumnMinimumWidth(2, 16);
+    g->setColumnMinimumWidth(5, 16);
+}
+
+void TZeichnen::TabAnzahlBauen() {
+    TSRechnungsAnzahl =
+        TabSeite(PCEigenschaften, "TSRechnungsAnzahl", QStringLiteral("Number of problems"));
+    RBSeiteFuellen = Radio(TSRechnungsAnzahl, "RBSeiteFuellen",
+                           QStringLiteral("Maximize number of problems per page"), true);
+    RBGenauFestlegen = Radio(TSRechnungsAnzahl, "RBGenauFestlegen",
+                             QStringLiteral("Preferred number of problems:"));
+    const auto zaehler = [this](const char* udName, const char* editName, int max,
+                                QLineEdit*& edit) {
+        auto* ud = new TUpDownEdit(1, max, 1, TSRechnungsAnzahl);
+        ud->setObjectName(QString::fromLatin1(udName));
+        edit = ud->Edit();
+        edit->setObjectName(QString::fromLatin1(editName));
+        edit->setReadOnly(false); // a count may be typed; it is taken on Enter or leaving
+        ud->setFixedWidth(56);
+        return ud;
+    };
+    UDZeilen = zaehler("UDZeilen", "EZeilen", 100, EZeilen);
+    UDSpalten = zaehler("UDSpalten", "ESpalten", 20, ESpalten);
+
+    QGridLayout* g = TabRaster(TSRechnungsAnzahl, 5);
+    g->addWidget(RBSeiteFuellen, 0, 0, 1, 5);
+    g->addWidget(RBGenauFestlegen, 1, 0);
+    g->addWidget(UDZeilen, 1, 1);
+    g->addWidget(Text(TSRechnungsAnzahl, QStringLiteral("lines with")), 1, 2);
+    g->addWidget(UDSpalten, 1, 3);
+    g->addWidget(Text(TSRechnungsAnzahl, QStringLiteral("columns per line")), 1, 4);
+}
+
+void TZeichnen::TabKinderzeichenBauen() {
+    TSKinderzeichen = TabSeite(PCEigenschaften, "TSKinderzeichen", QStringLiteral("Box width"));
+    RandPaarBauen(6, ESBreite, UDSBreite, TSKinderzeichen);
+    ESBreite->setObjectName(QStringLiteral("ESBreite"));
+    UDSBreite->setObjectName(QStringLiteral("UDSBreite"));
+    RandPaarBauen(7, ESHoehe, UDShoehe, TSKinderzeichen);
+    ESHoehe->setObjectName(QStringLiteral("ESHoehe"));
+    UDShoehe->setObjectName(QStringLiteral("UDShoehe"));
+
+    auto* l = TabZeile(TSKinderzeichen);
+    l->addWidget(Text(TSKinderzeichen, QStringLiteral("Student character size:")));
+    l->addSpacing(8);
+    l->addWidget(Text(TSKinderzeichen, QStringLiteral("Width:")));
+    l->addWidget(ESBreite);
+    l->addWidget(UDSBreite);
+    l->addSpacing(12);
+    l->addWidget(Text(TSKinderzeichen, QStringLiteral("Height:")));
+    l->addWidget(ESHoehe);
+    l->addWidget(UDShoehe);
+    l->addStretch(1);
+}
+
+void TZeichnen::TabsUeberschriftLoesungenHilfeBauen() {
+    TSUeberschrift = TabSeite(PCEigenschaften, "TSUeberschrift", QStringLiteral("Caption"));
+    BUeberschrifteditieren = Knopf(TSUeberschrift, "BUeberschrifteditieren",
+                                   QStringLiteral("Edit caption and text below ..."));
+    TabZeile(TSUeberschrift)->addWidget(BUeberschrifteditieren, 0, Qt::AlignLeft);
+
+    TSLoesungen = TabSeite(PCEigenschaften, "TSLoesungen", QStringLiteral("Results"));
+    CBLoesungaufPlatzhalter =
+        Box(TSLoesungen, "CBLoesungaufPlatzhalter", QStringLiteral("print results"));
+    CBQuersumme = Box(TSLoesungen, "CBQuersumme", QStringLiteral("Print cross sum"));
+    EQuersumme = new QLineEdit(QStringLiteral("Quersumme"), TSLoesungen);
+    EQuersumme->setObjectName(QStringLiteral("EQuersumme"));
+    EQuersumme->setFixedWidth(90);
+    CBLoesungen = Box(TSLoesungen, "CBLoesungen", QStringLiteral("righthand column with results"));
+    CBLoesungenDurcheinander =
+        Box(TSLoesungen, "CBLoesungenDurcheinander", QStringLiteral("Shuffle printed answers"));
+    CBLoesungenDurcheinander->setVisible(false);
+    QGridLayout* g = TabRaster(TSLoesungen, 4);
+    g->addWidget(CBLoesungaufPlatzhalter, 0, 0);
+    g->addWidget(CBQuersumme, 0, 1);
+    g->addWidget(Text(TSLoesungen, QStringLiteral("Cross sum caption:")), 0, 2);
+    g->addWidget(EQuersumme, 0, 3);
+    g->addWidget(CBLoesungen, 1, 0);
+    g->addWidget(CBLoesungenDurcheinander, 1, 1);
+
+    TSHilfe = TabSeite(PCEigenschaften, "TSHilfe", QStringLiteral("Edit single problem"));
+    Label15 =
+        Text(TSHilfe,
+             QStringLiteral("Left click problem to get new one, right click to edit existing one."),
+             "Label15");
+    TabZeile(TSHilfe)->addWidget(Label15);
+}
+
+void TZeichnen::BefehlszeileBauen() {
+    befehlszeile_ = new QWidget(flaeche_);
+    LZoom = Text(befehlszeile_, QStringLiteral("Zoom:"), "LZoom");
+    ZoomBox = new QComboBox(befehlszeile_);
+    ZoomBox->setObjectName(QStringLiteral("ZoomBox"));
+    ZoomBox->setEditable(true);
+    ZoomBox->setCompleter(nullptr);
+    ZoomBox->setInsertPolicy(QComboBox::NoInsert);
+    ZoomBox->setMinimumContentsLength(11);
+
+    BHauptformular =
+        Knopf(befehlszeile_, "BHauptformular", QStringLiteral("Choose problem type ..."));
+    BHauptformular->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    BNeueAufgabe = Knopf(befehlszeile_, "BNeueAufgabe", QStringLiteral("New set of problems"));
+    Button2 = Knopf(befehlszeile_, "Button2", QStringLiteral("Copy to clipboard"));
+    BDrucken = Knopf(befehlszeile_, "BDrucken", QStringLiteral("Print ..."));
+    const auto werkzeug = [this](const char* name, QStyle::StandardPixmap bild,
+                                 const QString& hinweis) {
+        auto* b = new QToolButton(befehlszeile_);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setIcon(style()->standardIcon(bild));
+        b->setToolTip(hinweis);
+        b->setAutoRaise(true);
+        return b;
+    };
+    SBOpen =
+        werkzeug("SBOpen", QStyle::SP_DialogOpenButton, QStringLiteral("Open problem sheet ..."));
+    SpeedButton2 = werkzeug("SpeedButton2", QStyle::SP_DialogSaveButton,
+                            QStringLiteral("Save problem sheet and sheet configuration ..."));
+
+    auto* l = new QHBoxLayout(befehlszeile_);
+    l->setContentsMargins(6, 0, 6, 0);
+    l->setSpacing(6);
+    for (QWidget* w : std::initializer_list<QWidget*>{LZoom, ZoomBox, BHauptformular, BNeueAufgabe,
+                                                      Button2, BDrucken, SBOpen, SpeedButton2})
+        l->addWidget(w);
+    l->addStretch(1);
+}
+
+void TZeichnen::VorschauBauen() {
+    PaintBox = new TVorschau(flaeche_);
+    PaintBox->setObjectName(QStringLiteral("PaintBox"));
+    ScrollBarHor = new QScrollBar(Qt::Horizontal, flaeche_);
+    ScrollBarHor->setObjectName(QStringLiteral("ScrollBarHor"));
+    ScrollBarVert = new QScrollBar(Qt::Vertical, flaeche_);
+    ScrollBarVert->setObjectName(QStringLiteral("ScrollBarVert"));
+    for (QScrollBar* s : {ScrollBarHor, ScrollBarVert}) {
+        s->setFocusPolicy(Qt::NoFocus); // the scroll bars never keep the keyboard focus
+        s->hide();
+    }
+}
+
+void TZeichnen::MenueBauen() {
+    Datei1 = menuBar()->addMenu(QStringLiteral("&File"));
+    Datei1->setObjectName(QStringLiteral("Datei1"));
+    Oeffnen = Eintrag(Datei1, "Oeffnen", QStringLiteral("Open ..."));
+    Speichern = Eintrag(Datei1, "Speichern", QStringLiteral("Save ..."));
+    Drucken1 = Eintrag(Datei1, "Drucken1", QStringLiteral("Print ..."));
+    StandardeinstellungenSpeichern1 =
+        Eintrag(Datei1, "StandardeinstellungenSpeichern1", QStringLiteral("Save default settings"));
+    Schliessen = Eintrag(Datei1, "Schliessen", QStringLiteral("Close"));
+    Bearbeiten1 = menuBar()->addMenu(QStringLiteral("Edit"));
+    Bearbeiten1->setObjectName(QStringLiteral("Bearbeiten1"));
+    Kopieren1 = Eintrag(Bearbeiten1, "Kopieren1", QStringLiteral("Copy"));
+    Aufgabe1 = menuBar()->addMenu(QStringLiteral("Problem"));
+    Aufgabe1->setObjectName(QStringLiteral("Aufgabe1"));
+    Aufgabenartwhlen1 =
+        Eintrag(Aufgabe1, "Aufgabenartwhlen1", QStringLiteral("Choose problem type ..."));
+    Aufgabenneusuchen1 =
+        Eintrag(Aufgabe1, "Aufgabenneusuchen1", QStringLiteral("Find new problems"));
+    Info1 = menuBar()->addMenu(QStringLiteral("Info"));
+    Info1->setObjectName(QStringLiteral("Info1"));
+    Info = Eintrag(Info1, "Info", QStringLiteral("About..."));
+}
+
+void TZeichnen::HandlerVerbinden() {
+    // Every handler runs through Sicher so that no exception reaches the event loop.
+    const auto sicher = [this](auto handler) { return [this, handler] { Sicher(handler); }; };
+    const auto klick = [&](QAbstractButton* b, auto handler) {
+        connect(b, &QAbstractButton::clicked, this, sicher(handler));
+    };
+    const auto menue = [&](QAction* a, auto handler) {
+        connect(a, &QAction::triggered, this, sicher(handler));
+    };
+    const auto seitenmetrik = [this] { Seitenmetrik(); };
+
+    for (QCheckBox* cb : {CBTrennlinien, CBNurRechnung, CBRechenkaestchen, CBGespensterAufgaben,
+                          CBX, CBFragezeichen, CBNummerierung, CBVertikalNummerieren, CBLoesungen,
+                          CBLoesungaufPlatzhalter, CBQuersumme, CBLoesungenDurcheinander})
+        connect(cb, &QCheckBox::toggled, this, sicher(seitenmetrik));
+    for (QRadioButton* rb : {RBZentriert, RBRechtsbuendig})
+        connect(rb, &QRadioButton::toggled, this, [this](bool an) {
+            if (an)
+                Sicher([this] { Seitenmetrik(); });
+        });
+    connect(EQuersumme, &QLineEdit::textChanged, this, sicher(seitenmetrik));
+    connect(CBSchriftlich, &QCheckBox::toggled, this, sicher([this] { CBSchriftlichClick(); }));
+
+    connect(RBSeiteFuellen, &QRadioButton::toggled, this, [this](bool an) {
+        if (an)
+            Sicher([this] { RBSeiteFuellenClick(); });
+    });
+    connect(RBGenauFestlegen, &QRadioButton::toggled, this, [this](bool an) {
+        if (an)
+            Sicher([this] { RBGenauFestlegenClick(); });
+    });
+    for (TUpDownEdit* ud : {UDZeilen, UDSpalten}) {
+        connect(ud, &TUpDownEdit::Click, this, sicher([this] { UDZeilenClick(); }));
+        connect(ud, &QAbstractSpinBox::editingFinished, this, sicher([this] { UDZeilenClick(); }));
+    }
+
+    for (int tag = 1; tag <= 9; ++tag)
+        connect(pfeile_[tag], &TPfeilpaar::Click, this,
+                [this, tag](bool hoch) { Sicher([=, this] { RandUDCLick(tag, hoch); }); });
+
+    klick(BNummerierungsart, [this] { BNummerierungsartClick(); });
+    klick(BUeberschrifteditieren, [this] { BUeberschrifteditierenClick(); });
+    klick(BHauptformular, [this] { BHauptformularClick(); });
+    klick(BNeueAufgabe, [this] { BNeueAufgabeClick(); });
+    klick(Button2, [this] { Kopieren1Click(); });
+    klick(BDrucken, [this] { BDruckenClick(); });
+    klick(SBOpen, [this] { OeffnenClick(); });
+    klick(SpeedButton2, [this] { SpeichernClick(); });
+    menue(Oeffnen, [this] { OeffnenClick(); });
+    menue(Speichern, [this] { SpeichernClick(); });
+    menue(Drucken1, [this] { BDruckenClick(); });
+    menue(StandardeinstellungenSpeichern1, [this] { StandardeinstellungenSpeichern1Click(); });
+    menue(Schliessen, [this] { SchliessenClick(); });
+    menue(Kopieren1, [this] { Kopieren1Click(); });
+    menue(Aufgabenartwhlen1, [this] { BHauptformularClick(); });
+    menue(Aufgabenneusuchen1, [this] { BNeueAufgabeClick(); });
+    menue(Info, [this] { InfoClick(); });
+
+    for (const TZoomEintrag& e : Blatt->ZoomListe)
+        ZoomBox->addItem(e.Text);
+    ZoomBox->setCurrentIndex(Blatt->ZoomIndex);
+    connect(ZoomBox, &QComboBox::activated, this,
+            [this](int index) { Sicher([this, index] { ZoomGewaehlt(index); }); });
+    connect(ScrollBarHor, &QScrollBar::valueChanged, this,
+            [this](int v) { Sicher([this, v] { Blatt->HorGescrollt(v); }); });
+    connect(ScrollBarVert, &QScrollBar::valueChanged, this,
+            [this](int v) { Sicher([this, v] { Blatt->VertGescrollt(v); }); });
+    PaintBox->Malen = [this](QPainter& p) { PaintBoxPaint(p); };
+    PaintBox->MausGedrueckt = [this](Qt::MouseButtons k, QPoint p) {
+        Sicher([=, this] { PaintBoxMouseDown(k, p.x(), p.y()); });
+    };
+    PaintBox->MausBewegt = [this](QPoint p) {
+        Sicher([=, this] { PaintBoxMouseMove(p.x(), p.y()); });
+    };
+    PaintBox->RadGedreht = [this](int d) { Sicher([=, this] { FormMouseWheel(d); }); };
+}
+
+// --- events ---
+
+bool TZeichnen::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        const auto* k = static_cast<QKeyEvent*>(event);
+        auto* w = qobject_cast<QWidget*>(watched);
+        // A key press travels up from the focused control; it counts once, at its start.
+        if (w && w->window() == this && w == (focusWidget() ? focusWidget() : this))
+            Sicher([&] { FormKeyDown(k->key(), k->modifiers()); });
+        if (IstEingabetaste(k->key())) {
+            if (watched == ZoomBox) {
+                Sicher([this] { ZoomTaste(); });
+            } else if (std::find(RandEdits.begin(), RandEdits.end(), watched) != RandEdits.end()) {
+                Sicher([this] { RandWerteEditsLesen(); });
+                return true; // Enter is used up here: no beep
+            }
+        }
+        break;
+    }
+    case QEvent::FocusOut: {
+        // Leaving an edit for another control counts, switching to another window does not.
+        const auto grund = static_cast<QFocusEvent*>(event)->reason();
+        if (grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason &&
+            std::find(RandEdits.begin(), RandEdits.end(), watched) != RandEdits.end())
+            Sicher([this] { RandWerteEditsLesen(); });
+        break;
+    }
+    case QEvent::Resize:
+        if (watched == flaeche_)
+            Sicher([this] { FormResize(); });
+        break;
+    case QEvent::Paint:
+        if (watched == flaeche_) {
+            QPainter p(flaeche_);
+            FormPaint(p);
+        }
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TZeichnen::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (ErsteGroessenaenderung) {
+        ErsteGroessenaenderung = false;
+        Sicher([this] { ErstesZeigen(); });
+    }
+}
+
+void TZeichnen::ErstesZeigen() {
+    setWindowTitle(Version::Hauptfenstertitel());
+    if (fenster_.Hauptformular)
+        fenster_.Hauptformular->LogikCheck();
+    BNeueAufgabeClick();
+}
+
+void TZeichnen::closeEvent(QCloseEvent* event) {
+    QMainWindow::closeEvent(event);
+    emit Geschlossen();
+}
+
+void TZeichnen::Sicher(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        FehlerZeigen(QStringLiteral("The command could not be completed: %1")
+                         .arg(QString::fromLocal8Bit(e.what())));
+    } catch (...) {
+        FehlerZeigen(QStringLiteral("The command could not be completed because of an "
+                                    "unexpected error."));
+    }
+}
+
+// --- commands ---
+
+bool TZeichnen::IstSichtbar() const {
+    return isVisible();
+}
+
+void TZeichnen::Zeigen() {
+    if (isMinimized())
+        showNormal();
+    show();
+    raise();
+    activateWindow();
+}
+
+bool TZeichnen::SchriftlichGewaehlt() const {
+    return CBSchriftlich->isChecked();
+}
+
+bool TZeichnen::FormKeyDown(int taste, Qt::KeyboardModifiers umschalter) {
+    if (!(umschalter & Qt::ControlModifier) || taste == Qt::Key_Control)
+        return false;
+    switch (taste) {
+    case Qt::Key_C:
+        Kopieren1Click();
+        return true;
+    case Qt::Key_N:
+        BNeueAufgabeClick();
+        return true;
+    case Qt::Key_O:
+        OeffnenClick();
+        return true;
+    case Qt::Key_P:
+        BDruckenClick();
+        return true;
+    case Qt::Key_S:
+        SpeichernClick();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TZeichnen::BHauptformularClick() {
+    TMainForm* f = fenster_.Hauptformular;
+    if (!f)
+        return;
+    f->HauptfensterSetzen(this);
+    f->show();
+    f->raise();
+    f->activateWindow();
+}
+
+void TZeichnen::BDruckenClick() {}
+
+void TZeichnen::Kopieren1Click() {}
+
+void TZeichnen::OeffnenClick() {}
+
+void TZeichnen::SpeichernClick() {}
+
+void TZeichnen::StandardeinstellungenSpeichern1Click() {}
+
+void TZeichnen::InfoClick() {
+    if (fenster_.Info)
+        ModalZeigen(*fenster_.Info);
+}
+
+void TZeichnen::SchliessenClick() {
+    close();
+}
+
+void TZeichnen::BUeberschrifteditierenClick() {
+    if (fenster_.Ueberschrift)
+        fenster_.Ueberschrift->Zeigen();
+}
+
+void TZeichnen::BNummerierungsartClick() {
+    TFNummerierung* d = fenster_.Nummerierung;
+    if (!d)
+        return;
+    d->Vorbelegen(NummerierungMitZiffern, ZeichenNachNummer);
+    ModalZeigen(*d);
+    // There is no Cancel: however the dialog was closed, its choice counts.
+    NummerierungMitZiffern = d->MitZiffern();
+    ZeichenNachNummer = d->ZeichenNachNummer();
+    ParameterUebergeben();
+    Seitenmetrik();
+}
+
+void TZeichnen::RBSeiteFuellenClick() {
+    for (QWidget* w : {static_cast<QWidget*>(UDZeilen), static_cast<QWidget*>(UDSpalten)})
+        w->setEnabled(false);
+    ParameterUebergeben();
+    if (Seite)
+        Seitenmetrik();
+}
+
+void TZeichnen::RBGenauFestlegenClick() {
+    for (QWidget* w : {static_cast<QWidget*>(UDZeilen), static_cast<QWidget*>(UDSpalten)})
+        w->setEnabled(true);
+    ParameterUebergeben();
+    if (Seite)
+        Seitenmetrik();
+}
+
+void TZeichnen::UDZeilenClick() {
+    ParameterUebergeben();
+    if (Seite)
+        Seitenmetrik();
+}
+
+void TZeichnen::CBSchriftlichClick() {
+    TMainForm* f = fenster_.Hauptformular;
+    if (CBSchriftlich->isChecked() && f &&
+        (f->CBMalkommtvor->isChecked() || f->CBGeteiltkommtvor->isChecked()))
+        f->SchriftlichWarnung();
+    Seitenmetrik();
+}

@@ -1,0 +1,297 @@
+#pragma once
+
+#include "Hauptfenster.h"
+#include "UBlatt.h"
+#include "USeite.h"
+
+#include <QFont>
+#include <QMainWindow>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QDialog;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+class QTabWidget;
+class QToolButton;
+class TFEditAufgabe;
+class TFInfo;
+class TFNummerierung;
+class TFUeberschrift;
+class TMainForm;
+class TPfeilpaar;
+class TUpDownEdit;
+class TVorschau;
+
+// The windows the main window opens or talks to; all optional (null: that command does
+// nothing). None is owned.
+struct TFenster {
+    TMainForm* Hauptformular = nullptr;
+    TFInfo* Info = nullptr;
+    TFUeberschrift* Ueberschrift = nullptr;
+    TFNummerierung* Nummerierung = nullptr;
+    TFEditAufgabe* EditAufgabe = nullptr;
+};
+
+// The program's main window: the layout settings in a strip of tabs, the command row with the
+// zoom box, and the zoomable preview of the current page. It owns the sheet, the page, the
+// five page fonts and the nine lengths; the generator belongs to the settings window.
+// Every control is a public member whose objectName is its member name (run-time arrays as
+// "Name[i]"), so that the worksheet file can read and set it.
+class TZeichnen : public QMainWindow, public THauptfenster {
+    Q_OBJECT
+public:
+    // Builds every control with its default; there is no page until a generator is handed in.
+    explicit TZeichnen(QWidget* parent = nullptr);
+    ~TZeichnen() override;
+
+    // Hands in the other windows; the heading dialog's changes and font buttons are wired here.
+    void FensterSetzen(const TFenster& fenster);
+    const TFenster& Fenster() const { return fenster_; }
+
+    // --- THauptfenster ---
+    bool IstSichtbar() const override;
+    void Zeigen() override;
+    void GeneratorSetzen(TGSAufgabengenerator* generator) override { Generator = generator; }
+    void BNeueAufgabeClick() override;
+    void Seitenmetrik() override;
+    void ParameterUebergeben() override;
+    bool PlusKlammern() const override { return plusKlammern_; }
+    void SetzePlusKlammern(bool an) override { plusKlammern_ = an; }
+    int Platzhalterart() const override { return platzhalterart_; }
+    void SetzePlatzhalterart(int art) override { platzhalterart_ = art; }
+    bool SchriftlichGewaehlt() const override;
+
+    // --- commands ---
+    // Shows the settings window and brings it to the front.
+    void BHauptformularClick();
+    // Print dialog; printing is not built yet, so this does nothing.
+    void BDruckenClick();
+    // Copies the page to the clipboard; not built yet, does nothing.
+    void Kopieren1Click();
+    // Opening and saving worksheets; not built yet, they do nothing.
+    void OeffnenClick();
+    void SpeichernClick();
+    void StandardeinstellungenSpeichern1Click();
+    void InfoClick();
+    void SchliessenClick();
+    void BUeberschrifteditierenClick();
+    // Runs the numbering dialog and takes over whatever it shows when it closes.
+    void BNummerierungsartClick();
+    void RBSeiteFuellenClick();
+    void RBGenauFestlegenClick();
+    void UDZeilenClick();
+    // Warns once when written form meets multiplication or division, then re-lays the page.
+    void CBSchriftlichClick();
+    // The keyboard shortcuts Ctrl+C/N/O/P/S (Shift and Alt may be held too). Returns whether
+    // a command ran; the key goes on to the focused control either way.
+    bool FormKeyDown(int taste, Qt::KeyboardModifiers umschalter);
+
+    // --- lengths and fonts ---
+    // Shows every length in its edit ("1.30cm").
+    void RandWerteEditsSetzen();
+    // Reads all nine edits back, shows them again and re-lays the page. Stops at the first
+    // text that is not a number, with an error naming it; returns false then.
+    bool RandWerteEditsLesen();
+    // One arrow of the up-down for length tag: 0.1 cm up or down while it stays valid.
+    void RandUDCLick(int tag, bool hoch);
+    // Lets the user choose page font tag (1..5) and its size; Cancel keeps both.
+    void SchriftCLick(int tag);
+
+    // --- page and preview ---
+    // The one paint routine: the sheet's frame around the page drawing, on any painter.
+    void PaintBoxPaint(QPainter& flaeche);
+    // Gives the sheet the area below the command row and arranges the controls.
+    void FormResize();
+    // The problem under a paint-box pixel, or null.
+    TAufgabe* FindeAufgabe(int x, int y) const;
+    // Whether a paint-box pixel row lies above the end of the heading texts.
+    bool KopfBereich(int y) const;
+    // A mouse press on the paint box with these buttons held.
+    void PaintBoxMouseDown(Qt::MouseButtons knoepfe, int x, int y);
+    void PaintBoxMouseMove(int x, int y);
+    void FormMouseWheel(int delta);
+    // The zoom box: a chosen entry, or Enter on the typed text.
+    void ZoomGewaehlt(int index);
+    void ZoomTaste();
+
+    // --- replaceable for tests and the command line ---
+    // Shows an error sentence to the user.
+    std::function<void(const QString&)> FehlerZeigen;
+    // The font dialog: returns the chosen font (with its point size), or vorgabe on Cancel.
+    std::function<QFont(const QFont& vorgabe)> SchriftWaehlen;
+    // Runs a modal dialog and returns its result.
+    std::function<int(QDialog&)> ModalZeigen;
+
+    // --- fields ---
+    std::unique_ptr<TBlatt> Blatt;
+    TGSAufgabengenerator* Generator = nullptr; // not owned
+    std::unique_ptr<TSeite> Seite;
+    // Indexed 1..5 by the font buttons' Tags: problems, results, heading, numbering, text
+    // below the heading. Index 0 is unused.
+    std::array<QFont, 6> Schriften;
+    std::array<std::int32_t, 6> Schriftgroessen{};
+    // Indexed 1..9 by the up-downs' Tags: left, right, top, bottom margin, column spacing,
+    // box width, box height, row spacing, distance number-problem (cm).
+    std::array<double, 10> RandWerte{};
+    std::array<QLineEdit*, 10> RandEdits{};
+    std::array<TPfeilpaar*, 5> RandUpDowns{};
+    std::array<QLabel*, 5> RandLabels{};
+    bool NummerierungMitZiffern = true;
+    QString ZeichenNachNummer = QStringLiteral(".");
+    bool Ladevorgang = false;
+    bool Zeichnet = false;
+    bool SeiteGueltig = true;
+    bool KopierHinweisGezeigt = false;
+    bool ErsteGroessenaenderung = true;
+    // Counts the pages freed so far: whoever holds a problem of the page can tell whether it
+    // still exists.
+    std::uint64_t Seitenstand() const { return seitenstand_; }
+    // The decimal separator of every length shown: the system's until a length is typed or a
+    // worksheet is read, "." from then on.
+    QChar Dezimaltrenner;
+
+    // --- controls ---
+    QTabWidget* PCEigenschaften;
+    QWidget* TSLayout;
+    QCheckBox* CBTrennlinien;
+    QLineEdit* ESpaltenabstand;
+    TPfeilpaar* UDSpaltenabstand;
+    QLineEdit* EZeilenabstand;
+    TPfeilpaar* UDZeilenabstand;
+    QCheckBox* CBNurRechnung;
+    QWidget* TSLayout2;
+    QCheckBox* CBSchriftlich;
+    QCheckBox* CBRechenkaestchen;
+    QGroupBox* GBAusrichtung;
+    QRadioButton* RBZentriert;
+    QRadioButton* RBRechtsbuendig;
+    QCheckBox* CBGespensterAufgaben;
+    QCheckBox* CBX;
+    QCheckBox* CBFragezeichen;
+    QWidget* TSNummerierung;
+    QCheckBox* CBNummerierung;
+    QLineEdit* EAbstNummerAufgabe;
+    TPfeilpaar* UDAbstNummerierungAufgabe;
+    QCheckBox* CBVertikalNummerieren;
+    QPushButton* BNumSchrift;
+    QPushButton* BNummerierungsart;
+    QWidget* TSRaender;
+    QWidget* TSSchriften;
+    QPushButton* BAufgabenschrift;
+    QPushButton* BLoesungsschrift;
+    QPushButton* Button1;
+    QPushButton* BUeberschrift;
+    QPushButton* BArbeitsanweisungschrift;
+    QWidget* TSRechnungsAnzahl;
+    QRadioButton* RBSeiteFuellen;
+    QRadioButton* RBGenauFestlegen;
+    QLineEdit* EZeilen;
+    TUpDownEdit* UDZeilen;
+    QLineEdit* ESpalten;
+    TUpDownEdit* UDSpalten;
+    QWidget* TSKinderzeichen;
+    QLineEdit* ESBreite;
+    TPfeilpaar* UDSBreite;
+    QLineEdit* ESHoehe;
+    TPfeilpaar* UDShoehe;
+    QWidget* TSUeberschrift;
+    QPushButton* BUeberschrifteditieren;
+    QWidget* TSLoesungen;
+    QCheckBox* CBLoesungaufPlatzhalter;
+    QCheckBox* CBQuersumme;
+    QLineEdit* EQuersumme;
+    QCheckBox* CBLoesungen;
+    QCheckBox* CBLoesungenDurcheinander;
+    QWidget* TSHilfe;
+    QLabel* Label15;
+
+    QLabel* LZoom;
+    QComboBox* ZoomBox;
+    QPushButton* BHauptformular;
+    QPushButton* BNeueAufgabe;
+    QPushButton* Button2;
+    QPushButton* BDrucken;
+    QToolButton* SBOpen;
+    QToolButton* SpeedButton2;
+
+    TVorschau* PaintBox;
+    QScrollBar* ScrollBarHor;
+    QScrollBar* ScrollBarVert;
+
+    QMenu* Datei1;
+    QAction* Oeffnen;
+    QAction* Speichern;
+    QAction* Drucken1;
+    QAction* StandardeinstellungenSpeichern1;
+    QAction* Schliessen;
+    QMenu* Bearbeiten1;
+    QAction* Kopieren1;
+    QMenu* Aufgabe1;
+    QAction* Aufgabenartwhlen1;
+    QAction* Aufgabenneusuchen1;
+    QMenu* Info1;
+    QAction* Info;
+
+signals:
+    // The window was closed: the program ends.
+    void Geschlossen();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void TabsBauen();
+    void TabLayoutBauen();
+    void TabLayout2Bauen();
+    void TabNummerierungBauen();
+    void TabRaenderBauen();
+    void TabSchriftenBauen();
+    void TabAnzahlBauen();
+    void TabKinderzeichenBauen();
+    void TabsUeberschriftLoesungenHilfeBauen();
+    void BefehlszeileBauen();
+    void MenueBauen();
+    void VorschauBauen();
+    void HandlerVerbinden();
+    void RaenderEinrichten();
+    // A length edit with its arrow pair for RandWerte[tag].
+    void RandPaarBauen(int tag, QLineEdit*& edit, TPfeilpaar*& pfeile, QWidget* eltern);
+    QPushButton* SchriftKnopf(const char* name, const QString& text, int tag, QWidget* eltern);
+    // Copies the sheet's arrangement onto the paint box and the scroll bars.
+    void VorschauAnordnen();
+    // The first showing: caption, settings check and the first page.
+    void ErstesZeigen();
+    // Paints the preview now (after a layout), or schedules it while hidden.
+    void VorschauZeichnen();
+    // The page after a layout: shows its first generator message in the settings window.
+    void MeldungZeigen(const QString& meldung);
+    void FormPaint(QPainter& flaeche);
+    // Runs a handler, turning an exception into an error box instead of letting it escape.
+    void Sicher(const std::function<void()>& handler);
+    // Frees the page; a dialog holding one of its problems sees the change by this count.
+    void SeiteFreigeben();
+
+    QWidget* flaeche_;
+    QWidget* befehlszeile_;
+    std::array<TPfeilpaar*, 10> pfeile_{}; // the arrow pairs of the nine lengths, by Tag
+    TFenster fenster_;
+    bool plusKlammern_ = false;
+    int platzhalterart_ = 0;
+    bool liestRaender_ = false;
+    std::uint64_t seitenstand_ = 0;
+};

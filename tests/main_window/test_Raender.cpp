@@ -1,0 +1,106 @@
+#include "Zeichnenfenster.h"
+
+#include "Steuerelemente.h"
+
+#include <QFocusEvent>
+
+namespace {
+
+using Raender = Zeichnenfenster;
+
+struct Eingabefall {
+    const char* getippt;
+    double gespeichert;
+    const char* angezeigt;
+};
+
+TEST_F(Raender, TypedLeftMarginWithEnter) {
+    const Eingabefall faelle[] = {
+        {"1,5", 1.5, "1.50cm"}, {"12", 1.0, "1.00cm"},    {"-1", 1.0, "1.00cm"},
+        {"0", 0.0, "0.00cm"},   {"1.25", 1.25, "1.30cm"}, {"8cm", 8.0, "8.00cm"},
+    };
+    for (const Eingabefall& f : faelle) {
+        SCOPED_TRACE(f.getippt);
+        z->RandWerte[1] = 1.0;
+        z->RandEdits[1]->setText(QString::fromLatin1(f.getippt));
+        QTest::keyClick(z->RandEdits[1], Qt::Key_Return);
+        EXPECT_DOUBLE_EQ(z->RandWerte[1], f.gespeichert);
+        EXPECT_EQ(z->RandEdits[1]->text(), QString::fromLatin1(f.angezeigt));
+        EXPECT_DOUBLE_EQ(z->Seite->RandLinks, f.gespeichert);
+    }
+    EXPECT_TRUE(fehler.isEmpty());
+}
+
+TEST_F(Raender, ARoundedValueIsStoredOnTheNextPass) {
+    z->RandEdits[1]->setText(QStringLiteral("1.25"));
+    ASSERT_TRUE(z->RandWerteEditsLesen());
+    EXPECT_DOUBLE_EQ(z->RandWerte[1], 1.25);
+    ASSERT_TRUE(z->RandWerteEditsLesen());
+    EXPECT_DOUBLE_EQ(z->RandWerte[1], 1.3);
+}
+
+TEST_F(Raender, UnreadableTextStopsThePassAndIsNamed) {
+    const double spalten = z->RandWerte[5];
+    const auto seite = z->Seite.get();
+    const double randVorher = seite->RandLinks;
+    z->RandEdits[1]->setText(QStringLiteral("1.5"));
+    z->RandEdits[3]->setText(QStringLiteral("1.2.3cm"));
+    z->RandEdits[5]->setText(QStringLiteral("0.5"));
+    QTest::keyClick(z->RandEdits[5], Qt::Key_Enter);
+    ASSERT_EQ(fehler.size(), 1);
+    EXPECT_TRUE(fehler[0].contains(QStringLiteral("\"1.2.3cm\""))) << fehler[0].toStdString();
+    EXPECT_TRUE(fehler[0].contains(QStringLiteral("top margin")));
+    EXPECT_DOUBLE_EQ(z->RandWerte[1], 1.5) << "edits before the bad one are stored";
+    EXPECT_DOUBLE_EQ(z->RandWerte[5], spalten) << "edits after it are not read";
+    EXPECT_EQ(z->RandEdits[3]->text(), QStringLiteral("1.2.3cm"));
+    EXPECT_DOUBLE_EQ(z->Seite->RandLinks, randVorher) << "the page is not laid out again";
+}
+
+TEST_F(Raender, LeavingAnyEditStoresAllNine) {
+    z->ESBreite->setText(QStringLiteral("0,6"));
+    z->ESpaltenabstand->setText(QStringLiteral("1.1"));
+    QFocusEvent weg(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(z->ESpaltenabstand, &weg);
+    EXPECT_DOUBLE_EQ(z->RandWerte[6], 0.6);
+    EXPECT_DOUBLE_EQ(z->RandWerte[5], 1.1);
+    EXPECT_DOUBLE_EQ(z->Seite->Kaestchenbreite, 0.6);
+}
+
+TEST_F(Raender, SwitchingToAnotherWindowIsNotLeavingTheEdit) {
+    z->ESBreite->setText(QStringLiteral("0,6"));
+    QFocusEvent weg(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(z->ESBreite, &weg);
+    EXPECT_DOUBLE_EQ(z->RandWerte[6], 0.5);
+}
+
+TEST_F(Raender, ArrowsStepByATenthWithinTheBounds) {
+    TPfeilpaar* unten = z->RandUpDowns[4];
+    z->RandWerte[4] = 0.0;
+    unten->Pfeil(false);
+    EXPECT_DOUBLE_EQ(z->RandWerte[4], 0.0);
+    for (int i = 0; i < 80; ++i)
+        unten->Pfeil(true);
+    EXPECT_EQ(z->RandEdits[4]->text(), QStringLiteral("8.00cm"));
+    EXPECT_NEAR(z->RandWerte[4], 8.0, 1e-9);
+    const double oben = z->RandWerte[4];
+    unten->Pfeil(true);
+    EXPECT_DOUBLE_EQ(z->RandWerte[4], oben);
+    EXPECT_NEAR(z->Seite->RandUnten, 8.0, 1e-9);
+}
+
+TEST_F(Raender, FontDialogCancelKeepsFontAndSize) {
+    const QString familie = z->Schriften[2].family();
+    z->BLoesungsschrift->click();
+    EXPECT_EQ(z->Schriften[2].family(), familie);
+    EXPECT_EQ(z->Schriftgroessen[2], 8);
+
+    QFont f(QStringLiteral("Liberation Mono"));
+    f.setPointSize(11);
+    schriftAntwort = f;
+    z->BLoesungsschrift->click();
+    EXPECT_EQ(z->Schriftgroessen[2], 11);
+    EXPECT_EQ(z->Seite->GroesseLoesungen, 11);
+    EXPECT_EQ(z->Seite->SchriftLoesungen.family(), QStringLiteral("Liberation Mono"));
+}
+
+} // namespace

@@ -1,0 +1,288 @@
+#include "Zeichnenfenster.h"
+
+#include "Steuerelemente.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+
+namespace {
+
+using ZeichnenFenster = Zeichnenfenster;
+
+// The worksheet file finds every control by its name.
+TEST_F(ZeichnenFenster, EveryControlIsFoundByItsName) {
+    const char* const namen[] = {"PCEigenschaften",
+                                 "TSLayout",
+                                 "CBTrennlinien",
+                                 "ESpaltenabstand",
+                                 "UDSpaltenabstand",
+                                 "EZeilenabstand",
+                                 "UDZeilenabstand",
+                                 "CBNurRechnung",
+                                 "TSLayout2",
+                                 "CBSchriftlich",
+                                 "CBRechenkaestchen",
+                                 "GBAusrichtung",
+                                 "RBZentriert",
+                                 "RBRechtsbuendig",
+                                 "CBGespensterAufgaben",
+                                 "CBX",
+                                 "CBFragezeichen",
+                                 "TSNummerierung",
+                                 "CBNummerierung",
+                                 "EAbstNummerAufgabe",
+                                 "UDAbstNummerierungAufgabe",
+                                 "CBVertikalNummerieren",
+                                 "BNumSchrift",
+                                 "BNummerierungsart",
+                                 "TSRaender",
+                                 "RandEdits[1]",
+                                 "RandEdits[4]",
+                                 "RandUpDowns[2]",
+                                 "RandLabels[3]",
+                                 "TSSchriften",
+                                 "BAufgabenschrift",
+                                 "BLoesungsschrift",
+                                 "Button1",
+                                 "BUeberschrift",
+                                 "BArbeitsanweisungschrift",
+                                 "TSRechnungsAnzahl",
+                                 "RBSeiteFuellen",
+                                 "RBGenauFestlegen",
+                                 "EZeilen",
+                                 "UDZeilen",
+                                 "ESpalten",
+                                 "UDSpalten",
+                                 "TSKinderzeichen",
+                                 "ESBreite",
+                                 "UDSBreite",
+                                 "ESHoehe",
+                                 "UDShoehe",
+                                 "TSUeberschrift",
+                                 "BUeberschrifteditieren",
+                                 "TSLoesungen",
+                                 "CBLoesungaufPlatzhalter",
+                                 "CBQuersumme",
+                                 "EQuersumme",
+                                 "CBLoesungen",
+                                 "CBLoesungenDurcheinander",
+                                 "TSHilfe",
+                                 "Label15",
+                                 "ZoomBox",
+                                 "BHauptformular",
+                                 "BNeueAufgabe",
+                                 "Button2",
+                                 "BDrucken",
+                                 "SBOpen",
+                                 "SpeedButton2",
+                                 "PaintBox",
+                                 "ScrollBarHor",
+                                 "ScrollBarVert",
+                                 "Oeffnen",
+                                 "Speichern",
+                                 "Drucken1",
+                                 "StandardeinstellungenSpeichern1",
+                                 "Schliessen",
+                                 "Kopieren1",
+                                 "Aufgabenartwhlen1",
+                                 "Aufgabenneusuchen1",
+                                 "Info"};
+    for (const char* name : namen)
+        EXPECT_TRUE(z->findChild<QObject*>(QString::fromLatin1(name))) << name;
+}
+
+struct Tastenfall {
+    Qt::KeyboardModifiers umschalter;
+    int taste;
+    bool neueSeite;
+};
+
+TEST_F(ZeichnenFenster, CtrlNWithAnyOtherModifiersMakesOneNewPage) {
+    const Tastenfall faelle[] = {
+        {Qt::ControlModifier, Qt::Key_N, true},
+        {Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_N, true},
+        {Qt::ControlModifier | Qt::AltModifier, Qt::Key_N, true},
+        {Qt::AltModifier, Qt::Key_N, false},
+        {Qt::ShiftModifier, Qt::Key_N, false},
+        {Qt::NoModifier, Qt::Key_N, false},
+        {Qt::ControlModifier, Qt::Key_Control, false},
+        {Qt::ControlModifier, Qt::Key_X, false},
+    };
+    z->EQuersumme->setFocus();
+    for (const Tastenfall& f : faelle) {
+        SCOPED_TRACE(QKeySequence(f.taste | f.umschalter).toString().toStdString());
+        const auto vorher = z->Seitenstand();
+        // The line edit ignores Ctrl+N, so the press travels on to its parents: still one page.
+        QTest::keyPress(z->EQuersumme, static_cast<Qt::Key>(f.taste), f.umschalter);
+        EXPECT_EQ(z->Seitenstand(), vorher + (f.neueSeite ? 1 : 0));
+    }
+}
+
+TEST_F(ZeichnenFenster, ShortcutKeysStillReachTheFocusedControl) {
+    z->EQuersumme->setFocus();
+    z->EQuersumme->selectAll();
+    QApplication::clipboard()->clear();
+    QTest::keyClick(z->EQuersumme, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(z->EQuersumme, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Quersumme"));
+}
+
+TEST_F(ZeichnenFenster, FormKeyDownServesTheFiveLetters) {
+    for (int taste : {Qt::Key_C, Qt::Key_N, Qt::Key_O, Qt::Key_P, Qt::Key_S})
+        EXPECT_TRUE(z->FormKeyDown(taste, Qt::ControlModifier)) << taste;
+    EXPECT_FALSE(z->FormKeyDown(Qt::Key_C, Qt::AltModifier));
+    EXPECT_FALSE(z->FormKeyDown(Qt::Key_Q, Qt::ControlModifier));
+}
+
+TEST_F(ZeichnenFenster, NoNewPageWhileAWorksheetIsRead) {
+    const auto vorher = z->Seitenstand();
+    z->Ladevorgang = true;
+    QTest::keyClick(z->focusWidget() ? z->focusWidget() : z.get(), Qt::Key_N, Qt::ControlModifier);
+    z->BNeueAufgabeClick();
+    z->Ladevorgang = false;
+    EXPECT_EQ(z->Seitenstand(), vorher);
+}
+
+TEST_F(ZeichnenFenster, PreferredCountControlsFollowTheRadiosAndKeepTheirValues) {
+    EXPECT_FALSE(z->UDZeilen->isEnabled());
+    EXPECT_FALSE(z->UDSpalten->isEnabled());
+    z->RBGenauFestlegen->setChecked(true);
+    ASSERT_TRUE(z->UDZeilen->isEnabled());
+    ASSERT_TRUE(z->UDSpalten->isEnabled());
+    z->UDZeilen->stepBy(2);
+    z->UDSpalten->stepBy(1);
+    EXPECT_EQ(z->Seite->Zeilenzahl, 3);
+    EXPECT_EQ(z->Seite->Spaltenzahl, 2);
+
+    z->RBSeiteFuellen->setChecked(true);
+    EXPECT_FALSE(z->UDZeilen->isEnabled());
+    EXPECT_FALSE(z->UDSpalten->isEnabled());
+    EXPECT_EQ(z->EZeilen->text(), QStringLiteral("3"));
+    EXPECT_EQ(z->ESpalten->text(), QStringLiteral("2"));
+    EXPECT_FALSE(z->Seite->AnzahlFest);
+    EXPECT_GT(z->Seite->Zeilenzahl, 3);
+}
+
+struct Warnfall {
+    bool mal, geteilt;
+    int warnungen;
+};
+
+TEST_F(ZeichnenFenster, WrittenFormWarnsOnceWithMultiplicationOrDivision) {
+    const Warnfall faelle[] = {
+        {false, false, 0}, {true, false, 1}, {false, true, 1}, {true, true, 1}};
+    for (const Warnfall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.mal << f.geteilt);
+        z->CBSchriftlich->setChecked(false);
+        einstellungen->CBPluskommtvor->setChecked(true);
+        einstellungen->CBMalkommtvor->setChecked(f.mal);
+        einstellungen->CBGeteiltkommtvor->setChecked(f.geteilt);
+        warnungen = 0;
+        z->CBSchriftlich->setChecked(true);
+        EXPECT_EQ(warnungen, f.warnungen);
+        EXPECT_TRUE(z->Seite->Schriftlich) << "the page is laid out again";
+    }
+}
+
+TEST_F(ZeichnenFenster, UncheckingWrittenFormDisablesItsBoxesButKeepsTheirStates) {
+    z->CBSchriftlich->setChecked(true);
+    z->CBRechenkaestchen->setChecked(true);
+    z->CBGespensterAufgaben->setChecked(true);
+    EXPECT_TRUE(z->CBX->isEnabled());
+    EXPECT_FALSE(z->RBZentriert->isEnabled());
+
+    z->CBSchriftlich->setChecked(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{z->CBRechenkaestchen, z->CBGespensterAufgaben,
+                                                      z->CBX, z->CBFragezeichen})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    EXPECT_TRUE(z->RBRechtsbuendig->isEnabled());
+    EXPECT_TRUE(z->CBRechenkaestchen->isChecked());
+    EXPECT_TRUE(z->Seite->Rechenkaestchen);
+    EXPECT_TRUE(z->Seite->Gespensteraufgaben);
+    EXPECT_TRUE(z->Seite->MitX);
+}
+
+TEST_F(ZeichnenFenster, ShuffleBoxShowsOnlyWithTheResultsColumn) {
+    EXPECT_TRUE(z->CBLoesungenDurcheinander->isHidden());
+    z->CBLoesungen->setChecked(true);
+    EXPECT_FALSE(z->CBLoesungenDurcheinander->isHidden());
+    z->CBLoesungenDurcheinander->setChecked(true);
+    z->CBLoesungen->setChecked(false);
+    EXPECT_TRUE(z->CBLoesungenDurcheinander->isHidden());
+    EXPECT_TRUE(z->Seite->LoesungenDurcheinander) << "a hidden box still reaches the page";
+}
+
+// The problems row by row; rows keep their problems when the arrangement changes.
+std::vector<std::vector<TGSAufgabe>> Zeilenweise(const TSeite& seite, int spalten) {
+    std::vector<std::vector<TGSAufgabe>> z;
+    for (int r = 0; r < seite.Zeilenzahl; ++r) {
+        z.emplace_back();
+        for (int s = 0; s < spalten; ++s)
+            z.back().push_back(seite.Zeilen[r]->Aufgabenliste[s]->Daten);
+    }
+    return z;
+}
+
+TEST_F(ZeichnenFenster, LayoutSettingsKeepTheProblemsNewSetReplacesThem) {
+    const int spalten = z->Seite->Spaltenzahl;
+    const auto vorher = Zeilenweise(*z->Seite, spalten);
+    z->RandUDCLick(5, true);
+    z->RandUDCLick(3, false);
+    ASSERT_LE(vorher.size(), z->Seite->Zeilen.size());
+    for (std::size_t r = 0; r < vorher.size(); ++r)
+        for (int s = 0; s < spalten; ++s)
+            EXPECT_EQ(z->Seite->Zeilen[r]->Aufgabenliste[s]->Daten, vorher[r][s]) << r << "/" << s;
+    z->BNeueAufgabe->click();
+    EXPECT_NE(Zeilenweise(*z->Seite, spalten), vorher);
+}
+
+TEST_F(ZeichnenFenster, NumberingDialogIsTakenOverHoweverItCloses) {
+    modal = [this](QDialog&) {
+        nummerierung->RBabc->setChecked(true);
+        nummerierung->EZeichennachderNummer->setText(QStringLiteral(")"));
+        return int(QDialog::Rejected); // the close box
+    };
+    z->BNummerierungsart->click();
+    EXPECT_FALSE(z->NummerierungMitZiffern);
+    EXPECT_EQ(z->ZeichenNachNummer, QStringLiteral(")"));
+    EXPECT_FALSE(z->Seite->NummerierungMitZiffern);
+    EXPECT_EQ(z->Seite->ZeichenNachNummer, QStringLiteral(")"));
+}
+
+TEST_F(ZeichnenFenster, SettingsChangesRenewThePageOnlyWhileTheWindowIsShown) {
+    auto vorher = z->Seitenstand();
+    einstellungen->CBNullKommtVor->toggle();
+    EXPECT_GT(z->Seitenstand(), vorher);
+
+    z->hide();
+    vorher = z->Seitenstand();
+    einstellungen->CBNullKommtVor->toggle();
+    EXPECT_EQ(z->Seitenstand(), vorher);
+}
+
+TEST_F(ZeichnenFenster, ChooseProblemTypeAndBackSwitchBetweenTheWindows) {
+    z->BHauptformular->click();
+    EXPECT_TRUE(einstellungen->isVisible());
+    z->hide();
+    einstellungen->BitBtn1->click();
+    EXPECT_TRUE(z->isVisible());
+    EXPECT_TRUE(z->Seite);
+}
+
+TEST_F(ZeichnenFenster, HeadingDialogFollowsEveryKeystrokeAndSetsItsFonts) {
+    z->BUeberschrifteditieren->click();
+    EXPECT_TRUE(ueberschrift->isVisible());
+    QTest::keyClicks(ueberschrift->MUeberschrift, QStringLiteral("Ab"));
+    EXPECT_EQ(z->Seite->Ueberschrift, QStringList{QStringLiteral("Ab")});
+
+    QFont f(QStringLiteral("Liberation Serif"));
+    f.setPointSize(30);
+    schriftAntwort = f;
+    ueberschrift->BAaSchrift->click();
+    EXPECT_EQ(z->Schriftgroessen[5], 30);
+    EXPECT_EQ(z->Seite->SchriftAnweisung.family(), QStringLiteral("Liberation Serif"));
+    EXPECT_EQ(z->Schriftgroessen[3], 24) << "the other font button is the heading's";
+}
+
+} // namespace

@@ -1,0 +1,156 @@
+#include "Zeichnenfenster.h"
+
+namespace {
+
+using Vorschau = Zeichnenfenster;
+
+TEST_F(Vorschau, LeftClickInAColumnGapReplacesThatProblemOnly) {
+    z->PaintBox->repaint();
+    const std::vector<TGSAufgabe> vorher = Aufgaben();
+    const TAufgabe& p = z->Seite->Aufgabe(1, 0);
+    // Right of the problem's text, within the column spacing that belongs to it.
+    const double x = p.Rechts - z->Seite->Spaltenabstand / 2;
+    const double y = (p.Oben + p.Unten) / 2;
+    ASSERT_EQ(z->FindeAufgabe(Pixel(x, y).x(), Pixel(x, y).y()), &p);
+
+    QTest::mouseClick(z->PaintBox, Qt::LeftButton, {}, Pixel(x, y));
+    const std::vector<TGSAufgabe> nachher = Aufgaben();
+    ASSERT_EQ(nachher.size(), vorher.size());
+    const auto spalten = static_cast<std::size_t>(z->Seite->Spaltenzahl);
+    for (std::size_t i = 0; i < vorher.size(); ++i) {
+        if (i == spalten)
+            EXPECT_NE(nachher[i], vorher[i]) << "the clicked problem is new";
+        else
+            EXPECT_EQ(nachher[i], vorher[i]) << i;
+    }
+    EXPECT_FALSE(ueberschrift->isVisible());
+}
+
+TEST_F(Vorschau, ClickOnErrorReplacesNothing) {
+    for (QCheckBox* cb : {einstellungen->CBPluskommtvor, einstellungen->CBMinuskommtvor,
+                          einstellungen->CBMalkommtvor, einstellungen->CBGeteiltkommtvor})
+        cb->setChecked(false);
+    z->PaintBox->repaint();
+    const TAufgabe& p = z->Seite->Aufgabe(0, 0);
+    ASSERT_TRUE(p.IstFehler());
+    EXPECT_FALSE(einstellungen->Memo1->toPlainText().isEmpty()) << "the message is shown";
+    const auto stand = z->Seitenstand();
+    const TSeite& s = *z->Seite;
+    const QPoint fehler = Pixel(s.RandLinks + 0.3, s.RandOben + s.Kopfhoehe + s.Zeilenhoehe / 2);
+    EXPECT_EQ(z->FindeAufgabe(fehler.x(), fehler.y()), nullptr);
+    QTest::mouseClick(z->PaintBox, Qt::LeftButton, {}, fehler);
+    EXPECT_EQ(z->Seitenstand(), stand);
+    EXPECT_FALSE(ueberschrift->isVisible());
+}
+
+TEST_F(Vorschau, ClickOnTheHeadingOpensItsDialog) {
+    ueberschrift->MUeberschrift->setPlainText(QStringLiteral("Practice"));
+    z->PaintBox->repaint();
+    const TSeite& s = *z->Seite;
+    ASSERT_GT(s.KopfEnde, s.RandOben);
+    const QPoint unterDemKopf = Pixel(0.2, s.KopfEnde + 0.3);
+    QTest::mouseClick(z->PaintBox, Qt::LeftButton, {}, unterDemKopf);
+    EXPECT_FALSE(ueberschrift->isVisible());
+    // Anywhere across the width above the end of the heading, margins included.
+    QTest::mouseClick(z->PaintBox, Qt::LeftButton, {}, Pixel(0.2, s.KopfEnde - 0.1));
+    EXPECT_TRUE(ueberschrift->isVisible());
+}
+
+TEST_F(Vorschau, PointingHandOverProblemsAndHeading) {
+    z->PaintBox->repaint();
+    const TAufgabe& p = z->Seite->Aufgabe(0, 0);
+    z->PaintBoxMouseMove(Pixel(p.Links + 0.1, p.Oben + 0.1).x(), Pixel(0, p.Oben + 0.1).y());
+    EXPECT_EQ(z->PaintBox->cursor().shape(), Qt::PointingHandCursor);
+    z->PaintBoxMouseMove(Pixel(0.1, 0).x(), Pixel(0, z->Seite->TrennlinienEnde + 0.5).y());
+    EXPECT_EQ(z->PaintBox->cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST_F(Vorschau, RightClickEditsTheProblemAndRelaysTheWholePage) {
+    z->PaintBox->repaint();
+    TAufgabe& p = z->Seite->Aufgabe(0, 1);
+    const QPoint punkt = Pixel(p.Links + 0.1, (p.Oben + p.Unten) / 2);
+
+    modal = [this](QDialog&) { return int(QDialog::Rejected); };
+    const TGSAufgabe vorher = p.Daten;
+    QTest::mouseClick(z->PaintBox, Qt::RightButton, {}, punkt);
+    EXPECT_EQ(p.Daten, vorher) << "Cancel writes nothing";
+
+    modal = [this](QDialog&) {
+        edit->EOp1->setText(QStringLiteral("7"));
+        edit->EOp2->setText(QStringLiteral("5"));
+        edit->ComboBox1->setCurrentIndex(0);
+        edit->einlesen();
+        edit->BUebernehmenClick();
+        return int(QDialog::Accepted);
+    };
+    QTest::mouseClick(z->PaintBox, Qt::RightButton, {}, punkt);
+    EXPECT_EQ(p.Daten.Operand1, 7);
+    EXPECT_EQ(p.Daten.Operand2, 5);
+    EXPECT_EQ(p.Daten.Ergebnis, 12);
+    EXPECT_EQ(edit->Aufgabe, nullptr) << "the dialog keeps no pointer into the page";
+}
+
+TEST_F(Vorschau, AnswerOfAnEditIsDroppedWhenThePageWasReplacedMeanwhile) {
+    z->PaintBox->repaint();
+    const TAufgabe& p = z->Seite->Aufgabe(0, 0);
+    modal = [this](QDialog&) {
+        z->BNeueAufgabeClick(); // e.g. a worksheet opened by a timer
+        edit->EOp1->setText(QStringLiteral("7"));
+        edit->EOp2->setText(QStringLiteral("5"));
+        edit->einlesen();
+        edit->BUebernehmenClick();
+        return int(QDialog::Accepted);
+    };
+    QTest::mouseClick(z->PaintBox, Qt::RightButton, {}, Pixel(p.Links + 0.1, p.Oben + 0.1));
+    ASSERT_TRUE(z->Seite);
+    const TGSAufgabe& neu = z->Seite->Aufgabe(0, 0).Daten;
+    EXPECT_FALSE(neu.Operand1 == 7 && neu.Operand2 == 5);
+}
+
+TEST_F(Vorschau, HorizontalBarOnlyWhenNarrowerThanPaperPlusBorder) {
+    const int papier = z->Blatt->XPixel(false, z->Blatt->PapierBreite + z->Blatt->SaumX);
+    const int rest = z->width() - z->Blatt->BereichBreite; // window width beside the area
+    struct Fall {
+        int bereich;
+        bool balken;
+    } const faelle[] = {{papier - 1, true}, {papier + 40, false}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.bereich);
+        z->resize(f.bereich + rest, 500);
+        QApplication::processEvents();
+        ASSERT_EQ(z->Blatt->BereichBreite, f.bereich);
+        EXPECT_EQ(z->ScrollBarHor->isVisible(), f.balken);
+        const int hoehe = z->Blatt->BereichHoehe - (f.balken ? z->ScrollBarHor->height() : 0);
+        EXPECT_EQ(z->PaintBox->height(), hoehe);
+    }
+    EXPECT_LT(z->Blatt->VersatzX, 0) << "a wide area centres the paper";
+}
+
+TEST_F(Vorschau, TypedZoomTakesEffectOnEnter) {
+    ASSERT_EQ(z->ZoomBox->currentText(), QStringLiteral("100%"));
+    z->ZoomBox->setEditText(QStringLiteral("150"));
+    QTest::keyClick(z->ZoomBox, Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(z->Blatt->Zoom, 1.5);
+    EXPECT_EQ(z->ZoomBox->currentText(), QStringLiteral("150%"));
+
+    z->ZoomBox->setEditText(QStringLiteral("5%"));
+    QTest::keyClick(z->ZoomBox, Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(z->Blatt->Zoom, 1.5);
+    EXPECT_EQ(z->ZoomBox->currentText(), QStringLiteral("5%"));
+
+    z->ZoomGewaehlt(6); // "Ganze Seite"
+    EXPECT_LT(z->Blatt->Zoom, 1.0);
+    EXPECT_EQ(z->ZoomBox->currentText(), QStringLiteral("Ganze Seite"));
+}
+
+TEST_F(Vorschau, WheelScrollsDown) {
+    z->resize(800, 400);
+    QApplication::processEvents();
+    ASSERT_TRUE(z->ScrollBarVert->isVisible());
+    const double vorher = z->Blatt->VersatzY;
+    z->FormMouseWheel(-120);
+    EXPECT_GT(z->Blatt->VersatzY, vorher);
+    EXPECT_EQ(z->ScrollBarVert->value(), z->Blatt->BalkenVert.Position);
+}
+
+} // namespace
