@@ -1,0 +1,116 @@
+// What one click in the settings window costs with the main window shown: the check, the
+// transfer, a new problem set, the layout and the paint of the preview at 100 %.
+#include "Main.h"
+#include "UUeberschrift.h"
+#include "UZeichnen.h"
+#include "Vorschau.h"
+#include "Zufall.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+using Einstellen = std::function<void(TMainForm&, TZeichnen&)>;
+
+// Runs aktion on a shown main window whose settings einstellen has made.
+void Messen(benchmark::State& state, const Einstellen& einstellen,
+            const std::function<void(TMainForm&, TZeichnen&)>& aktion) {
+    ZufallFesterStartwert(1);
+    auto z = std::make_unique<TZeichnen>();
+    auto f = std::make_unique<TMainForm>(z.get());
+    f->WarnungZeigen = [](const QString&, const QString&) {};
+    auto* u = new TFUeberschrift(z.get());
+    u->MUeberschrift->setPlainText(QStringLiteral("Arithmetic practice"));
+    z->FensterSetzen({f.get(), nullptr, u, nullptr, nullptr});
+    z->show();
+    QApplication::processEvents();
+    f->PruefungAktiv = false;
+    einstellen(*f, *z);
+    f->PruefungAktiv = true;
+    f->LogikCheck();
+    for (auto _ : state) {
+        aktion(*f, *z);
+        benchmark::DoNotOptimize(z->Seite.get());
+    }
+    state.counters["problems"] = z->Seite->Zeilenzahl * z->Seite->Spaltenzahl;
+    f->HauptfensterSetzen(nullptr);
+    z.reset();
+    f.reset();
+    ZufallFreigeben();
+}
+
+void KlickMessen(benchmark::State& state, const Einstellen& einstellen) {
+    // A click runs LogikCheck, which renews and repaints the page.
+    Messen(state, einstellen, [](TMainForm& f, TZeichnen&) { f.CBNullKommtVor->toggle(); });
+}
+
+void NurAddition(TMainForm& f) {
+    f.CBMalkommtvor->setChecked(false);
+    f.CBPluskommtvor->setChecked(true);
+}
+
+// The settings window's built-in defaults.
+void BM_KlickStandard(benchmark::State& state) {
+    KlickMessen(state, [](TMainForm&, TZeichnen&) {});
+}
+BENCHMARK(BM_KlickStandard)->Unit(benchmark::kMillisecond);
+
+// Written addition with boxes up to a million, always crossing a ten.
+void BM_KlickSchriftlichMillion(benchmark::State& state) {
+    KlickMessen(state, [](TMainForm& f, TZeichnen& z) {
+        z.CBSchriftlich->setChecked(true);
+        z.CBRechenkaestchen->setChecked(true);
+        NurAddition(f);
+        f.RBZRbis1000000->setChecked(true);
+        f.RBImmerZU->setChecked(true);
+    });
+}
+BENCHMARK(BM_KlickSchriftlichMillion)->Unit(benchmark::kMillisecond);
+
+// The generator's slowest settings: HTO + O within 112 succeeds only rarely.
+void BM_KlickLangsamsteEinstellung(benchmark::State& state) {
+    KlickMessen(state, [](TMainForm& f, TZeichnen&) {
+        NurAddition(f);
+        f.EZahlenraumbis->setText(QStringLiteral("112"));
+        f.RBManuelleEingabe->setChecked(true);
+        f.RBNichtAlle->setChecked(true);
+        f.CBOperandenkombination[7][1]->setChecked(true);
+        f.CBKeine10HochN->setChecked(true);
+    });
+}
+BENCHMARK(BM_KlickLangsamsteEinstellung)->Unit(benchmark::kMillisecond);
+
+// The window's share of a click: the layout of the same problems and the paint at 100 %.
+void BM_SeitenmetrikStandard(benchmark::State& state) {
+    Messen(
+        state, [](TMainForm&, TZeichnen&) {}, [](TMainForm&, TZeichnen& z) { z.Seitenmetrik(); });
+}
+BENCHMARK(BM_SeitenmetrikStandard)->Unit(benchmark::kMillisecond);
+
+void BM_MalenStandard(benchmark::State& state) {
+    Messen(
+        state, [](TMainForm&, TZeichnen&) {},
+        [](TMainForm&, TZeichnen& z) { z.PaintBox->repaint(); });
+}
+BENCHMARK(BM_MalenStandard)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
