@@ -1,0 +1,142 @@
+#include "Einstellungslauf.h"
+
+#include "Hauptfenster.h"
+#include "Main.h"
+#include "UBlatt.h"
+#include "USeite.h"
+#include "Zufall.h"
+#include "Zufallsbediener.h"
+
+#include <memory>
+#include <random>
+
+namespace {
+
+// Stands in for the main window: on "New set of problems" it makes a page with random layout
+// switches, as the real one does with its own, and checks the set and the page.
+class TPruefHauptfenster : public THauptfenster {
+public:
+    TPruefHauptfenster(TLaufergebnis& ergebnis, std::uint64_t startwert)
+        : ergebnis_(ergebnis), zufall_(startwert) {}
+
+    bool sichtbar = false;
+
+    bool IstSichtbar() const override { return sichtbar; }
+    void Zeigen() override { sichtbar = true; }
+    void GeneratorSetzen(TGSAufgabengenerator* g) override { generator_ = g; }
+    void BNeueAufgabeClick() override;
+    void Seitenmetrik() override {}
+    void ParameterUebergeben() override {}
+    bool PlusKlammern() const override { return plusKlammern_; }
+    void SetzePlusKlammern(bool an) override { plusKlammern_ = an; }
+    int Platzhalterart() const override { return platzhalterart_; }
+    void SetzePlatzhalterart(int art) override { platzhalterart_ = art; }
+    bool SchriftlichGewaehlt() const override { return false; }
+
+private:
+    void Vermerken(const TGSAufgabengenerator& g);
+    bool Muenze() { return std::bernoulli_distribution(0.5)(zufall_); }
+
+    TLaufergebnis& ergebnis_;
+    std::mt19937_64 zufall_;
+    TGSAufgabengenerator* generator_ = nullptr;
+    bool plusKlammern_ = false;
+    int platzhalterart_ = 0;
+    TBlatt blatt_;
+    std::unique_ptr<TSeite> seite_;
+};
+
+void TPruefHauptfenster::BNeueAufgabeClick() {
+    if (!generator_)
+        return;
+    TInvariantenPruefer pruefer;
+    seite_.reset();
+    seite_ = std::make_unique<TSeite>(*generator_, blatt_);
+    pruefer.Menge(*generator_);
+    Vermerken(*generator_);
+
+    TSeitenEinstellungen e;
+    e.Schriftlich = Muenze();
+    e.Gespensteraufgaben = Muenze();
+    e.MitQuersumme = Muenze();
+    e.MitLoesungsspalte = Muenze();
+    e.LoesungenDurcheinander = Muenze();
+    e.PlusKlammern = plusKlammern_;
+    e.Platzhalterart = platzhalterart_;
+    if (Muenze()) {
+        e.AnzahlFest = true;
+        e.ZeilenWunsch = std::uniform_int_distribution<int>(1, 12)(zufall_);
+        e.SpaltenWunsch = std::uniform_int_distribution<int>(1, 6)(zufall_);
+    }
+    seite_->EinstellungenSetzen(e);
+    const QString meldung = seite_->Anordnen(true);
+    pruefer.Seite(*seite_, meldung.toStdString());
+
+    ++ergebnis_.Seiten;
+    ergebnis_.Aufgaben += pruefer.GepruefteAufgaben;
+    for (std::string& f : pruefer.Fehler)
+        ergebnis_.Fehler.push_back(std::move(f));
+}
+
+void TPruefHauptfenster::Vermerken(const TGSAufgabengenerator& g) {
+    auto& e = ergebnis_.Erreicht;
+    auto feld = [&e](const char* name, long long wert) {
+        e.insert(std::string(name) + "=" + std::to_string(wert));
+    };
+    if (g.PlusKommtVor || g.MinusKommtVor) {
+        feld("Zahlenraum", g.Zahlenraum);
+        feld("ZUModus", g.ZUModus);
+        feld("HUModus", g.HUModus);
+        feld("NurKombination", g.NurKombination);
+        feld("Reihenfolge", g.Reihenfolge);
+        feld("NurStellenwerte", g.NurStellenwerte);
+        feld("NegativPlusMinus", g.NegativPlusMinus);
+    }
+    if (g.MalKommtVor) {
+        feld("MalArt", g.MalArt);
+        if (g.MalArt == 1)
+            feld("Multiplikandenstellen", g.Stellenintervall[2]);
+    }
+    if (g.GeteiltKommtVor) {
+        feld("GeteiltArt", g.GeteiltArt);
+        feld("RestModus", g.RestModus);
+        if (g.GeteiltArt == 1)
+            feld("Dividendenstellen", g.Stellenintervall[10]);
+    }
+    if (g.MalKommtVor || g.GeteiltKommtVor)
+        feld("NegativMalGeteilt", g.NegativMalGeteilt);
+    feld("Platzhalter", g.PlatzhalterPlusMinus || g.PlatzhalterMalGeteilt);
+    feld("MinimalwertAktiv", g.MinimalwertAktiv);
+    feld("Keine10HochN", g.Keine10HochN);
+}
+
+} // namespace
+
+TLaufergebnis ZufallsEinstellungenPruefen(std::uint64_t startwert, std::int64_t anzahl) {
+    // Every state starts from the window's defaults after this many; long walks drift.
+    constexpr std::int64_t Wegstrecke = 40;
+    TLaufergebnis ergebnis;
+    ZufallFesterStartwert(startwert);
+    std::mt19937_64 zufall(startwert);
+    TPruefHauptfenster hauptfenster(ergebnis, startwert + 1);
+    std::unique_ptr<TMainForm> fenster;
+    std::unique_ptr<TZufallsbediener> bediener;
+    for (std::int64_t n = 0; n < anzahl; ++n) {
+        if (n % Wegstrecke == 0) {
+            bediener.reset();
+            fenster = std::make_unique<TMainForm>(&hauptfenster);
+            fenster->WarnungZeigen = [](const QString&, const QString&) {};
+            bediener = std::make_unique<TZufallsbediener>(*fenster, zufall());
+        }
+        for (int k = std::uniform_int_distribution<int>(1, 12)(zufall); k > 0; --k)
+            bediener->Handeln();
+        // Now the main window is on screen: the check hands the settings over and makes a
+        // new set and page, as after any change the user makes.
+        hauptfenster.sichtbar = true;
+        fenster->LogikCheck();
+        hauptfenster.sichtbar = false;
+        ++ergebnis.Einstellungen;
+    }
+    ZufallFreigeben();
+    return ergebnis;
+}
