@@ -1,0 +1,125 @@
+// A save killed at any moment leaves the worksheet file as it was before or as it was meant
+// to become, never mixed, empty or missing, and leaves nothing that looks like a worksheet.
+#include "Dateizugriff.h"
+#include "Speicherproben.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <iostream>
+#include <random>
+#include <thread>
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Starts the saving loop on pfad and returns its id once it reports that it is ready; fd
+// receives its further output.
+pid_t SchleifeStarten(const std::string& pfad, int& fd) {
+    int rohr[2];
+    if (::pipe(rohr) != 0)
+        return -1;
+    posix_spawn_file_actions_t aktionen;
+    posix_spawn_file_actions_init(&aktionen);
+    posix_spawn_file_actions_adddup2(&aktionen, rohr[1], 1);
+    posix_spawn_file_actions_addclose(&aktionen, rohr[0]);
+    std::string programm = SPEICHERSCHLEIFE;
+    char* argv[] = {programm.data(), const_cast<char*>(pfad.c_str()), nullptr};
+    pid_t pid = -1;
+    const int fehler = posix_spawn(&pid, programm.c_str(), &aktionen, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&aktionen);
+    ::close(rohr[1]);
+    if (fehler != 0) {
+        ::close(rohr[0]);
+        return -1;
+    }
+    std::string zeile;
+    char c;
+    while (zeile != "ready\n" && ::read(rohr[0], &c, 1) == 1)
+        zeile += c;
+    fd = rohr[0];
+    return pid;
+}
+
+std::string AllesLesen(int fd) {
+    std::string s;
+    char puffer[256];
+    for (ssize_t n; (n = ::read(fd, puffer, sizeof puffer)) > 0;)
+        s.append(puffer, static_cast<std::size_t>(n));
+    ::close(fd);
+    return s;
+}
+
+TEST(AbsturzsicheresSpeichern, KilledSaveLeavesOneCompleteWorksheet) {
+    std::string muster = (fs::temp_directory_path() / "zk_kill_XXXXXX").string();
+    ASSERT_NE(::mkdtemp(muster.data()), nullptr);
+    const fs::path ordner = muster;
+    const fs::path ziel = ordner / "Blatt.zkb";
+
+    const std::string a = serialize(GrossesArbeitsblatt(1));
+    const std::string b = serialize(GrossesArbeitsblatt(2));
+    ASSERT_TRUE(parse(a).Datei);
+    ASSERT_TRUE(parse(b).Datei);
+    ASSERT_GT(a.size(), 1000000u);
+    ASSERT_EQ(DateiSicherSchreiben(ziel.string(), a), "");
+
+    constexpr int Runden = 100;
+    std::mt19937 zufall(7);
+    int mitteImSpeichern = 0, gespeichert = 0;
+    std::string vorher = a;
+    for (int runde = 0; runde < Runden; ++runde) {
+        SCOPED_TRACE("round " + std::to_string(runde));
+        int fd = -1;
+        const pid_t pid = SchleifeStarten(ziel.string(), fd);
+        ASSERT_GT(pid, 0);
+        std::this_thread::sleep_for(
+            std::chrono::microseconds(std::uniform_int_distribution<int>(0, 40000)(zufall)));
+        ASSERT_EQ(::kill(pid, SIGKILL), 0);
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the saving loop stopped by itself: " << status;
+        const std::string fertig = AllesLesen(fd);
+        gespeichert += static_cast<int>(fertig.size());
+
+        const std::optional<std::string> inhalt = DateiLesen(ziel.string());
+        ASSERT_TRUE(inhalt) << "the worksheet is gone";
+        // Before the first completed save the file may still be the old one or already B.
+        if (fertig.empty())
+            ASSERT_TRUE(*inhalt == vorher || *inhalt == b) << "size " << inhalt->size();
+        else
+            ASSERT_TRUE(*inhalt == a || *inhalt == b) << "size " << inhalt->size();
+        vorher = *inhalt;
+
+        // A temporary file of a killed save is hidden and never named like a worksheet.
+        bool rest = false;
+        for (const auto& e : fs::directory_iterator(ordner)) {
+            const std::string name = e.path().filename().string();
+            if (e.path() == ziel)
+                continue;
+            rest = true;
+            EXPECT_EQ(name.front(), '.') << name;
+            EXPECT_NE(e.path().extension(), ".zkb") << name;
+            fs::remove(e.path());
+        }
+        mitteImSpeichern += rest;
+    }
+    std::cout << "kills: " << Runden << ", saves completed: " << gespeichert
+              << ", kills in the middle of a save (temporary file left): " << mitteImSpeichern
+              << "\n";
+    // Without kills inside a save the test would have proved nothing.
+    EXPECT_GT(mitteImSpeichern, 0);
+    EXPECT_GT(gespeichert, 0);
+    EXPECT_TRUE(parse(vorher).Datei);
+    fs::remove_all(ordner);
+}
+
+} // namespace
