@@ -28,6 +28,7 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
@@ -546,7 +547,18 @@ void TZeichnen::HandlerVerbinden() {
             [this](int v) { Sicher([this, v] { Blatt->HorGescrollt(v); }); });
     connect(ScrollBarVert, &QScrollBar::valueChanged, this,
             [this](int v) { Sicher([this, v] { Blatt->VertGescrollt(v); }); });
-    PaintBox->Malen = [this](QPainter& p) { PaintBoxPaint(p); };
+    PaintBox->Malen = [this](QPainter& p) {
+        try {
+            PaintBoxPaint(p);
+        } catch (const std::exception& e) {
+            // No box inside a paint; the page stays undrawn until it is laid out again.
+            SeiteGueltig = false;
+            const QString grund = QString::fromLocal8Bit(e.what());
+            QTimer::singleShot(0, this, [this, grund] {
+                FehlerZeigen(QStringLiteral("The page could not be drawn: %1").arg(grund));
+            });
+        }
+    };
     PaintBox->MausGedrueckt = [this](Qt::MouseButtons k, QPoint p) {
         Sicher([=, this] { PaintBoxMouseDown(k, p.x(), p.y()); });
     };
