@@ -696,16 +696,6 @@ void TZeichnen::BHauptformularClick() {
     f->activateWindow();
 }
 
-void TZeichnen::BDruckenClick() {}
-
-void TZeichnen::Kopieren1Click() {}
-
-void TZeichnen::OeffnenClick() {}
-
-void TZeichnen::SpeichernClick() {}
-
-void TZeichnen::StandardeinstellungenSpeichern1Click() {}
-
 void TZeichnen::InfoClick() {
     if (fenster_.Info)
         ModalZeigen(*fenster_.Info);

@@ -77,14 +77,19 @@ public:
     // --- commands ---
     // Shows the settings window and brings it to the front.
     void BHauptformularClick();
+    // --- printing and the clipboard (UZeichnen_Drucken.cpp) ---
     // Print dialog; printing is not built yet, so this does nothing.
     void BDruckenClick();
     // Copies the page to the clipboard; not built yet, does nothing.
     void Kopieren1Click();
+    // --- end of printing and the clipboard ---
+
+    // --- worksheet files (UZeichnen_Datei.cpp) ---
     // Opening and saving worksheets; not built yet, they do nothing.
     void OeffnenClick();
     void SpeichernClick();
     void StandardeinstellungenSpeichern1Click();
+    // --- end of worksheet files ---
     void InfoClick();
     void SchliessenClick();
     void BUeberschrifteditierenClick();

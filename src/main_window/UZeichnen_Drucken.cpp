@@ -1,0 +1,5 @@
+#include "UZeichnen.h"
+
+void TZeichnen::BDruckenClick() {}
+
+void TZeichnen::Kopieren1Click() {}
