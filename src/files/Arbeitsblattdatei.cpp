@@ -120,6 +120,12 @@ public:
             liste.emplace_back();
     }
 
+    // Room for n entries at once. Anzahl has bounded n by the rest of the file, so this stays
+    // proportional to the file, and it spares the list its doubling copies while it grows.
+    template <class T> void Platz(std::vector<T>& liste, std::int32_t n) {
+        liste.reserve(static_cast<std::size_t>(n));
+    }
+
 private:
     TLoadSave& ls_;
 };
@@ -143,6 +149,7 @@ public:
     void Anzahl(std::int32_t n, const char*, std::size_t, bool) { ls_.WriteInt(n); }
     void Bereich(std::int32_t, std::int32_t, std::int32_t, const char*) {}
     template <class T> void Eintrag(std::vector<T>&, std::size_t) {}
+    template <class T> void Platz(std::vector<T>&, std::int32_t) {}
 
 private:
     TLoadSave& ls_;
@@ -306,11 +313,13 @@ template <class S> void Seite(S& s, TSeitenInhalt& seite) {
         seite.MitZiffernwahl = true;
     std::int32_t zeilen = Groesse(seite.Zeilen);
     s.Anzahl(zeilen, "rows of the page", 2, false);
+    s.Platz(seite.Zeilen, zeilen);
     for (std::int32_t z = 0; z < zeilen; ++z) {
         s.Eintrag(seite.Zeilen, static_cast<std::size_t>(z));
         auto& zeile = seite.Zeilen[z];
         std::int32_t aufgaben = Groesse(zeile);
         s.Anzahl(aufgaben, "problems of a row", MindestbytesJeAufgabe, false);
+        s.Platz(zeile, aufgaben);
         s.Zeilenende();
         for (std::int32_t i = 0; i < aufgaben; ++i) {
             s.Eintrag(zeile, static_cast<std::size_t>(i));

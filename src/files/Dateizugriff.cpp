@@ -1,10 +1,10 @@
 #include "Dateizugriff.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,15 +13,40 @@
 namespace fs = std::filesystem;
 
 std::optional<std::string> DateiLesen(const std::string& pfad) {
+    return DateiLesenHoechstens(pfad, UINTMAX_MAX).Inhalt;
+}
+
+TGelesen DateiLesenHoechstens(const std::string& pfad, std::uintmax_t hoechstens) {
+    TGelesen r;
     if (pfad.empty())
-        return std::nullopt;
+        return r;
     std::ifstream datei(pfad, std::ios::binary);
     if (!datei)
-        return std::nullopt;
-    std::string inhalt((std::istreambuf_iterator<char>(datei)), std::istreambuf_iterator<char>());
+        return r;
+    const auto zuGross = [&] {
+        r.Fehler = "Could not open \"" + pfad + "\": the file is larger than " +
+                   std::to_string(hoechstens / (1024 * 1024)) +
+                   " MB, far more than any worksheet holds.";
+        return r;
+    };
+    std::error_code ec;
+    const std::uintmax_t groesse = fs::file_size(pfad, ec);
+    if (!ec && groesse > hoechstens)
+        return zuGross();
+    std::string inhalt;
+    if (!ec)
+        inhalt.reserve(static_cast<std::size_t>(groesse));
+    // Read in blocks and count: a device or a growing file may hold more than its size said.
+    char puffer[1 << 16];
+    while (datei.read(puffer, sizeof puffer) || datei.gcount() > 0) {
+        if (static_cast<std::uintmax_t>(datei.gcount()) > hoechstens - inhalt.size())
+            return zuGross();
+        inhalt.append(puffer, static_cast<std::size_t>(datei.gcount()));
+    }
     if (datei.bad())
-        return std::nullopt;
-    return inhalt;
+        return r;
+    r.Inhalt = std::move(inhalt);
+    return r;
 }
 
 namespace {
