@@ -78,17 +78,92 @@ public:
     // Shows the settings window and brings it to the front.
     void BHauptformularClick();
     // --- printing and the clipboard (UZeichnen_Drucken.cpp) ---
-    // Print dialog; printing is not built yet, so this does nothing.
+    // Runs the print dialog, made on first use and keeping its values. Its OK prints through
+    // Print; on a machine without a printer it asks for a PDF file and prints into that.
     void BDruckenClick();
-    // Copies the page to the clipboard; not built yet, does nothing.
+    // Puts the page on the clipboard as SVG and as an image, cut to what is drawn. On about
+    // one copy in twenty, at most once a run, the About box is shown first.
     void Kopieren1Click();
+    // Has the sheet measure the paper of Drucker() and re-lays the page for it.
+    void SetPrinter();
+    // Prints verschiedeneBlaetter different sheets (a new problem set after each when there
+    // are two or more), each in exemplare copies; with loesungsblaetter a solution sheet goes
+    // before the last copy, and with blattnummern the sheet number is printed on those two
+    // (on every copy when there are no solution sheets). One job on Drucker(), measured on it
+    // (call SetPrinter after changing its paper). PDF output replaces its file only once the
+    // whole run is written. Returns false without a page or when the run was cancelled;
+    // throws std::runtime_error naming the printer or file when printing fails.
+    bool Print(int verschiedeneBlaetter, int exemplare, bool blattnummern,
+               bool loesungsblaetter);
+    // Print into the PDF file datei on the current paper, without any dialog.
+    bool PdfDrucken(const QString& datei, int verschiedeneBlaetter, int exemplare,
+                    bool blattnummern, bool loesungsblaetter);
+    // The window's printer, made on first use: the system's default printer, or PDF output
+    // on the locale's paper when no printer is installed.
+    class QPrinter& Drucker();
+    // Replaceable for tests and the command line. Unset: whether the system lists a printer.
+    std::function<bool()> DruckerVorhanden;
+    // Asks for the PDF file to print into; empty for Cancel. Unset: a file dialog.
+    std::function<QString()> PdfDateiFragen;
+    // Asked between the pages of a run, with the pages printed so far; false cancels the
+    // rest. Unset: a progress dialog while the window is shown.
+    std::function<bool(int gedruckt, int gesamt)> Druckfortschritt;
+    class TFDrucken* DruckDialog = nullptr; // a child of the window, made by BDruckenClick
+    // Held by a shared pointer so that this header needs no printer declarations.
+    std::shared_ptr<class QPrinter> DruckerObjekt;
     // --- end of printing and the clipboard ---
 
     // --- worksheet files (UZeichnen_Datei.cpp) ---
-    // Opening and saving worksheets; not built yet, they do nothing.
+    // Asks for a worksheet and opens it; Cancel changes nothing.
     void OeffnenClick();
+    // Asks for a name and saves the worksheet there; Cancel writes nothing.
     void SpeichernClick();
+    // Saves the worksheet as the default settings and confirms it with a box.
     void StandardeinstellungenSpeichern1Click();
+    // Start-up: opens the worksheet named by the first argument (the program's name excluded)
+    // when it ends in ".zkb" in any letter case, else the default settings. A named worksheet
+    // that cannot be read is not replaced by the default settings.
+    void OpenFirst(const QStringList& argumente);
+    // Writes the worksheet: every setting and the page's problems. True when written; a
+    // failure is shown as an error naming the file.
+    bool SaveFile(const QString& name);
+    // Reads a worksheet and applies it. True when applied. A file that cannot be read changes
+    // nothing silently; one that is no readable worksheet changes nothing and is reported.
+    bool OpenFile(const QString& name);
+
+    // What reading or writing a worksheet came to, for callers that show no window.
+    struct TDateiErgebnis {
+        enum TStatus { Erledigt, NichtLesbar, Fehlerhaft };
+        TStatus Status = Erledigt;
+        QString Fehler; // unless Erledigt: a sentence naming the file and what was wrong
+        bool Ok() const { return Status == Erledigt; }
+    };
+    // SaveFile without any box.
+    TDateiErgebnis DateiSpeichern(const QString& name);
+    // OpenFile without any box; NichtLesbar when the file cannot be read at all.
+    TDateiErgebnis DateiOeffnen(const QString& name);
+    // Replaces the page by a new one laid out with these rows of problems as read from a file;
+    // rows and positions beyond them get new problems.
+    void SeiteLaden(const std::vector<std::vector<TGSAufgabe>>& zeilen);
+    // The default-settings file "Save default settings" writes: in the user's configuration.
+    static QString StandardeinstellungenDatei();
+    // The default-settings file opened at start: the user's own, else one beside the program.
+    static QString StartStandarddatei();
+
+    // Replaceable for tests: the save and open dialogs, given the name to propose, return the
+    // chosen name or an empty one on Cancel (null: the file dialogs); the information box.
+    std::function<QString(const QString& vorschlag)> SpeichernDialogZeigen;
+    std::function<QString(const QString& vorschlag)> OeffnenDialogZeigen;
+    std::function<void(const QString& titel, const QString& text)> HinweisZeigen;
+    // The name last chosen in each dialog, proposed the next time.
+    QString SaveDialogName;
+    QString OpenDialogName;
+    // Layout rank of the worksheet read last (11: the newest).
+    std::int32_t Dateiversion = 11;
+    // Colour and character set of each page font, kept as a file gave them so that saving
+    // writes them back; the page draws without them. Indexed like Schriften.
+    std::array<std::int32_t, 6> Schriftfarben{};
+    std::array<std::int32_t, 6> Schriftzeichensaetze{1, 1, 1, 1, 1, 1};
     // --- end of worksheet files ---
     void InfoClick();
     void SchliessenClick();

@@ -1,0 +1,76 @@
+// The program's start: the windows in their order, the file-type registration, the splash on
+// the first showing and the start-up worksheet at the splash's first tick.
+
+#include "Start.h"
+
+#include "Dateityp.h"
+#include "Main.h"
+#include "UAufgbearbeiten.h"
+#include "UInfo.h"
+#include "UNummerierung.h"
+#include "USplash.h"
+#include "UUeberschrift.h"
+#include "UZeichnen.h"
+#include "Version.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QScreen>
+
+TProgramm::TProgramm(const QStringList& argumente, const TStartArt& art) : argumente_(argumente) {
+    Zeichnen = std::make_unique<TZeichnen>();
+    if (art.Registrieren)
+        RegisterFileType(QCoreApplication::applicationFilePath());
+    Hauptformular = std::make_unique<TMainForm>(Zeichnen.get());
+    Info = new TFInfo(Zeichnen.get());
+    if (art.MitSplash) {
+        Splash = new TFSplash(Zeichnen.get());
+        connect(Splash, &TFSplash::OeffnenFaellig, this, &TProgramm::Oeffnen);
+    }
+    Ueberschrift = new TFUeberschrift(Zeichnen.get());
+    Nummerierung = new TFNummerierung(NummerText, Zeichnen.get());
+    EditAufgabe = new TFEditAufgabe(Zeichnen.get());
+    Zeichnen->FensterSetzen({Hauptformular.get(), Info, Ueberschrift, Nummerierung, EditAufgabe});
+    Zeichnen->installEventFilter(this);
+}
+
+TProgramm::~TProgramm() {
+    if (Zeichnen)
+        Zeichnen->removeEventFilter(this);
+    // The main window's page draws from the settings window's generator: it goes first.
+    Hauptformular->HauptfensterSetzen(nullptr);
+    Zeichnen.reset();
+    Hauptformular.reset();
+}
+
+bool TProgramm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Zeichnen.get() && event->type() == QEvent::Show && ersteAnzeige_) {
+        ersteAnzeige_ = false;
+        Info->Label2->setText(Version::Versionszeile());
+        if (Splash) {
+            Splash->Label10->setText(Version::Versionszeile());
+            Splash->ZeigenUeber(Zeichnen.get());
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void TProgramm::Oeffnen() {
+    Zeichnen->OpenFirst(argumente_);
+}
+
+int ProgrammAusfuehren(const QStringList& argumente) {
+    QApplication::setApplicationName(QStringLiteral("ziffernkorb"));
+    QApplication::setApplicationDisplayName(QLatin1String(Version::Anwendungstitel));
+
+    TProgramm programm(argumente);
+    TZeichnen& zeichnen = *programm.Zeichnen;
+    if (const QScreen* schirm = QGuiApplication::primaryScreen())
+        zeichnen.move(schirm->availableGeometry().center() - zeichnen.rect().center());
+    QObject::connect(&zeichnen, &TZeichnen::Geschlossen, qApp, &QApplication::quit);
+    // Showing the main window shows the splash, checks the settings and lays out the first
+    // page; the splash's first tick then opens the start-up worksheet.
+    zeichnen.show();
+    return QApplication::exec();
+}
