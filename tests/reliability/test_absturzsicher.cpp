@@ -22,9 +22,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Starts the saving loop on pfad and returns its id once it reports that it is ready; fd
-// receives its further output.
-pid_t SchleifeStarten(const std::string& pfad, int& fd) {
+// Starts the loop saving the contents of the files a and b to pfad and returns its id once
+// it reports that it is ready; fd receives its further output.
+pid_t SchleifeStarten(const std::string& pfad, const std::string& a, const std::string& b,
+                      int& fd) {
     int rohr[2];
     if (::pipe(rohr) != 0)
         return -1;
@@ -33,7 +34,8 @@ pid_t SchleifeStarten(const std::string& pfad, int& fd) {
     posix_spawn_file_actions_adddup2(&aktionen, rohr[1], 1);
     posix_spawn_file_actions_addclose(&aktionen, rohr[0]);
     std::string programm = SPEICHERSCHLEIFE;
-    char* argv[] = {programm.data(), const_cast<char*>(pfad.c_str()), nullptr};
+    char* argv[] = {programm.data(), const_cast<char*>(pfad.c_str()), const_cast<char*>(a.c_str()),
+                    const_cast<char*>(b.c_str()), nullptr};
     pid_t pid = -1;
     const int fehler = posix_spawn(&pid, programm.c_str(), &aktionen, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&aktionen);
@@ -71,6 +73,12 @@ TEST(AbsturzsicheresSpeichern, KilledSaveLeavesOneCompleteWorksheet) {
     ASSERT_TRUE(parse(b).Datei);
     ASSERT_GT(a.size(), 1000000u);
     ASSERT_EQ(DateiSicherSchreiben(ziel.string(), a), "");
+    // The two contents wait in a folder of their own, where no temporary file can appear.
+    const fs::path quellen = ordner / "sources";
+    fs::create_directory(quellen);
+    const std::string dateiA = (quellen / "a").string(), dateiB = (quellen / "b").string();
+    ASSERT_EQ(DateiSicherSchreiben(dateiA, a), "");
+    ASSERT_EQ(DateiSicherSchreiben(dateiB, b), "");
 
     constexpr int Runden = 100;
     std::mt19937 zufall(7);
@@ -79,7 +87,7 @@ TEST(AbsturzsicheresSpeichern, KilledSaveLeavesOneCompleteWorksheet) {
     for (int runde = 0; runde < Runden; ++runde) {
         SCOPED_TRACE("round " + std::to_string(runde));
         int fd = -1;
-        const pid_t pid = SchleifeStarten(ziel.string(), fd);
+        const pid_t pid = SchleifeStarten(ziel.string(), dateiA, dateiB, fd);
         ASSERT_GT(pid, 0);
         std::this_thread::sleep_for(
             std::chrono::microseconds(std::uniform_int_distribution<int>(0, 40000)(zufall)));
@@ -103,7 +111,7 @@ TEST(AbsturzsicheresSpeichern, KilledSaveLeavesOneCompleteWorksheet) {
         bool rest = false;
         for (const auto& e : fs::directory_iterator(ordner)) {
             const std::string name = e.path().filename().string();
-            if (e.path() == ziel)
+            if (e.path() == ziel || e.path() == quellen)
                 continue;
             rest = true;
             EXPECT_EQ(name.front(), '.') << name;
