@@ -146,6 +146,7 @@ std::string TGSAufgabengenerator::Einstellungsfehler() const {
 
 void TGSAufgabengenerator::MachbarkeitBestimmen() {
     machbar_ = Machbarkeit{};
+    stellenwertwahl_[0].genau = stellenwertwahl_[1].genau = false;
     if (!Abkuerzungen)
         return;
     KombinationslistenBilden();
@@ -198,7 +199,10 @@ void TGSAufgabengenerator::Ziehen(TGSAufgabe& a, bool fehlschlagVerworfen) {
             const int s = strategien[Zufall(anzahl)];
             // Calls of a strategy that cannot succeed fail alike; the last one is all that
             // counts, and any one call gives it.
-            const int aufrufe = Kann(machbar_.strategie[s]) ? MaxStrategieAufrufe : 1;
+            // Exactly sampled place values take all tries of the 99 calls in one call.
+            const bool genau = StellenwertGenau(s);
+            const int aufrufe = Kann(machbar_.strategie[s]) && !genau ? MaxStrategieAufrufe : 1;
+            stellenwertAufrufe_ = genau ? MaxStrategieAufrufe : 1;
             for (int aufruf = 1; aufruf <= aufrufe; ++aufruf) {
                 fehlschlagVerworfen_ =
                     machbar_.gueltig && (fehlschlagVerworfen || aufruf < aufrufe);
@@ -207,6 +211,7 @@ void TGSAufgabengenerator::Ziehen(TGSAufgabe& a, bool fehlschlagVerworfen) {
                     break;
             }
             fehlschlagVerworfen_ = false;
+            stellenwertAufrufe_ = 1;
         }
     }
 

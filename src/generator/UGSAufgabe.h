@@ -221,6 +221,44 @@ private:
     Kandidatenregel Regel(bool minus, std::int32_t a, Operandenart art) const;
     std::int32_t KleinsterKandidat(bool minus, std::int32_t a, Operandenart art);
 
+    // The operands of an accepted place-value try, sampled exactly where accepted tries are
+    // rare: a try draws every place's digit of both operands independently (an operand of 0
+    // again, up to 101 times, when zero is not allowed), so the chance of each place's digit
+    // pair, weighted by what the lower places can still reach, gives the pair place by place.
+    struct Stellenwertwahl {
+        bool genau = false; // sample exactly instead of trying
+        bool minus = false;
+        double p = 0; // chance that one try is accepted
+        // Digit pairs of place k with the same sum (difference) t and the same zero digits
+        // (bit 0: first operand's digit is not 0, bit 1: second's), their chance together, and
+        // where they stand in paare.
+        struct Eintrag {
+            std::int8_t t = 0;
+            std::uint8_t art = 0, von = 0, anzahl = 0;
+            double gewicht = 0;
+        };
+        Eintrag eintraege[8][76];
+        std::int32_t eintragAnzahl[8] = {};
+        std::uint8_t paare[8][100][2];
+        std::int64_t tiefste[8] = {}, hoechste[8] = {}; // range of places 1..k together
+        double nullUnten[3][8] = {};                    // [operand][k]: places 1..k all 0
+        double faktor[3][2] = {};                       // [operand][not 0]: weight of a value
+        struct Merk {
+            std::uint64_t schluessel = 0;
+            double masse = 0;
+        };
+        Merk merk[2048];
+    };
+    Stellenwertwahl stellenwertwahl_[2];
+    // How many strategy calls the current place-value call stands for.
+    std::int32_t stellenwertAufrufe_ = 1;
+    void StellenwertwahlVorbereiten(bool minus);
+    int StellenwertLage(bool minus, std::int64_t lo, std::int64_t hi) const;
+    double StellenwertMasse(Stellenwertwahl& w, int k, std::int64_t h, bool nullA, bool nullB);
+    void StellenwertPaarZiehen(Stellenwertwahl& w, std::int32_t& a, std::int32_t& b);
+    bool StellenwertVersuche(bool minus, std::int32_t& a, std::int32_t& b);
+    bool StellenwertGenau(int strategie) const;
+
     // Set while a failure of the current strategy call would be thrown away (a later call or
     // draw replaces it): the call may then stop as soon as it is certain to fail.
     bool fehlschlagVerworfen_ = false;
@@ -233,7 +271,6 @@ private:
     bool PlusMinusMachbar(bool minus);
     bool KombiMachbar(bool minus, Operandenart ka, Operandenart kb, bool& ersterMoeglich);
     bool AlleMachbar(bool minus, bool& ersterMoeglich);
-    bool StellenwertMachbar(bool minus) const;
     bool MalMachbar();
     bool GeteiltMachbar();
 

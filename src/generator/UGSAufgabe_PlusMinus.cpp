@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr std::int64_t OhneUntergrenze = std::numeric_limits<std::int64_t>::min() / 4;
-
 // Mode 0 forbids crossing, mode 2 demands it, mode 1 sets no rule. For addition the sum of the
 // two place parts is compared with the step (10 or 100); for subtraction the parts themselves.
 // With "reaching counts", a sum that just reaches the step (or a subtraction that lands on a
@@ -27,28 +25,6 @@ bool Uebergang(std::uint8_t modus, bool erreichenZaehlt, bool minus, std::int64_
     if (erreichenZaehlt)
         return ohne ? (u > v || v == 0) : u <= v;
     return ohne ? u >= v : u < v;
-}
-
-// Whether some sum of e_p * 10^(p-1), each e_p from lo[p] to hi[p] (places 1..7), lies between
-// von and bis. Searched from the highest place down; a branch whose whole span misses the target
-// is dropped, and one whose span lies inside it has a solution, so few branches are opened.
-bool StellensummeTrifft(const std::int32_t lo[8], const std::int32_t hi[8], int stelle,
-                        std::int64_t summe, std::int64_t von, std::int64_t bis) {
-    std::int64_t restMin = 0, restMax = 0, wert = 1;
-    for (int p = 1; p < stelle; ++p, wert *= 10) {
-        restMin += lo[p] * wert;
-        restMax += hi[p] * wert;
-    }
-    for (std::int64_t e = lo[stelle]; e <= hi[stelle]; ++e) {
-        const std::int64_t s = summe + e * wert;
-        if (s + restMax < von || s + restMin > bis)
-            continue;
-        if (s + restMin >= von && s + restMax <= bis)
-            return true;
-        if (stelle > 1 && StellensummeTrifft(lo, hi, stelle - 1, s, von, bis))
-            return true;
-    }
-    return false;
 }
 
 } // namespace
@@ -142,65 +118,6 @@ std::int32_t TGSAufgabengenerator::ZahlDerArt(Operandenart k) {
 // Every number of kind k below 1000 can come out, ones without zero from 1.
 bool TGSAufgabengenerator::KannZahlDerArt(std::int32_t v, Operandenart k) const {
     return v >= 0 && v < 1000 && ArtDerZahl[v] == k && (k != 1 || v >= KleinsterOperand);
-}
-
-// Digits of place p of operand o: none without "may include", 1..9 with "has to include".
-void TGSAufgabengenerator::StellenwertZiffern(std::int32_t o, std::int32_t p, std::int32_t& lo,
-                                              std::int32_t& hi) const {
-    lo = Stellenwert[o][1][p] && Stellenwert[o][2][p] ? 1 : 0;
-    hi = Stellenwert[o][1][p] ? 9 : 0;
-}
-
-std::int32_t TGSAufgabengenerator::StellenwertZahl(std::int32_t o) {
-    o = std::clamp(o, 1, 2);
-    std::int32_t v = 0;
-    for (int versuch = 1; versuch <= 101; ++versuch) {
-        v = 0;
-        std::int32_t stelle = 1;
-        for (int p = 1; p <= 7; ++p, stelle *= 10) {
-            std::int32_t lo, hi;
-            StellenwertZiffern(o, p, lo, hi);
-            if (hi > 0)
-                v += (lo + Zufall(hi - lo + 1)) * stelle;
-        }
-        if (NullKommtVor || v != 0)
-            break;
-    }
-    return v;
-}
-
-// The sum (addition) or the difference (subtraction) of two place-value operands that a try
-// accepts; without zero a difference of 0 is refused as well.
-void TGSAufgabengenerator::StellenwertZiel(bool minus, std::int64_t& von, std::int64_t& bis) const {
-    von = minus && NegativPlusMinus == 0 ? -std::int64_t{Zahlenraum} : OhneUntergrenze;
-    bis = Zahlenraum;
-}
-
-bool TGSAufgabengenerator::StellenwertPasst(bool minus, std::int64_t wert) const {
-    std::int64_t von, bis;
-    StellenwertZiel(minus, von, bis);
-    return von <= wert && wert <= bis && (!minus || NullKommtVor || wert != 0);
-}
-
-// Each try draws the two operands anew, so a try can be accepted exactly when some pair of
-// operands can. Operand o has the digits of StellenwertZiffern in each place (0 itself is among
-// them whenever no place is required), so the sums and differences have digit ranges per place.
-bool TGSAufgabengenerator::StellenwertMachbar(bool minus) const {
-    std::int32_t lo[8] = {}, hi[8] = {};
-    for (int p = 1; p <= 7; ++p) {
-        std::int32_t lo1, hi1, lo2, hi2;
-        StellenwertZiffern(1, p, lo1, hi1);
-        StellenwertZiffern(2, p, lo2, hi2);
-        lo[p] = minus ? lo1 - hi2 : lo1 + lo2;
-        hi[p] = minus ? hi1 - lo2 : hi1 + hi2;
-    }
-    std::int64_t von, bis;
-    StellenwertZiel(minus, von, bis);
-    // When 0 itself is refused, the values on either side of it are searched apart.
-    if (StellenwertPasst(minus, 0))
-        return StellensummeTrifft(lo, hi, 7, 0, von, bis);
-    return (von <= -1 && StellensummeTrifft(lo, hi, 7, 0, von, std::min<std::int64_t>(bis, -1))) ||
-           (bis >= 1 && StellensummeTrifft(lo, hi, 7, 0, std::max<std::int64_t>(von, 1), bis));
 }
 
 bool TGSAufgabengenerator::PlusKombiErsterPasst(std::int64_t a, Operandenart kb) const {
@@ -318,8 +235,10 @@ bool TGSAufgabengenerator::AlleMachbar(bool minus, bool& ersterMoeglich) {
 
 bool TGSAufgabengenerator::PlusMinusMachbar(bool minus) {
     KleinsterOperand = NullKommtVor ? 0 : 1;
-    if (NurStellenwerte)
-        return machbar_.stellenwert[minus] = StellenwertMachbar(minus);
+    if (NurStellenwerte) {
+        StellenwertwahlVorbereiten(minus);
+        return machbar_.stellenwert[minus];
+    }
     if (!NurKombination)
         return AlleMachbar(minus, machbar_.alleErster[minus]);
     const Kombi* liste = minus ? MinusKombinationen : PlusKombinationen;
@@ -341,14 +260,7 @@ void TGSAufgabengenerator::PlusAufgabe(TGSAufgabe& aufgabe) {
     std::int32_t a = 0, b = 0;
 
     if (NurStellenwerte) {
-        const int versuche = Kann(machbar_.stellenwert[0]) ? 101 : 1;
-        for (int versuch = 1; versuch <= versuche; ++versuch) {
-            a = StellenwertZahl(1);
-            b = StellenwertZahl(2);
-            if (StellenwertPasst(false, std::int64_t{a} + b))
-                break;
-        }
-        if (!StellenwertPasst(false, std::int64_t{a} + b))
+        if (!StellenwertVersuche(false, a, b))
             aufgabe.Meldung = "Couldn't find addition problem in chosen operand interval.";
     } else if (NurKombination) {
         if (PlusKombinationenAnzahl == 0)
@@ -424,16 +336,7 @@ void TGSAufgabengenerator::MinusAufgabe(TGSAufgabe& aufgabe) {
     };
 
     if (NurStellenwerte) {
-        const int versuche = Kann(machbar_.stellenwert[1]) ? 101 : 1;
-        bool annehmbar = false;
-        for (int versuch = 1; versuch <= versuche && !annehmbar; ++versuch) {
-            a = StellenwertZahl(1);
-            b = StellenwertZahl(2);
-            annehmbar = StellenwertPasst(true, std::int64_t{a} - b);
-            if (NegativPlusMinus == 0 && a < b)
-                std::swap(a, b);
-        }
-        if (!annehmbar)
+        if (!StellenwertVersuche(true, a, b))
             aufgabe.Meldung = "Couldn't find subtraction without negative numbers or zero.";
     } else if (NurKombination) {
         if (MinusKombinationenAnzahl == 0) {

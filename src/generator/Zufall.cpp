@@ -1,6 +1,7 @@
 #include "Zufall.h"
 
 #include <chrono>
+#include <cmath>
 
 namespace {
 
@@ -79,6 +80,28 @@ std::int64_t ZufallGross(std::int64_t n) {
         ++quelle.verbraucht;
     } while (r < verworfen);
     return static_cast<std::int64_t>(r % grenze);
+}
+
+bool ZufallTreffer(double p) {
+    if (!(p > 0))
+        return false;
+    if (p >= 1)
+        return true;
+    // Compares a uniform fraction with p, 32 binary digits at a time, until they differ; scaling
+    // by a power of two and cutting off the integer part are exact in double arithmetic.
+    for (;;) {
+        p *= 4294967296.0;
+        const double ganz = std::floor(p);
+        p -= ganz;
+        const auto ziffern = static_cast<std::int64_t>(ganz);
+        const std::int64_t r = ZufallGross(std::int64_t{1} << 32);
+        if (r != ziffern)
+            return r < ziffern;
+    }
+}
+
+double ZufallAnteil() {
+    return std::ldexp(static_cast<double>(ZufallGross(std::int64_t{1} << 53)), -53);
 }
 
 int Zufall(int n) {

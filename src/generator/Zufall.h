@@ -13,6 +13,12 @@ int Zufall(int n);
 // The same for bounds beyond the int range; 0 for n <= 0.
 std::int64_t ZufallGross(std::int64_t n);
 
+// True with probability p, exactly for the double p, however small (false for p <= 0).
+bool ZufallTreffer(double p);
+
+// A uniform fraction from [0, 1) in steps of 2^-53.
+double ZufallAnteil();
+
 // Seeds the source from the clock. While a fixed seed is in force (ZufallFesterStartwert)
 // this does nothing, so later problem sets continue the reproducible sequence.
 void ZufallUhrzeitStart();

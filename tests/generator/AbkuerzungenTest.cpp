@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
 #include <string>
 #include <tuple>
 
@@ -166,9 +167,10 @@ std::set<Schluessel> Probleme(const TGSAufgabengenerator& g) {
     return menge;
 }
 
-// Averages over several sets: size, failed problems, additions, divisions with a remainder.
-std::array<double, 4> Kennzahlen(const LangsameEinstellung& fall, bool abkuerzen, int saetze) {
-    std::array<double, 4> summe{};
+// Averages over several sets: size, failed problems, additions, divisions with a remainder, and
+// the mean first operand of the valid problems, which shows a skewed choice among them.
+std::array<double, 5> Kennzahlen(const LangsameEinstellung& fall, bool abkuerzen, int saetze) {
+    std::array<double, 5> summe{};
     for (int i = 0; i < saetze; ++i) {
         const auto g = Generator(fall, abkuerzen, false);
         summe[0] += g->Anzahl;
@@ -178,6 +180,14 @@ std::array<double, 4> Kennzahlen(const LangsameEinstellung& fall, bool abkuerzen
             summe[2] += p.Meldung.empty() && p.Rechenart == 0;
             summe[3] += p.Rest != 0;
         }
+        double operanden = 0;
+        int gueltig = 0;
+        for (int k = 1; k <= g->Anzahl; ++k)
+            if (g->Aufgaben[k].Meldung.empty()) {
+                operanden += std::abs(static_cast<double>(g->Aufgaben[k].Operand1));
+                ++gueltig;
+            }
+        summe[4] += gueltig > 0 ? operanden / gueltig : 0;
     }
     for (double& x : summe)
         x /= saetze;
@@ -202,7 +212,7 @@ TEST_F(AbkuerzungenTest, RarelySuccessfulSettingsMakeSetsLikeThePlainSearch) {
             EXPECT_EQ(mit, ohne) << fall.name;
         }
         const auto a = Kennzahlen(fall, true, 6), b = Kennzahlen(fall, false, 6);
-        for (int i = 0; i < 4; ++i)
+        for (std::size_t i = 0; i < a.size(); ++i)
             EXPECT_NEAR(a[i], b[i], std::max(1.5, 0.15 * b[i])) << fall.name << ", figure " << i;
     }
 }

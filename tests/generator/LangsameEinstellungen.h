@@ -89,6 +89,16 @@ inline std::vector<LangsameEinstellung> ScheiterndeEinstellungen() {
              g.Stellenwert[2][1][2] = g.Stellenwert[2][2][2] = true;
          },
          {"Couldn't find subtraction without negative numbers or zero."}},
+        {"subtraction of place values: millions minus hundred thousands never at most 1",
+         [](TGSAufgabengenerator& g) {
+             // Only an operand of 0, left after 101 drawings of 0, could make it.
+             PlusMinusEinstellen(g, true, 1);
+             g.NegativPlusMinus = 2;
+             g.NurStellenwerte = true;
+             g.Stellenwert[1][1][7] = true;
+             g.Stellenwert[2][1][6] = g.Stellenwert[2][2][6] = true;
+         },
+         {"Couldn't find subtraction without negative numbers or zero."}},
         {"multiplication of factor intervals beyond 32 bits",
          [](TGSAufgabengenerator& g) {
              g.MalKommtVor = true;
@@ -169,6 +179,30 @@ inline std::vector<LangsameEinstellung> SeltenGelingendeEinstellungen() {
              g.MinErgebnisDivision = 10;
              SchriftlichEinstellen(g, 9, 3, 3, 0, 0);
              SchriftlichEinstellen(g, 13, 3, 3, 0, 0);
+         },
+         {}},
+        {"place values: tens and ones minus the same number",
+         [](TGSAufgabengenerator& g) {
+             PlusMinusEinstellen(g, true, 0);
+             g.NullKommtVor = true;
+             g.NurStellenwerte = true;
+             g.Stellenwert[1][1][1] = g.Stellenwert[1][1][2] = true;
+             g.Stellenwert[2][1][1] = g.Stellenwert[2][1][2] = true;
+         },
+         {}},
+        {"place values: ones plus ones up to 2 without zero, only 1 + 1",
+         [](TGSAufgabengenerator& g) {
+             PlusMinusEinstellen(g, false, 2);
+             g.NurStellenwerte = true;
+             g.Stellenwert[1][1][1] = g.Stellenwert[2][1][1] = true;
+         },
+         {}},
+        {"place values: thousands and ones minus thousands, difference at most 10",
+         [](TGSAufgabengenerator& g) {
+             PlusMinusEinstellen(g, true, 10);
+             g.NurStellenwerte = true;
+             g.Stellenwert[1][1][1] = g.Stellenwert[1][1][4] = true;
+             g.Stellenwert[2][1][4] = g.Stellenwert[2][2][4] = true;
          },
          {}},
         {"multiplication intervals, few products fit 32 bits",

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -82,6 +83,47 @@ TEST_F(ZufallTest, LargeBoundsReachBeyondTheIntRange) {
         ueberInt = ueberInt || z > 2147483647;
     }
     EXPECT_TRUE(ueberInt);
+}
+
+TEST_F(ZufallTest, HitsComeWithTheirChance) {
+    ZufallFesterStartwert(9);
+    constexpr int zuege = 40000;
+    struct Fall {
+        double p;
+        int mindestens, hoechstens;
+    } const faelle[] = {
+        {0, 0, 0},
+        {-1, 0, 0},
+        {1e-300, 0, 0},
+        {0.25, 9600, 10400},
+        // Differs from 0.25 only far below the first 32 binary digits.
+        {0.25 + 0x1p-50, 9600, 10400},
+        {1 - 0x1p-53, zuege - 1, zuege},
+        {1, zuege, zuege},
+    };
+    for (const auto& f : faelle) {
+        int treffer = 0;
+        for (int i = 0; i < zuege; ++i)
+            treffer += ZufallTreffer(f.p);
+        EXPECT_GE(treffer, f.mindestens) << f.p;
+        EXPECT_LE(treffer, f.hoechstens) << f.p;
+    }
+}
+
+TEST_F(ZufallTest, FractionsFillTheUnitInterval) {
+    ZufallFesterStartwert(11);
+    double kleinste = 1, groesste = 0, summe = 0;
+    for (int i = 0; i < 10000; ++i) {
+        const double x = ZufallAnteil();
+        ASSERT_GE(x, 0);
+        ASSERT_LT(x, 1);
+        kleinste = std::min(kleinste, x);
+        groesste = std::max(groesste, x);
+        summe += x;
+    }
+    EXPECT_LT(kleinste, 0.001);
+    EXPECT_GT(groesste, 0.999);
+    EXPECT_NEAR(summe / 10000, 0.5, 0.01);
 }
 
 } // namespace
