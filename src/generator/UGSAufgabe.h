@@ -293,6 +293,12 @@ private:
     std::int32_t KleinsteSignifikante(std::int32_t n) const;
     void SchriftlichNullen(std::int32_t k, std::int32_t d, std::int32_t& zLo,
                            std::int32_t& zHi) const;
+    struct Lauf {
+        std::int64_t lo = 0, hi = 0, p = 1;
+    };
+    int SchriftlichLaeufe(std::int32_t k, Lauf laeufe[49]) const;
+    bool MitRestPasst(std::int64_t a, std::int64_t b) const;
+    bool MitRestMoeglich() const;
     void SchriftlichSpanne(std::int32_t k, std::int64_t& kleinste, std::int64_t& kleinstePositiv,
                            std::int64_t& groesste) const;
     void Quotientenbereich(std::int64_t b, std::int64_t p, std::int64_t& qLo,

@@ -85,24 +85,74 @@ std::int32_t TGSAufgabengenerator::SchriftlichZahl(std::int32_t k) {
     return static_cast<std::int32_t>((lo + Zufall(hi - lo + 1)) * ZehnHoch(z));
 }
 
+// The runs s * p, s from lo to hi, that make up the numbers SchriftlichZahl(k) can give: one
+// for each count of digits and of trailing zeros. Returns how many.
+int TGSAufgabengenerator::SchriftlichLaeufe(std::int32_t k, Lauf laeufe[49]) const {
+    const std::int32_t d1 = Stellenintervall[k], d2 = Stellenintervall[k + 1];
+    int n = 0;
+    for (std::int32_t d = Stellenindex(d1); d <= Stellenindex(std::max(d1, d2)); ++d) {
+        std::int32_t zLo, zHi;
+        SchriftlichNullen(k, d, zLo, zHi);
+        for (std::int32_t z = std::max(zLo, 0); z <= std::max(zHi, 0); ++z)
+            laeufe[n++] = {KleinsteSignifikante(d - z), GroessteZahlMitStellen[d - z], ZehnHoch(z)};
+    }
+    return n;
+}
+
 // The smallest, smallest positive and largest number that SchriftlichZahl(k) can give.
 void TGSAufgabengenerator::SchriftlichSpanne(std::int32_t k, std::int64_t& kleinste,
                                              std::int64_t& kleinstePositiv,
                                              std::int64_t& groesste) const {
-    const std::int32_t d1 = Stellenintervall[k], d2 = Stellenintervall[k + 1];
+    Lauf laeufe[49];
+    const int n = SchriftlichLaeufe(k, laeufe);
     kleinste = kleinstePositiv = std::numeric_limits<std::int64_t>::max();
     groesste = 0;
-    for (std::int32_t d = Stellenindex(d1); d <= Stellenindex(std::max(d1, d2)); ++d) {
-        std::int32_t zLo, zHi;
-        SchriftlichNullen(k, d, zLo, zHi);
-        for (std::int32_t z = std::max(zLo, 0); z <= std::max(zHi, 0); ++z) {
-            const std::int32_t n = d - z;
-            const std::int64_t p = ZehnHoch(z), lo = KleinsteSignifikante(n);
-            kleinste = std::min(kleinste, lo * p);
-            kleinstePositiv = std::min(kleinstePositiv, std::max<std::int64_t>(lo, 1) * p);
-            groesste = std::max(groesste, GroessteZahlMitStellen[n] * p);
+    for (int i = 0; i < n; ++i) {
+        const Lauf& l = laeufe[i];
+        kleinste = std::min(kleinste, l.lo * l.p);
+        kleinstePositiv = std::min(kleinstePositiv, std::max<std::int64_t>(l.lo, 1) * l.p);
+        groesste = std::max(groesste, l.hi * l.p);
+    }
+}
+
+// A written division try with a remainder is accepted.
+bool TGSAufgabengenerator::MitRestPasst(std::int64_t a, std::int64_t b) const {
+    return b > 0 && a % b != 0 && QuotientReicht(a, b);
+}
+
+// Whether some try with a remainder is accepted, divisor by divisor where there are few. For a
+// divisor b and a run of dividends s * p the quotient grows with s, so the smallest s that reaches
+// the lowest result is found by halving; of it and the next s at most one leaves no remainder
+// unless every s * p is a multiple of b, so these two decide for the whole run.
+bool TGSAufgabengenerator::MitRestMoeglich() const {
+    Lauf dividenden[49], divisoren[49];
+    const int nA = SchriftlichLaeufe(9, dividenden), nB = SchriftlichLaeufe(13, divisoren);
+    std::int64_t anzahl = 0;
+    for (int j = 0; j < nB; ++j)
+        anzahl += divisoren[j].hi - divisoren[j].lo + 1;
+    if (anzahl > 1000)
+        return true;
+    for (int j = 0; j < nB; ++j) {
+        for (std::int64_t s = divisoren[j].lo; s <= divisoren[j].hi; ++s) {
+            const std::int64_t b = s * divisoren[j].p;
+            for (int i = 0; i < nA; ++i) {
+                const Lauf& l = dividenden[i];
+                if (b <= 0 || !QuotientReicht(l.hi * l.p, b))
+                    continue;
+                std::int64_t lo = l.lo, hi = l.hi;
+                while (lo < hi) {
+                    const std::int64_t mitte = lo + (hi - lo) / 2;
+                    if (QuotientReicht(mitte * l.p, b))
+                        hi = mitte;
+                    else
+                        lo = mitte + 1;
+                }
+                if (MitRestPasst(lo * l.p, b) || (lo < l.hi && MitRestPasst((lo + 1) * l.p, b)))
+                    return true;
+            }
         }
     }
+    return false;
 }
 
 // Quotient range of a written division without remainder for divisor b and zeros p.
@@ -171,7 +221,7 @@ bool TGSAufgabengenerator::GeteiltMachbar() {
     std::int64_t aMin, aPositiv, aMax, bMin, bPositiv, bMax;
     SchriftlichSpanne(9, aMin, aPositiv, aMax);
     SchriftlichSpanne(13, bMin, bPositiv, bMax);
-    machbar_.schriftlichMitRest = QuotientReicht(aMax, bPositiv);
+    machbar_.schriftlichMitRest = QuotientReicht(aMax, bPositiv) && MitRestMoeglich();
     // Without remainder the divisor has no zero, and each turn's quotient is at most the larger
     // end of its range for zeros p = 1 (giving up zeros never raises it); that end only shrinks
     // as the divisor grows.
@@ -276,7 +326,7 @@ void TGSAufgabengenerator::GeteiltAufgabe(TGSAufgabe& aufgabe) {
         for (int versuch = 1; versuch <= versuche; ++versuch) {
             a = SchriftlichZahl(9);
             b = SchriftlichZahl(13);
-            if (b > 0 && a % b != 0 && QuotientReicht(a, b))
+            if (MitRestPasst(a, b))
                 break;
         }
         // With zero allowed the last try may leave the divisor 0, which has no quotient.

@@ -181,6 +181,36 @@ inline std::vector<LangsameEinstellung> SeltenGelingendeEinstellungen() {
              SchriftlichEinstellen(g, 13, 3, 3, 0, 0);
          },
          {}},
+        {"written division with remainder, one digit by one, lowest result 3: 7 : 2 and 9 : 2",
+         [](TGSAufgabengenerator& g) {
+             g.GeteiltKommtVor = true;
+             g.GeteiltArt = 1;
+             g.RestModus = 2;
+             g.MinErgebnisDivision = 3;
+             SchriftlichEinstellen(g, 9, 1, 1, 0, 0);
+             SchriftlichEinstellen(g, 13, 1, 1, 0, 0);
+         },
+         {}},
+        {"written division with remainder, one digit by one, lowest result 5: never a remainder",
+         [](TGSAufgabengenerator& g) {
+             g.GeteiltKommtVor = true;
+             g.GeteiltArt = 1;
+             g.RestModus = 1;
+             g.MinErgebnisDivision = 5;
+             SchriftlichEinstellen(g, 9, 1, 1, 0, 0);
+             SchriftlichEinstellen(g, 13, 1, 1, 0, 0);
+         },
+         {}},
+        {"written division with remainder, millions by millions, lowest result 9",
+         [](TGSAufgabengenerator& g) {
+             g.GeteiltKommtVor = true;
+             g.GeteiltArt = 1;
+             g.RestModus = 2;
+             g.MinErgebnisDivision = 9;
+             SchriftlichEinstellen(g, 9, 7, 7, 6, 6);
+             SchriftlichEinstellen(g, 13, 7, 7, 6, 6);
+         },
+         {}},
         {"place values: tens and ones minus the same number",
          [](TGSAufgabengenerator& g) {
              PlusMinusEinstellen(g, true, 0);
