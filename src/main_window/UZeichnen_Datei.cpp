@@ -244,8 +244,9 @@ bool EndetAufZkb(const QString& name) {
     return ende == QLatin1String(".zkb");
 }
 
-QString DateiDialog(QWidget* eltern, QFileDialog::AcceptMode modus, const QString& vorschlag) {
-    QFileDialog d(eltern);
+// Runs through the window's ModalZeigen, so that tests and scripted runs can answer it.
+QString DateiDialog(TZeichnen& z, QFileDialog::AcceptMode modus, const QString& vorschlag) {
+    QFileDialog d(&z);
     d.setAcceptMode(modus);
     d.setFileMode(modus == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                    : QFileDialog::AnyFile);
@@ -255,7 +256,7 @@ QString DateiDialog(QWidget* eltern, QFileDialog::AcceptMode modus, const QStrin
     d.setOption(QFileDialog::DontConfirmOverwrite);
     if (!vorschlag.isEmpty())
         d.selectFile(vorschlag);
-    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
+    if (z.ModalZeigen(d) != QDialog::Accepted || d.selectedFiles().isEmpty())
         return {};
     return d.selectedFiles().front();
 }
@@ -344,7 +345,7 @@ void TZeichnen::SeiteLaden(const std::vector<std::vector<TGSAufgabe>>& zeilen) {
 void TZeichnen::SpeichernClick() {
     const QString name = SpeichernDialogZeigen
                              ? SpeichernDialogZeigen(SaveDialogName)
-                             : DateiDialog(this, QFileDialog::AcceptSave, SaveDialogName);
+                             : DateiDialog(*this, QFileDialog::AcceptSave, SaveDialogName);
     if (name.isEmpty())
         return;
     SaveDialogName = name;
@@ -354,7 +355,7 @@ void TZeichnen::SpeichernClick() {
 void TZeichnen::OeffnenClick() {
     const QString name = OeffnenDialogZeigen
                              ? OeffnenDialogZeigen(OpenDialogName)
-                             : DateiDialog(this, QFileDialog::AcceptOpen, OpenDialogName);
+                             : DateiDialog(*this, QFileDialog::AcceptOpen, OpenDialogName);
     if (name.isEmpty())
         return;
     OpenDialogName = name;
@@ -373,7 +374,7 @@ void TZeichnen::StandardeinstellungenSpeichern1Click() {
         return;
     }
     QMessageBox box(QMessageBox::NoIcon, titel, text, QMessageBox::Ok, this);
-    box.exec();
+    ModalZeigen(box);
 }
 
 void TZeichnen::OpenFirst(const QStringList& argumente) {
