@@ -5,9 +5,12 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSvgGenerator>
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -22,16 +25,35 @@ std::int32_t Runden(double v) {
     return static_cast<std::int32_t>(std::lrint(v));
 }
 
-QPageSize::PageSizeId StandardPapier() {
-    return QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
-                                                                              : QPageSize::A4;
+// Runs its action when it goes out of scope, also when an exception leaves the scope.
+template <typename F> class Danach {
+public:
+    explicit Danach(F f) : f_(std::move(f)) {}
+    ~Danach() { f_(); }
+    Danach(const Danach&) = delete;
+    Danach& operator=(const Danach&) = delete;
+
+private:
+    F f_;
+};
+
+// Pixels of a picture side of cm centimetres; a side of no size becomes 10 pixels.
+int Bildseite(double cm, double punkteProCm) {
+    const std::int32_t px = Runden(cm * punkteProCm);
+    return px < 1 ? 10 : px;
 }
 
 } // namespace
 
+QPageSize TBlatt::StandardPapier() {
+    return QPageSize(QLocale::system().measurementSystem() == QLocale::ImperialUSSystem
+                         ? QPageSize::Letter
+                         : QPageSize::A4);
+}
+
 TBlatt::TBlatt() {
     StandardDrucker = std::make_unique<QPdfWriter>(&StandardPuffer);
-    StandardDrucker->setPageSize(QPageSize(StandardPapier()));
+    StandardDrucker->setPageSize(StandardPapier());
     Messflaeche = StandardDrucker.get();
     ZoomListe = {
         {"25%", {0.25, 0}},        {"50%", {0.5, 0}},          {"75%", {0.75, 0}},
@@ -311,7 +333,9 @@ std::int32_t TBlatt::Schriftgroesse(int punkte) const {
         return Runden(punkte * Zoom * SchirmBasisX * CmProZoll / ReferenzDpi);
     if (!AlsMetadatei)
         return punkte;
-    return Runden(punkte * SchirmPunkteX * CmProZoll * 1.1 / ReferenzDpi);
+    // The clipboard picture is laid out like the preview, so its texts take the preview's
+    // size: any larger and they would run past the places measured for them.
+    return Runden(punkte * SchirmPunkteX * CmProZoll / ReferenzDpi);
 }
 
 void TBlatt::SchriftSetzen(const QFont& font, int punkte) {
@@ -366,4 +390,81 @@ std::int32_t TBlatt::Strichstaerke(double mm) const {
     if (px <= 0 && mm > 0.001)
         return 1;
     return px;
+}
+
+bool TBlatt::DruckBeginnen() {
+    auto maler = std::make_unique<QPainter>();
+    if (!maler->begin(Messflaeche))
+        return false;
+    Ausgabeflaeche = std::move(maler);
+    SeiteBegonnen = false;
+    return true;
+}
+
+void TBlatt::SeiteDrucken(const TMalen& malen) {
+    if (!Ausgabeflaeche)
+        return;
+    if (SeiteBegonnen && !Messflaeche->newPage())
+        throw std::runtime_error("the printer did not start a new page");
+    const Danach zurueck([this] { Ausgabe = false; });
+    Ausgabe = true;
+    // Every page starts on a fresh canvas, whatever the page before it left set.
+    Ausgabeflaeche->save();
+    const Danach wiederherstellen([this] { Ausgabeflaeche->restore(); });
+    malen(*Ausgabeflaeche);
+    SeiteBegonnen = true;
+}
+
+void TBlatt::DruckBeenden() {
+    if (Ausgabeflaeche) {
+        Ausgabeflaeche->end();
+        Ausgabeflaeche.reset();
+    }
+    SeiteBegonnen = false;
+}
+
+TKopie TBlatt::Kopieren(const TMalen& malen) {
+    {
+        // The extent is recorded in cm whatever the surface, so a scratch one will do.
+        QImage probe(1, 1, QImage::Format_RGB32);
+        QPainter maler(&probe);
+        const Danach ende([this] { RahmenEnde(); });
+        RahmenStart();
+        malen(maler);
+    }
+    const int breite = Bildseite(RahmenRechts + 0.4 - RahmenLinks, SchirmPunkteX);
+    const int hoehe = Bildseite(RahmenUnten + 0.4 - RahmenOben, SchirmPunkteY);
+
+    const Danach zurueck([this] {
+        Ausgabe = AlsMetadatei = false;
+        VerschiebungX = VerschiebungY = 0;
+    });
+    VerschiebungX = RahmenLinks;
+    VerschiebungY = RahmenOben;
+    Ausgabe = AlsMetadatei = true;
+
+    TKopie kopie;
+    {
+        QBuffer puffer(&kopie.Svg);
+        puffer.open(QIODevice::WriteOnly);
+        QSvgGenerator svg;
+        svg.setOutputDevice(&puffer);
+        svg.setSize(QSize(breite, hoehe));
+        svg.setViewBox(QRect(0, 0, breite, hoehe));
+        // At the screen's resolution the picture pastes as large as the preview shows it.
+        svg.setResolution(Runden(SchirmDpi));
+        svg.setTitle(QStringLiteral("Ziffernkorb worksheet"));
+        QPainter maler(&svg);
+        malen(maler);
+    }
+    kopie.Bild = QImage(breite, hoehe, QImage::Format_RGB32);
+    kopie.Bild.fill(Qt::white);
+    const int proMeter = Runden(SchirmDpi / 0.0254);
+    kopie.Bild.setDotsPerMeterX(proMeter);
+    kopie.Bild.setDotsPerMeterY(proMeter);
+    {
+        QPainter maler(&kopie.Bild);
+        malen(maler);
+    }
+    return kopie;
 }

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QBuffer>
+#include <QByteArray>
 #include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QImage>
+#include <QPageSize>
 #include <QPoint>
 #include <QString>
 
@@ -48,6 +51,12 @@ struct TBalken {
     int Seitengroesse = 1;
     int GrosseAenderung = 1;
     int KleineAenderung = 1;
+};
+
+// The clipboard picture: the drawing cut to its extent, as SVG and as an image of the same size.
+struct TKopie {
+    QByteArray Svg;
+    QImage Bild;
 };
 
 // The sheet of paper a page is laid out and drawn on: paper size and resolution of the output
@@ -175,6 +184,30 @@ public:
     void RahmenStart();
     void RahmenEnde() { RahmenMessen = false; }
 
+    // --- output ---
+
+    // The paint routine printing and copying run: it draws the page on the painter it is
+    // given, between Vorbereiten and Abschliessen.
+    using TMalen = std::function<void(QPainter&)>;
+    // Starts a print job on the printer (Drucker()). False when the device cannot be painted
+    // on; nothing is started then.
+    bool DruckBeginnen();
+    // Prints one page through malen: the first page of the job, or a new printer page after
+    // it. Throws std::runtime_error when the printer refuses a new page.
+    void SeiteDrucken(const TMalen& malen);
+    // Ends the print job, which completes the printer's output.
+    void DruckBeenden();
+    // Whether a print job is running.
+    bool DruckLaeuft() const { return Ausgabeflaeche != nullptr; }
+    // Draws the page through malen into a picture cut to the drawn extent plus 0.4 cm on the
+    // right and bottom, at the preview's zoomed resolution; an empty drawing gives 10 x 10
+    // pixels. The preview's mapping is unchanged afterwards.
+    TKopie Kopieren(const TMalen& malen);
+
+    // The paper used when no printer is installed: A4, or Letter where the locale measures
+    // in inches.
+    static QPageSize StandardPapier();
+
 private:
     void Erweitern(double x, double y);
     static double GroessterVersatz(double saum, double papier, int bereich, int balken,
@@ -190,4 +223,6 @@ private:
     double Oberlaenge = 0; // ascent of the drawing font in surface pixels
     QFont MessSchrift;
     std::optional<QFontMetricsF> MessMetrik;
+    // The printer's painter while a print job runs.
+    std::unique_ptr<QPainter> Ausgabeflaeche;
 };

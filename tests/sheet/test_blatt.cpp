@@ -200,7 +200,7 @@ TEST_F(BlattTest, FontSizeBySurface) {
     blatt.Ausgabe = true;
     EXPECT_EQ(blatt.Schriftgroesse(12), 12);
     blatt.AlsMetadatei = true;
-    EXPECT_EQ(blatt.Schriftgroesse(12), 13); // 13.2: the preview size enlarged by 1.1
+    EXPECT_EQ(blatt.Schriftgroesse(12), 12); // the preview's size: texts keep their measured places
     blatt.Ausgabe = blatt.AlsMetadatei = false;
     blatt.SchirmDpiSetzen(120);
     blatt.Anpassen();
