@@ -69,8 +69,13 @@ void TGSAufgabengenerator::ErzeugeAufgabenmenge() {
     MachbarkeitBestimmen();
     // When every draw fails, a trivial failure is drawn again up to 31 times and the last one
     // stands; it is distributed like the first, so one draw is enough.
-    const int zuege = machbar_.gueltig && machbar_.zugScheitert ? 1 : MaxZuegeJeRunde;
     const bool scheiternTrivial = machbar_.gueltig && IstTrivial(TGSAufgabe{});
+    // The same holds when every problem, failed or not, is trivial: the last of 31 draws is
+    // distributed like the first.
+    const bool allesTrivial = machbar_.gueltig && scheiternTrivial && MinimalwertAktiv &&
+                              Minimalwert > GroessterZweiterOperand();
+    const int zuege =
+        machbar_.gueltig && (machbar_.zugScheitert || allesTrivial) ? 1 : MaxZuegeJeRunde;
     for (int runde = 1; runde <= MaxRunden && Naechste <= MaxAufgaben; ++runde) {
         TGSAufgabe p;
         // A failed draw reads 0 + 0; when that is trivial, only the last draw's failure stands.
@@ -100,6 +105,14 @@ void TGSAufgabengenerator::ErzeugeAufgabenmenge() {
     Naechste = 1;
     LetzteNochmal = false;
     machbar_.gueltig = false;
+}
+
+// No strategy makes a second operand beyond this: place values and written numbers have at most
+// seven digits, candidates stay below 1001, a subtrahend drawn without crossing rules up to the
+// range and one more, times tables up to 20, factor intervals up to their ends.
+std::int64_t TGSAufgabengenerator::GroessterZweiterOperand() const {
+    return std::max({std::int64_t{9999999}, std::int64_t{Zahlenraum} + 1,
+                     std::abs(std::int64_t{Faktor2Von}), std::abs(std::int64_t{Faktor2Bis})});
 }
 
 void TGSAufgabengenerator::KombinationslistenBilden() {

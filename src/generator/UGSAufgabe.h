@@ -266,6 +266,7 @@ private:
     void Ziehen(TGSAufgabe& a, bool fehlschlagVerworfen);
 
     void MachbarkeitBestimmen();
+    std::int64_t GroessterZweiterOperand() const;
     bool Kann(bool machbar) const { return !machbar_.gueltig || machbar; }
     std::string Einstellungsfehler() const;
     bool PlusMinusMachbar(bool minus);

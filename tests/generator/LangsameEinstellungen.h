@@ -211,6 +211,17 @@ inline std::vector<LangsameEinstellung> SeltenGelingendeEinstellungen() {
              SchriftlichEinstellen(g, 13, 7, 7, 6, 6);
          },
          {}},
+        {"addition and subtraction up to 1000 always crossing a ten, every problem below the "
+         "smallest value",
+         [](TGSAufgabengenerator& g) {
+             PlusMinusEinstellen(g, false, 1000);
+             g.MinusKommtVor = true;
+             g.ZUModus = 2;
+             g.NegativPlusMinus = 2;
+             g.MinimalwertAktiv = true;
+             g.Minimalwert = 794373479;
+         },
+         {}},
         {"place values: tens and ones minus the same number",
          [](TGSAufgabengenerator& g) {
              PlusMinusEinstellen(g, true, 0);
