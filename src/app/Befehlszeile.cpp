@@ -1,0 +1,161 @@
+#include "Befehlszeile.h"
+
+#include <charconv>
+#include <set>
+#include <string_view>
+
+namespace {
+
+// A whole decimal number within [lo, hi]; a trailing percent sign is allowed when prozent.
+std::optional<std::uint64_t> ZahlLesen(std::string_view text, std::uint64_t lo, std::uint64_t hi,
+                                       bool prozent = false) {
+    if (prozent && !text.empty() && text.back() == '%')
+        text.remove_suffix(1);
+    if (text.empty() || text.front() < '0' || text.front() > '9')
+        return std::nullopt;
+    std::uint64_t wert = 0;
+    const auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), wert);
+    if (fehler != std::errc() || ende != text.data() + text.size() || wert < lo || wert > hi)
+        return std::nullopt;
+    return wert;
+}
+
+TBefehlErgebnis Fehler(std::string satz) {
+    return {std::nullopt, std::move(satz)};
+}
+
+} // namespace
+
+bool IstStapelaufruf(const std::vector<std::string>& argumente) {
+    return !argumente.empty() && argumente.front().rfind("--", 0) == 0;
+}
+
+TBefehlErgebnis BefehlLesen(const std::vector<std::string>& argumente) {
+    TBefehl b;
+    std::optional<TBefehl::TModus> modus;
+    std::set<std::string> gesehen;
+    bool optionenEnde = false;
+    for (std::size_t i = 0; i < argumente.size(); ++i) {
+        const std::string& a = argumente[i];
+        if (optionenEnde || a.rfind("--", 0) != 0 || a == "-") {
+            if (b.Datei)
+                return Fehler("Only one worksheet may be named, but \"" + a + "\" follows \"" +
+                              *b.Datei + "\".");
+            b.Datei = a;
+            continue;
+        }
+        if (a == "--") {
+            optionenEnde = true;
+            continue;
+        }
+        std::string name = a;
+        std::optional<std::string> wert;
+        if (const auto gleich = a.find('='); gleich != std::string::npos) {
+            name = a.substr(0, gleich);
+            wert = a.substr(gleich + 1);
+        }
+        if (!gesehen.insert(name).second)
+            return Fehler("The option " + name + " is given twice.");
+        const bool mitWert = name == "--pdf" || name == "--png" || name == "--sheets" ||
+                             name == "--copies" || name == "--zoom" || name == "--seed";
+        const bool ohneWert = name == "--problems" || name == "--help" || name == "--version" ||
+                              name == "--sheet-numbers" || name == "--solutions" || name == "--new";
+        if (!mitWert && !ohneWert)
+            return Fehler("Unknown option \"" + name + "\".");
+        if (ohneWert && wert)
+            return Fehler("The option " + name + " takes no value.");
+        if (mitWert && !wert) {
+            if (i + 1 >= argumente.size())
+                return Fehler("The option " + name + " needs a value.");
+            wert = argumente[++i];
+        }
+        const auto modusSetzen = [&](TBefehl::TModus m) {
+            const bool zweiter = modus.has_value();
+            modus = m;
+            return !zweiter;
+        };
+        if (name == "--pdf" || name == "--png") {
+            if (!modusSetzen(name == "--pdf" ? TBefehl::Pdf : TBefehl::Png))
+                return Fehler("Only one of --pdf, --png, --problems, --help and --version may "
+                              "be given.");
+            if (wert->empty())
+                return Fehler("The option " + name + " needs a file name.");
+            b.Ausgabe = *wert;
+        } else if (name == "--problems" || name == "--help" || name == "--version") {
+            const auto m = name == "--problems" ? TBefehl::Aufgaben
+                           : name == "--help"   ? TBefehl::Hilfe
+                                                : TBefehl::Version;
+            if (!modusSetzen(m))
+                return Fehler("Only one of --pdf, --png, --problems, --help and --version may "
+                              "be given.");
+        } else if (name == "--sheets" || name == "--copies") {
+            const auto n = ZahlLesen(*wert, 1, HoechsteAnzahl);
+            if (!n)
+                return Fehler("The option " + name + " needs a whole number from 1 to " +
+                              std::to_string(HoechsteAnzahl) + ", not \"" + *wert + "\".");
+            (name == "--sheets" ? b.Blaetter : b.Exemplare) = static_cast<int>(*n);
+        } else if (name == "--zoom") {
+            // The range the zoom box accepts.
+            const auto n = ZahlLesen(*wert, 11, 999, true);
+            if (!n)
+                return Fehler("The option --zoom needs a percentage from 11 to 999, not \"" +
+                              *wert + "\".");
+            b.Zoom = static_cast<int>(*n);
+        } else if (name == "--seed") {
+            const auto n = ZahlLesen(*wert, 0, UINT64_MAX);
+            if (!n)
+                return Fehler("The option --seed needs a whole number from 0 to " +
+                              std::to_string(UINT64_MAX) + ", not \"" + *wert + "\".");
+            b.Startwert = *n;
+        } else if (name == "--sheet-numbers") {
+            b.Blattnummern = true;
+        } else if (name == "--solutions") {
+            b.Loesungsblaetter = true;
+        } else if (name == "--new") {
+            b.Neu = true;
+        }
+    }
+    if (!modus)
+        return Fehler("One of --pdf, --png, --problems, --help and --version must be given.");
+    b.Modus = *modus;
+    if ((b.Modus == TBefehl::Hilfe || b.Modus == TBefehl::Version) &&
+        (gesehen.size() > 1 || b.Datei || optionenEnde))
+        return Fehler("The option --" +
+                      std::string(b.Modus == TBefehl::Hilfe ? "help" : "version") +
+                      " stands alone.");
+    const auto nurMit = [&](const char* option, TBefehl::TModus m, const char* fuer) {
+        return gesehen.count(option) && b.Modus != m
+                   ? std::optional<std::string>("The option " + std::string(option) +
+                                                " belongs to " + fuer + ".")
+                   : std::nullopt;
+    };
+    for (const char* o : {"--sheets", "--copies", "--sheet-numbers", "--solutions"})
+        if (auto f = nurMit(o, TBefehl::Pdf, "--pdf"))
+            return Fehler(*f);
+    if (auto f = nurMit("--zoom", TBefehl::Png, "--png"))
+        return Fehler(*f);
+    return {b, {}};
+}
+
+std::string Hilfetext() {
+    return "Usage:\n"
+           "  ziffernkorb [FILE.zkb]                          the window\n"
+           "  ziffernkorb --pdf OUT.pdf [options] [FILE]      print to a PDF file\n"
+           "  ziffernkorb --png OUT.png [--zoom PERCENT] [FILE]\n"
+           "                                                  the page's preview as an image\n"
+           "  ziffernkorb --problems [--new] [FILE]           list the page's problems\n"
+           "  ziffernkorb --help | --version\n"
+           "\n"
+           "Options for --pdf:\n"
+           "  --sheets N         different problem sheets (default 1)\n"
+           "  --copies N         copies of each sheet (default 1)\n"
+           "  --sheet-numbers    print the sheet number\n"
+           "  --solutions        print an additional sheet with solutions\n"
+           "Option for --png:\n"
+           "  --zoom PERCENT     11 to 999 (default 100)\n"
+           "Options for all:\n"
+           "  --new              draw a new problem set instead of the one stored in FILE\n"
+           "  --seed N           reproducible random numbers\n"
+           "\n"
+           "Without FILE the default settings are used, as at start-up.\n";
+}

@@ -1,0 +1,85 @@
+#include "Befehlszeile.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TBefehlErgebnis Lesen(std::vector<std::string> a) {
+    return BefehlLesen(a);
+}
+
+TEST(Befehlszeile, ReadsEveryOptionOfAPdfRun) {
+    const auto e = Lesen({"--pdf", "out.pdf", "--sheets", "3", "--copies=2", "--sheet-numbers",
+                          "--solutions", "--new", "--seed", "18446744073709551615", "a.zkb"});
+    ASSERT_TRUE(e.Befehl) << e.Fehler;
+    const TBefehl& b = *e.Befehl;
+    EXPECT_EQ(b.Modus, TBefehl::Pdf);
+    EXPECT_EQ(b.Ausgabe, "out.pdf");
+    EXPECT_EQ(b.Datei, "a.zkb");
+    EXPECT_EQ(b.Blaetter, 3);
+    EXPECT_EQ(b.Exemplare, 2);
+    EXPECT_TRUE(b.Blattnummern);
+    EXPECT_TRUE(b.Loesungsblaetter);
+    EXPECT_TRUE(b.Neu);
+    EXPECT_EQ(b.Startwert, UINT64_MAX);
+}
+
+TEST(Befehlszeile, DefaultsAndOtherModes) {
+    const auto png = Lesen({"--png", "b.png"});
+    ASSERT_TRUE(png.Befehl);
+    EXPECT_EQ(png.Befehl->Zoom, 100);
+    EXPECT_FALSE(png.Befehl->Datei);
+    EXPECT_FALSE(png.Befehl->Startwert);
+
+    EXPECT_EQ(Lesen({"--png", "b.png", "--zoom", "250%"}).Befehl->Zoom, 250);
+    EXPECT_EQ(Lesen({"--problems", "x.zkb"}).Befehl->Modus, TBefehl::Aufgaben);
+    EXPECT_EQ(Lesen({"--help"}).Befehl->Modus, TBefehl::Hilfe);
+    EXPECT_EQ(Lesen({"--version"}).Befehl->Modus, TBefehl::Version);
+    // After "--" a name that looks like an option is the worksheet.
+    EXPECT_EQ(Lesen({"--problems", "--", "--new"}).Befehl->Datei, "--new");
+}
+
+TEST(Befehlszeile, UsageErrorsNameTheArgument) {
+    const struct {
+        std::vector<std::string> argumente;
+        std::string imFehler;
+    } faelle[] = {
+        {{}, "must be given"},
+        {{"--new"}, "must be given"},
+        {{"--pdf"}, "--pdf needs a value"},
+        {{"--pdf="}, "--pdf needs a file name"},
+        {{"--pdf", "a.pdf", "--png", "b.png"}, "Only one of"},
+        {{"--problems", "--problems"}, "given twice"},
+        {{"--problems", "--frobnicate"}, "\"--frobnicate\""},
+        {{"--problems", "--new=1"}, "takes no value"},
+        {{"--problems", "a.zkb", "b.zkb"}, "\"b.zkb\""},
+        {{"--pdf", "a.pdf", "--sheets", "0"}, "\"0\""},
+        {{"--pdf", "a.pdf", "--sheets", "10000"}, "\"10000\""},
+        {{"--pdf", "a.pdf", "--copies", "-1"}, "\"-1\""},
+        {{"--pdf", "a.pdf", "--copies", "2x"}, "\"2x\""},
+        {{"--png", "a.png", "--zoom", "10"}, "from 11 to 999"},
+        {{"--png", "a.png", "--zoom", "1000"}, "from 11 to 999"},
+        {{"--problems", "--seed", "18446744073709551616"}, "--seed"},
+        {{"--problems", "--seed", "+5"}, "--seed"},
+        {{"--problems", "--solutions"}, "--solutions belongs to --pdf"},
+        {{"--problems", "--zoom", "50"}, "--zoom belongs to --png"},
+        {{"--pdf", "a.pdf", "--zoom", "50"}, "--zoom belongs to --png"},
+        {{"--help", "a.zkb"}, "--help stands alone"},
+        {{"--version", "--new"}, "--version stands alone"},
+    };
+    for (const auto& f : faelle) {
+        const auto e = BefehlLesen(f.argumente);
+        EXPECT_FALSE(e.Befehl) << testing::PrintToString(f.argumente);
+        EXPECT_NE(e.Fehler.find(f.imFehler), std::string::npos)
+            << testing::PrintToString(f.argumente) << ": " << e.Fehler;
+    }
+}
+
+TEST(Befehlszeile, BatchRunsStartWithADoubleDash) {
+    EXPECT_TRUE(IstStapelaufruf({"--problems"}));
+    EXPECT_FALSE(IstStapelaufruf({}));
+    EXPECT_FALSE(IstStapelaufruf({"sheet.zkb"}));
+    EXPECT_FALSE(IstStapelaufruf({"-p"}));
+}
+
+} // namespace
