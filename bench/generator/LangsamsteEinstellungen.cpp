@@ -85,6 +85,13 @@ private:
     TGSAufgabengenerator* generator_ = nullptr;
 };
 
+int Zellen(const bool (&tabelle)[21][21]) {
+    int n = 0;
+    for (const auto& zeile : tabelle)
+        n += static_cast<int>(std::count(std::begin(zeile), std::end(zeile), true));
+    return n;
+}
+
 // The settings fields that the enabled operators read, as assignments one could paste.
 std::string Einstellungen(const TGSAufgabengenerator& g) {
     std::ostringstream s;
@@ -119,10 +126,7 @@ std::string Einstellungen(const TGSAufgabengenerator& g) {
         s << "Mal ";
         feld("MalArt", g.MalArt);
         if (g.MalArt == 0) {
-            int zellen = 0;
-            for (const auto& zeile : g.MalTabelle)
-                zellen += static_cast<int>(std::count(std::begin(zeile), std::end(zeile), true));
-            feld("MalZellen", zellen);
+            feld("MalZellen", Zellen(g.MalTabelle));
             feld("MalSchwereHaeufiger", g.MalSchwereHaeufiger);
             feld("Quadrataufgaben", g.Quadrataufgaben);
             feld("QuadrataufgabenBis", g.QuadrataufgabenBis);
@@ -141,10 +145,7 @@ std::string Einstellungen(const TGSAufgabengenerator& g) {
         feld("RestModus", g.RestModus);
         feld("MinErgebnisDivision", g.MinErgebnisDivision);
         if (g.GeteiltArt == 0) {
-            int zellen = 0;
-            for (const auto& zeile : g.GeteiltTabelle)
-                zellen += static_cast<int>(std::count(std::begin(zeile), std::end(zeile), true));
-            feld("GeteiltZellen", zellen);
+            feld("GeteiltZellen", Zellen(g.GeteiltTabelle));
         }
     }
     if ((g.MalKommtVor && g.MalArt == 1) || (g.GeteiltKommtVor && g.GeteiltArt == 1)) {

@@ -4,6 +4,7 @@
 // only rarely; shared by the tests and the benchmarks of problem-set making.
 #include "UGSAufgabe.h"
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -22,6 +23,18 @@ inline void SchriftlichEinstellen(TGSAufgabengenerator& g, int gruppe, int d1, i
     g.Stellenintervall[gruppe + 1] = d2;
     g.Stellenintervall[gruppe + 2] = z1;
     g.Stellenintervall[gruppe + 3] = z2;
+}
+
+// Written division only: remainder mode, lowest result, dividend and divisor digits and zeros.
+inline void SchriftlichTeilen(TGSAufgabengenerator& g, std::uint8_t restModus,
+                              std::int32_t minErgebnis, const std::array<int, 4>& dividend,
+                              const std::array<int, 4>& divisor) {
+    g.GeteiltKommtVor = true;
+    g.GeteiltArt = 1;
+    g.RestModus = restModus;
+    g.MinErgebnisDivision = minErgebnis;
+    SchriftlichEinstellen(g, 9, dividend[0], dividend[1], dividend[2], dividend[3]);
+    SchriftlichEinstellen(g, 13, divisor[0], divisor[1], divisor[2], divisor[3]);
 }
 
 inline void PlusMinusEinstellen(TGSAufgabengenerator& g, bool minus, std::int32_t raum) {
@@ -123,12 +136,7 @@ inline std::vector<LangsameEinstellung> ScheiterndeEinstellungen() {
           "fewer digits or a smaller range."}},
         {"written division of two digits by two without remainder, lowest result 10",
          [](TGSAufgabengenerator& g) {
-             g.GeteiltKommtVor = true;
-             g.GeteiltArt = 1;
-             g.RestModus = 0;
-             g.MinErgebnisDivision = 10;
-             SchriftlichEinstellen(g, 9, 2, 2, 0, 0);
-             SchriftlichEinstellen(g, 13, 2, 2, 0, 0);
+             SchriftlichTeilen(g, 0, 10, {2, 2, 0, 0}, {2, 2, 0, 0});
          },
          {"Couldn't find division with remainder >= ##."}},
     };
@@ -163,52 +171,27 @@ inline std::vector<LangsameEinstellung> SeltenGelingendeEinstellungen() {
          {}},
         {"written division with remainder, quotient never reaches the lowest result",
          [](TGSAufgabengenerator& g) {
-             g.GeteiltKommtVor = true;
-             g.GeteiltArt = 1;
-             g.RestModus = 2;
-             g.MinErgebnisDivision = 5;
-             SchriftlichEinstellen(g, 9, 1, 1, 0, 0);
-             SchriftlichEinstellen(g, 13, 2, 2, 0, 0);
+             SchriftlichTeilen(g, 2, 5, {1, 1, 0, 0}, {2, 2, 0, 0});
          },
          {}},
         {"written division, remainder yes, exact divisions impossible",
          [](TGSAufgabengenerator& g) {
-             g.GeteiltKommtVor = true;
-             g.GeteiltArt = 1;
-             g.RestModus = 1;
-             g.MinErgebnisDivision = 10;
-             SchriftlichEinstellen(g, 9, 3, 3, 0, 0);
-             SchriftlichEinstellen(g, 13, 3, 3, 0, 0);
+             SchriftlichTeilen(g, 1, 10, {3, 3, 0, 0}, {3, 3, 0, 0});
          },
          {}},
         {"written division with remainder, one digit by one, lowest result 3: 7 : 2 and 9 : 2",
          [](TGSAufgabengenerator& g) {
-             g.GeteiltKommtVor = true;
-             g.GeteiltArt = 1;
-             g.RestModus = 2;
-             g.MinErgebnisDivision = 3;
-             SchriftlichEinstellen(g, 9, 1, 1, 0, 0);
-             SchriftlichEinstellen(g, 13, 1, 1, 0, 0);
+             SchriftlichTeilen(g, 2, 3, {1, 1, 0, 0}, {1, 1, 0, 0});
          },
          {}},
         {"written division with remainder, one digit by one, lowest result 5: never a remainder",
          [](TGSAufgabengenerator& g) {
-             g.GeteiltKommtVor = true;
-             g.GeteiltArt = 1;
-             g.RestModus = 1;
-             g.MinErgebnisDivision = 5;
-             SchriftlichEinstellen(g, 9, 1, 1, 0, 0);
-             SchriftlichEinstellen(g, 13, 1, 1, 0, 0);
+             SchriftlichTeilen(g, 1, 5, {1, 1, 0, 0}, {1, 1, 0, 0});
          },
          {}},
         {"written division with remainder, millions by millions, lowest result 9",
          [](TGSAufgabengenerator& g) {
-             g.GeteiltKommtVor = true;
-             g.GeteiltArt = 1;
-             g.RestModus = 2;
-             g.MinErgebnisDivision = 9;
-             SchriftlichEinstellen(g, 9, 7, 7, 6, 6);
-             SchriftlichEinstellen(g, 13, 7, 7, 6, 6);
+             SchriftlichTeilen(g, 2, 9, {7, 7, 6, 6}, {7, 7, 6, 6});
          },
          {}},
         {"addition and subtraction up to 1000 always crossing a ten, every problem below the "
