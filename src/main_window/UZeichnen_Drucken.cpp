@@ -6,6 +6,7 @@
 #include "Druckziel.h"
 #include "UDrucken.h"
 #include "UInfo.h"
+#include "Vorschau.h"
 #include "Zufall.h"
 
 #include <QCheckBox>
@@ -161,6 +162,11 @@ bool TZeichnen::Print(int verschiedeneBlaetter, int exemplare, bool blattnummern
             drucker.abort(); // a printer drops what it was sent; a temporary file just goes
         Blatt->DruckBeenden();
     });
+
+    // The preview shows the page once the run is over, not every set and layout on the way.
+    const bool vorschauAn = PaintBox->updatesEnabled();
+    PaintBox->setUpdatesEnabled(false);
+    const auto vorschau = qScopeGuard([&] { PaintBox->setUpdatesEnabled(vorschauAn); });
 
     Fortschritt fortschritt(*this, verschiedeneBlaetter * (exemplare + (loesungsblaetter ? 1 : 0)));
     int gedruckt = 0;

@@ -5,6 +5,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QScopeGuard>
 #include <QSvgGenerator>
 
 #include <algorithm>
@@ -24,18 +25,6 @@ constexpr double PunkteProZoll = 72.0;
 std::int32_t Runden(double v) {
     return static_cast<std::int32_t>(std::lrint(v));
 }
-
-// Runs its action when it goes out of scope, also when an exception leaves the scope.
-template <typename F> class Danach {
-public:
-    explicit Danach(F f) : f_(std::move(f)) {}
-    ~Danach() { f_(); }
-    Danach(const Danach&) = delete;
-    Danach& operator=(const Danach&) = delete;
-
-private:
-    F f_;
-};
 
 // Pixels of a picture side of cm centimetres; a side of no size becomes 10 pixels.
 int Bildseite(double cm, double punkteProCm) {
@@ -406,11 +395,11 @@ void TBlatt::SeiteDrucken(const TMalen& malen) {
         return;
     if (SeiteBegonnen && !Messflaeche->newPage())
         throw std::runtime_error("the printer did not start a new page");
-    const Danach zurueck([this] { Ausgabe = false; });
+    const auto zurueck = qScopeGuard([this] { Ausgabe = false; });
     Ausgabe = true;
     // Every page starts on a fresh canvas, whatever the page before it left set.
     Ausgabeflaeche->save();
-    const Danach wiederherstellen([this] { Ausgabeflaeche->restore(); });
+    const auto wiederherstellen = qScopeGuard([this] { Ausgabeflaeche->restore(); });
     malen(*Ausgabeflaeche);
     SeiteBegonnen = true;
 }
@@ -428,14 +417,14 @@ TKopie TBlatt::Kopieren(const TMalen& malen) {
         // The extent is recorded in cm whatever the surface, so a scratch one will do.
         QImage probe(1, 1, QImage::Format_RGB32);
         QPainter maler(&probe);
-        const Danach ende([this] { RahmenEnde(); });
+        const auto ende = qScopeGuard([this] { RahmenEnde(); });
         RahmenStart();
         malen(maler);
     }
     const int breite = Bildseite(RahmenRechts + 0.4 - RahmenLinks, SchirmPunkteX);
     const int hoehe = Bildseite(RahmenUnten + 0.4 - RahmenOben, SchirmPunkteY);
 
-    const Danach zurueck([this] {
+    const auto zurueck = qScopeGuard([this] {
         Ausgabe = AlsMetadatei = false;
         VerschiebungX = VerschiebungY = 0;
     });

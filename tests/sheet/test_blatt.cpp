@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 
 namespace {
 
@@ -330,6 +331,67 @@ TEST_F(BlattTest, TextIsPlacedByItsTopLeftCorner) {
     EXPECT_LT(tinte.bottom(), y + hoehe * blatt.SchirmPunkteY);
     // 24 pt capital height is about 0.6 cm.
     EXPECT_NEAR(tinte.height() / blatt.SchirmPunkteY, 0.716 * 24 / 72 * 2.54, 0.06);
+}
+
+// A line from (1, 2) to (3, 2.5) cm, drawn through the sheet as the page would.
+void Strich(TBlatt& blatt, QPainter& maler) {
+    blatt.Vorbereiten(maler);
+    blatt.Bewege(1, 2);
+    blatt.Linie(3, 2.5);
+    blatt.Abschliessen();
+}
+
+TEST_F(BlattTest, APrintJobHasOnePagePerSeiteDrucken) {
+    blatt.BereichSetzen(500, 500, 0, 0);
+    ASSERT_TRUE(puffer.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(blatt.DruckBeginnen());
+    std::vector<bool> ausgabe;
+    for (int i = 0; i < 3; ++i)
+        blatt.SeiteDrucken([&](QPainter& p) {
+            ausgabe.push_back(blatt.Ausgabe);
+            Strich(blatt, p);
+        });
+    EXPECT_TRUE(blatt.SeiteBegonnen);
+    blatt.DruckBeenden();
+    EXPECT_FALSE(blatt.SeiteBegonnen);
+    EXPECT_FALSE(blatt.DruckLaeuft());
+    EXPECT_EQ(ausgabe, std::vector<bool>(3, true));
+    EXPECT_FALSE(blatt.Ausgabe);
+    EXPECT_EQ(puffer.data().count("/Type /Page\n"), 3);
+}
+
+TEST_F(BlattTest, AFailingPageLeavesThePreviewMapping) {
+    ASSERT_TRUE(puffer.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(blatt.DruckBeginnen());
+    EXPECT_THROW(blatt.SeiteDrucken([](QPainter&) { throw std::runtime_error("kaputt"); }),
+                 std::runtime_error);
+    EXPECT_FALSE(blatt.Ausgabe);
+    blatt.DruckBeenden();
+    EXPECT_THROW(blatt.Kopieren([](QPainter&) { throw std::runtime_error("kaputt"); }),
+                 std::runtime_error);
+    EXPECT_FALSE(blatt.RahmenMessen);
+    EXPECT_FALSE(blatt.Ausgabe);
+    EXPECT_FALSE(blatt.AlsMetadatei);
+}
+
+TEST_F(BlattTest, ACopyIsCutToTheDrawnExtentPlusFourMillimetres) {
+    blatt.BereichSetzen(500, 500, 0, 0);
+    blatt.ZoomGewaehlt(4); // 200 %: the picture takes the preview's zoomed resolution
+    const TKopie kopie = blatt.Kopieren([&](QPainter& p) { Strich(blatt, p); });
+    const double px = 2 * ProCm96;
+    EXPECT_EQ(kopie.Bild.size(), QSize(std::lrint(2.4 * px), std::lrint(0.9 * px)));
+    EXPECT_TRUE(kopie.Svg.contains("viewBox=\"0 0 " + QByteArray::number(kopie.Bild.width())));
+    // The line starts at the picture's corner.
+    EXPECT_LT(qGray(kopie.Bild.pixel(2, 0)), 128);
+    EXPECT_EQ(blatt.VerschiebungX, 0);
+    EXPECT_EQ(blatt.VerschiebungY, 0);
+    EXPECT_FALSE(blatt.Ausgabe);
+
+    const TKopie leer = blatt.Kopieren([&](QPainter& p) {
+        blatt.Vorbereiten(p);
+        blatt.Abschliessen();
+    });
+    EXPECT_EQ(leer.Bild.size(), QSize(10, 10));
 }
 
 } // namespace

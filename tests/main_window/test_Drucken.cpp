@@ -1,0 +1,375 @@
+#include "Zeichnenfenster.h"
+
+#include "UDrucken.h"
+#include "UInfo.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMimeData>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+
+// What pdftotext reads on one printed page: the sheet number in the top-left corner (empty
+// when there is none) and how many digits the rest of the page holds.
+struct Druckseite {
+    QString Nummer;
+    int Ziffern = 0;
+    QString Text;
+};
+
+// Every page of a PDF file, read back with pdftotext.
+std::vector<Druckseite> Seiten(const QString& pdf) {
+    QProcess prozess;
+    prozess.start("pdftotext", {"-bbox", pdf, "-"});
+    EXPECT_TRUE(prozess.waitForFinished(60000));
+    const QString html = QString::fromUtf8(prozess.readAllStandardOutput());
+    static const QRegularExpression wortMuster(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)">([^<]*)</word>)re");
+    constexpr double cm = 2.54 / 72;
+    std::vector<Druckseite> seiten;
+    const QStringList teile = html.split(QStringLiteral("<page "));
+    for (int i = 1; i < teile.size(); ++i) {
+        Druckseite s;
+        for (auto it = wortMuster.globalMatch(teile[i]); it.hasNext();) {
+            const auto m = it.next();
+            const QString wort = m.captured(4);
+            // The number sits 0.4 cm into the printable area, far above the 2 cm top margin.
+            if (m.captured(3).toDouble() * cm < 1.5 && m.captured(1).toDouble() * cm < 2) {
+                s.Nummer += wort;
+                continue;
+            }
+            s.Text += wort + QLatin1Char(' ');
+            for (QChar c : wort)
+                s.Ziffern += c.isDigit() ? 1 : 0;
+        }
+        seiten.push_back(s);
+    }
+    return seiten;
+}
+
+class DruckTest : public Zeichnenfenster {
+protected:
+    void SetUp() override {
+        Zeichnenfenster::SetUp();
+        ASSERT_TRUE(ordner.isValid());
+        pdf = ordner.filePath("blaetter.pdf");
+    }
+
+    // A page of exactly zeilen x spalten problems.
+    void Fest(int zeilen, int spalten) {
+        z->RBGenauFestlegen->setChecked(true);
+        z->UDZeilen->setValue(zeilen);
+        z->UDSpalten->setValue(spalten);
+        z->UDZeilenClick();
+        ASSERT_EQ(z->Seite->Zeilenzahl, zeilen);
+        ASSERT_EQ(z->Seite->Spaltenzahl, spalten);
+    }
+
+    std::vector<Druckseite> Drucken(int blaetter, int exemplare, bool nummern, bool loesungen) {
+        EXPECT_TRUE(z->PdfDrucken(pdf, blaetter, exemplare, nummern, loesungen));
+        return Seiten(pdf);
+    }
+
+    // Only the finished file is left in the folder: no temporary file.
+    QStringList Dateien() const {
+        return QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden);
+    }
+
+    QTemporaryDir ordner;
+    QString pdf;
+};
+
+// The order the print dialog's counts and boxes give, page by page: 'A' a problem sheet, 'L'
+// its solution sheet, each with the sheet number it carries ("" for none).
+TEST_F(DruckTest, PagesComeInTheOrderOfSheetsCopiesAndSolutions) {
+    const struct {
+        int blaetter, exemplare;
+        bool nummern, loesungen;
+        std::vector<std::pair<char, QString>> seiten;
+    } faelle[] = {
+        {1, 1, false, false, {{'A', ""}}},
+        {1, 2, true, true, {{'A', ""}, {'L', "1"}, {'A', "1"}}},
+        {2,
+         3,
+         true,
+         true,
+         {{'A', ""},
+          {'A', ""},
+          {'L', "1"},
+          {'A', "1"},
+          {'A', ""},
+          {'A', ""},
+          {'L', "2"},
+          {'A', "2"}}},
+        {1, 2, false, true, {{'A', ""}, {'L', ""}, {'A', ""}}},
+        // Without solution sheets every copy carries its sheet's number.
+        {2, 2, true, false, {{'A', "1"}, {'A', "1"}, {'A', "2"}, {'A', "2"}}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.blaetter << " x " << f.exemplare << " numbers "
+                                        << f.nummern << " solutions " << f.loesungen);
+        const std::vector<Druckseite> s = Drucken(f.blaetter, f.exemplare, f.nummern, f.loesungen);
+        ASSERT_EQ(s.size(), f.seiten.size());
+        // A problem sheet of each sheet is the reference: solutions add the answers' digits.
+        const int proBlatt = static_cast<int>(s.size()) / f.blaetter;
+        for (std::size_t i = 0; i < s.size(); ++i) {
+            const Druckseite& erste = s[i / proBlatt * proBlatt];
+            EXPECT_EQ(s[i].Nummer.toStdString(), f.seiten[i].second.toStdString())
+                << "page " << i + 1;
+            if (f.seiten[i].first == 'L')
+                EXPECT_GT(s[i].Ziffern, erste.Ziffern) << "page " << i + 1;
+            else
+                EXPECT_EQ(s[i].Text, erste.Text) << "page " << i + 1;
+        }
+        if (f.blaetter == 2) {
+            EXPECT_NE(s.front().Text, s.back().Text) << "each sheet has its own problems";
+        }
+        EXPECT_FALSE(z->CBLoesungaufPlatzhalter->isChecked());
+        EXPECT_FALSE(z->Seite->LoesungAufPlatzhalter);
+        EXPECT_EQ(z->Seite->Blattnummer, -1);
+        EXPECT_EQ(Dateien(), QStringList{"blaetter.pdf"});
+    }
+}
+
+TEST_F(DruckTest, OneSheetKeepsItsProblemsAndItsPage) {
+    const std::vector<TGSAufgabe> vorher = Aufgaben();
+    const auto stand = z->Seitenstand();
+    Drucken(1, 2, true, true);
+    EXPECT_EQ(z->Seitenstand(), stand) << "no new set for a single sheet";
+    const std::vector<TGSAufgabe> nachher = Aufgaben();
+    ASSERT_EQ(nachher.size(), vorher.size());
+    for (std::size_t i = 0; i < vorher.size(); ++i) {
+        EXPECT_EQ(nachher[i].Operand1, vorher[i].Operand1) << i;
+        EXPECT_EQ(nachher[i].Operand2, vorher[i].Operand2) << i;
+        EXPECT_EQ(nachher[i].Rechenart, vorher[i].Rechenart) << i;
+    }
+}
+
+TEST_F(DruckTest, WithResultsAlreadyShownSolutionAndProblemSheetsPrintAlike) {
+    z->CBLoesungaufPlatzhalter->setChecked(true);
+    const std::vector<Druckseite> s = Drucken(1, 2, false, true);
+    ASSERT_EQ(s.size(), 3u);
+    EXPECT_EQ(s[0].Text, s[1].Text);
+    EXPECT_EQ(s[1].Text, s[2].Text);
+    EXPECT_TRUE(z->CBLoesungaufPlatzhalter->isChecked());
+}
+
+// Between different sheets new sets are made until one has the first sheet's rows and
+// columns: one try when the count is fixed, all fifty when the shape has changed meanwhile.
+TEST_F(DruckTest, NewSetsAreTriedUntilTheFirstSheetsShapeComesBack) {
+    Fest(3, 2);
+    auto stand = z->Seitenstand();
+    Drucken(3, 1, false, false);
+    EXPECT_EQ(z->Seitenstand() - stand, 3u) << "one new set after each sheet";
+
+    stand = z->Seitenstand();
+    z->Druckfortschritt = [this](int gedruckt, int) {
+        if (gedruckt == 1) {
+            z->UDZeilen->setValue(4); // every set from now on has four rows
+            z->UDZeilenClick();
+        }
+        return true;
+    };
+    const std::vector<Druckseite> s = Drucken(2, 2, false, false);
+    EXPECT_EQ(s.size(), 4u);
+    EXPECT_EQ(z->Seitenstand() - stand, 100u);
+    EXPECT_EQ(z->Seite->Zeilenzahl, 4) << "the last set is used";
+}
+
+TEST_F(DruckTest, ACancelledRunLeavesNoFileAndThePageAsItWas) {
+    QFile alt(pdf);
+    ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
+    alt.write("the user's old file");
+    alt.close();
+
+    std::vector<int> gefragt;
+    z->Druckfortschritt = [&](int gedruckt, int gesamt) {
+        gefragt.push_back(gedruckt);
+        EXPECT_EQ(gesamt, 6);
+        return gedruckt < 2;
+    };
+    EXPECT_FALSE(z->PdfDrucken(pdf, 2, 2, true, true));
+    EXPECT_EQ(gefragt, (std::vector<int>{1, 2}));
+    ASSERT_TRUE(alt.open(QIODevice::ReadOnly));
+    EXPECT_EQ(alt.readAll(), QByteArray("the user's old file"));
+    EXPECT_EQ(Dateien(), QStringList{"blaetter.pdf"});
+    EXPECT_FALSE(z->CBLoesungaufPlatzhalter->isChecked());
+    EXPECT_EQ(z->Seite->Blattnummer, -1);
+}
+
+TEST_F(DruckTest, AFileThatCannotBeWrittenIsNamedInTheError) {
+    const QString datei = ordner.filePath("missing/blaetter.pdf");
+    try {
+        z->PdfDrucken(datei, 1, 1, false, false);
+        FAIL() << "no error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(datei)) << e.what();
+    }
+    EXPECT_TRUE(Dateien().isEmpty());
+    EXPECT_EQ(z->Drucker().outputFileName(), QString()) << "the printer is given back as it was";
+}
+
+// The print dialog on a machine without a printer: OK asks for a PDF file.
+class DruckDialogTest : public DruckTest {
+protected:
+    void SetUp() override {
+        DruckTest::SetUp();
+        z->DruckerVorhanden = [] { return false; };
+        z->PdfDateiFragen = [this] {
+            ++gefragt;
+            return antwort;
+        };
+    }
+
+    // Runs the print dialog, sets it up with einrichten and presses OK.
+    void OkDruecken(const std::function<void(TFDrucken&)>& einrichten = {}) {
+        modal = [&](QDialog& d) {
+            auto& drucken = dynamic_cast<TFDrucken&>(d);
+            if (einrichten)
+                einrichten(drucken);
+            drucken.BOKClick();
+            return drucken.result();
+        };
+        z->BDruckenClick();
+    }
+
+    int gefragt = 0;
+    QString antwort;
+};
+
+TEST_F(DruckDialogTest, OkPrintsIntoTheFileTheUserNames) {
+    antwort = ordner.filePath("blaetter"); // the suffix is added
+    OkDruecken([](TFDrucken& d) {
+        d.EVerschBlaetter->Eingabe()->setText("2");
+        d.CBLoesungsblaetter->setChecked(true);
+    });
+    EXPECT_EQ(gefragt, 1);
+    EXPECT_EQ(Seiten(pdf).size(), 4u);
+    EXPECT_TRUE(fehler.isEmpty()) << fehler.join('\n').toStdString();
+}
+
+TEST_F(DruckDialogTest, CancelOfTheFileDialogPrintsNothing) {
+    OkDruecken();
+    EXPECT_EQ(gefragt, 1);
+    EXPECT_TRUE(Dateien().isEmpty());
+    EXPECT_TRUE(fehler.isEmpty());
+}
+
+TEST_F(DruckDialogTest, APrintingErrorReachesTheUserAsAMessage) {
+    antwort = ordner.filePath("missing/blaetter.pdf");
+    OkDruecken();
+    ASSERT_EQ(fehler.size(), 1);
+    EXPECT_TRUE(fehler[0].contains(antwort)) << fehler[0].toStdString();
+}
+
+TEST_F(DruckDialogTest, TheDialogIsMadeOnceAndKeepsItsValues) {
+    modal = [](QDialog& d) {
+        auto& drucken = dynamic_cast<TFDrucken&>(d);
+        drucken.EExemplare->setValue(7);
+        drucken.BAbbruchClick();
+        return drucken.result();
+    };
+    z->BDruckenClick();
+    TFDrucken* erster = z->DruckDialog;
+    ASSERT_NE(erster, nullptr);
+    modal = [](QDialog& d) { return d.result(); };
+    z->BDruckenClick();
+    EXPECT_EQ(z->DruckDialog, erster);
+    EXPECT_EQ(z->DruckDialog->EExemplare->value(), 7);
+    EXPECT_EQ(gefragt, 0) << "Cancel prints nothing";
+}
+
+// Cancel still re-measures: the preview follows the paper chosen for the printer.
+TEST_F(DruckDialogTest, CancelLaysThePageOutForTheChosenPaper) {
+    const double breite = z->Blatt->PapierBreite;
+    z->Drucker().setPageSize(QPageSize(QPageSize::A5));
+    modal = [](QDialog& d) {
+        dynamic_cast<TFDrucken&>(d).BAbbruchClick();
+        return d.result();
+    };
+    z->BDruckenClick();
+    EXPECT_EQ(z->Blatt->Drucker(), &z->Drucker());
+    EXPECT_LT(z->Blatt->PapierBreite, breite * 0.8);
+    EXPECT_LE(z->Seite->Satzbreite, z->Blatt->PapierBreite);
+}
+
+class KopierTest : public Zeichnenfenster {
+protected:
+    // The picture on the clipboard after a copy: its SVG and its image.
+    void Kopieren() {
+        z->Kopieren1Click();
+        const QMimeData* daten = QGuiApplication::clipboard()->mimeData();
+        ASSERT_NE(daten, nullptr);
+        ASSERT_TRUE(daten->hasFormat("image/svg+xml"));
+        ASSERT_TRUE(daten->hasImage());
+        svg = daten->data("image/svg+xml");
+        bild = qvariant_cast<QImage>(daten->imageData());
+    }
+
+    QByteArray svg;
+    QImage bild;
+};
+
+TEST_F(KopierTest, ThePictureIsCutToTheDrawnExtent) {
+    Kopieren();
+    const TBlatt& b = *z->Blatt;
+    const QSize erwartet(std::lrint((b.RahmenRechts + 0.4 - b.RahmenLinks) * b.SchirmPunkteX),
+                         std::lrint((b.RahmenUnten + 0.4 - b.RahmenOben) * b.SchirmPunkteY));
+    EXPECT_EQ(bild.size(), erwartet);
+    QSvgRenderer leser(svg);
+    ASSERT_TRUE(leser.isValid());
+    EXPECT_EQ(leser.viewBox().size(), erwartet);
+    EXPECT_FALSE(b.Ausgabe);
+    EXPECT_FALSE(b.AlsMetadatei);
+    EXPECT_EQ(b.VerschiebungX, 0);
+    const QSize ganz = bild.size();
+
+    // One problem at the top-left margin: a picture only as large as that problem.
+    z->RBGenauFestlegen->setChecked(true);
+    Kopieren();
+    EXPECT_EQ(z->Seite->Zeilenzahl * z->Seite->Spaltenzahl, 1);
+    EXPECT_LT(bild.width(), ganz.width() / 2);
+    EXPECT_LT(bild.height(), ganz.height() / 4);
+    EXPECT_NEAR(b.RahmenLinks, z->RandWerte[1], 0.5);
+    EXPECT_NEAR(b.RahmenOben, z->RandWerte[3], 0.5);
+    // The problem is in it, and the preview's scale holds: twice the zoom, twice the size.
+    const QImage grau = bild.convertToFormat(QImage::Format_Grayscale8);
+    int dunkel = 0;
+    for (int y = 0; y < grau.height(); ++y)
+        for (int x = 0; x < grau.width(); ++x)
+            dunkel += qGray(grau.pixel(x, y)) < 128 ? 1 : 0;
+    EXPECT_GT(dunkel, 20);
+    const QSize klein = bild.size();
+    z->ZoomGewaehlt(4);
+    Kopieren();
+    EXPECT_NEAR(bild.width(), 2 * klein.width(), 2);
+}
+
+TEST_F(KopierTest, TheAboutHintComesAtMostOncePerRun) {
+    auto* info = new TFInfo(z.get());
+    z->FensterSetzen({einstellungen.get(), info, ueberschrift, nummerierung, edit});
+    z->RBGenauFestlegen->setChecked(true); // a small page copies fast
+    int gezeigt = 0;
+    modal = [&](QDialog& d) {
+        EXPECT_EQ(&d, info);
+        ++gezeigt;
+        return int(QDialog::Accepted);
+    };
+    for (int i = 0; i < 150; ++i)
+        z->Kopieren1Click();
+    EXPECT_EQ(gezeigt, 1);
+    EXPECT_TRUE(z->KopierHinweisGezeigt);
+}
+
+} // namespace
