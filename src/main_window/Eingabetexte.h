@@ -11,6 +11,18 @@
 inline constexpr double RandMinimum = -0.001;
 inline constexpr double RandMaximum = 8.001;
 
+// What each of the nine lengths is, by the Tag of its up-down (1..9), for messages.
+inline constexpr const char* RandNamen[10] = {"",
+                                              "left margin",
+                                              "right margin",
+                                              "top margin",
+                                              "bottom margin",
+                                              "minimum column spacing",
+                                              "box width",
+                                              "box height",
+                                              "minimum row spacing",
+                                              "distance between number and problem"};
+
 // True when wert may be stored as a length.
 bool RandWertGueltig(double wert);
 

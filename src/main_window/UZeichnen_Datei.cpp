@@ -31,18 +31,6 @@ using TErgebnis = TZeichnen::TDateiErgebnis;
 
 constexpr const char* Standardname = "Standard.zkb";
 
-// What each length is, by Tag, for the message about a length no edit would take.
-constexpr const char* Laengen[10] = {"",
-                                     "left margin",
-                                     "right margin",
-                                     "top margin",
-                                     "bottom margin",
-                                     "minimum column spacing",
-                                     "box width",
-                                     "box height",
-                                     "minimum row spacing",
-                                     "distance between number and problem"};
-
 // The bytes of a file name as the system takes them.
 std::string Pfad(const QString& name) {
     return QFile::encodeName(name).toStdString();
@@ -169,7 +157,7 @@ std::optional<QString> AnwendenFehler(const TArbeitsblattDatei& d) {
     for (int i = 1; i <= 9; ++i)
         if (!RandWertGueltig(d.Hauptfenster.RandWerte[i]))
             return QStringLiteral("the %1 of %2 cm lies outside 0 to 8 cm.")
-                .arg(QLatin1String(Laengen[i]))
+                .arg(QLatin1String(RandNamen[i]))
                 .arg(d.Hauptfenster.RandWerte[i]);
     return std::nullopt;
 }

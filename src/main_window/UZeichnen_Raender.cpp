@@ -8,18 +8,6 @@
 
 namespace {
 
-// What each length is, for error messages, by Tag.
-constexpr const char* RandNamen[10] = {"",
-                                       "left margin",
-                                       "right margin",
-                                       "top margin",
-                                       "bottom margin",
-                                       "minimum column spacing",
-                                       "box width",
-                                       "box height",
-                                       "minimum row spacing",
-                                       "distance between number and problem"};
-
 constexpr double Startwerte[10] = {0, 1.0, 1.0, 2.0, 2.0, 0.8, 0.5, 0.7, 0.3, 0.4};
 
 } // namespace

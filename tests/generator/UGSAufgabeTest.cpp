@@ -1,4 +1,5 @@
 #include "GeneratorTestHilfe.h"
+#include "Testaufgabe.h"
 
 #include <algorithm>
 #include <array>
@@ -7,29 +8,6 @@
 #include <string>
 
 namespace {
-
-TGSAufgabe Aufgabe(std::int32_t a, std::int32_t b, std::uint8_t art, std::int32_t platz = 3) {
-    TGSAufgabe p;
-    p.Operand1 = a;
-    p.Operand2 = b;
-    p.Rechenart = art;
-    p.PlatzhalterPos = platz;
-    switch (art) {
-    case 0:
-        p.Ergebnis = a + b;
-        break;
-    case 1:
-        p.Ergebnis = a - b;
-        break;
-    case 2:
-        p.Ergebnis = a * b;
-        break;
-    default:
-        p.Ergebnis = a / b;
-        p.Rest = a % b;
-    }
-    return p;
-}
 
 // --- tables ---
 
