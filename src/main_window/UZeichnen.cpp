@@ -37,13 +37,6 @@ using namespace aufbau;
 
 namespace {
 
-QWidget* TabSeite(QTabWidget* tabs, const char* name, const QString& titel) {
-    auto* w = new QWidget(tabs);
-    w->setObjectName(QString::fromLatin1(name));
-    tabs->addTab(w, titel);
-    return w;
-}
-
 QPushButton* Knopf(QWidget* eltern, const char* name, const QString& text) {
     auto* b = new QPushButton(text, eltern);
     b->setObjectName(QString::fromLatin1(name));

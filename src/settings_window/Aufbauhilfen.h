@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QVariant>
 
 namespace aufbau {
@@ -53,6 +54,14 @@ inline QLabel* Text(QWidget* eltern, const QString& text, const char* name = "")
 inline void Kompakt(QLayout* l) {
     l->setContentsMargins(6, 4, 6, 4);
     l->setSpacing(3);
+}
+
+// A new tab page named name with the caption titel.
+inline QWidget* TabSeite(QTabWidget* tabs, const char* name, const QString& titel) {
+    auto* w = new QWidget(tabs);
+    w->setObjectName(QString::fromLatin1(name));
+    tabs->addTab(w, titel);
+    return w;
 }
 
 inline int Tag(const QObject* o) {

@@ -17,13 +17,6 @@ using namespace aufbau;
 
 namespace {
 
-QWidget* Seite(QTabWidget* tabs, const char* name, const QString& titel) {
-    auto* w = new QWidget(tabs);
-    w->setObjectName(QString::fromLatin1(name));
-    tabs->addTab(w, titel);
-    return w;
-}
-
 QLineEdit* Feld(QWidget* eltern, const char* name, const QString& text, int breite) {
     auto* e = new QLineEdit(text, eltern);
     e->setObjectName(QString::fromLatin1(name));
@@ -173,7 +166,7 @@ void TMainForm::LinkeSpalteBauen(QWidget* spalte) {
 
 void TMainForm::TabPlusMinusBauen() {
     GSPlusMinus =
-        Seite(PageControl1, "GSPlusMinus", QStringLiteral("addition (+), subtraction (-)"));
+        TabSeite(PageControl1, "GSPlusMinus", QStringLiteral("addition (+), subtraction (-)"));
     auto* seite = new QVBoxLayout(GSPlusMinus);
     Kompakt(seite);
     GBPlusMinus =
@@ -370,7 +363,7 @@ void TMainForm::TabPlusMinusBauen() {
 
 void TMainForm::TabMalGeteiltBauen() {
     GSMalGeteilt =
-        Seite(PageControl1, "GSMalGeteilt", QStringLiteral("multiplication (x), division (/)"));
+        TabSeite(PageControl1, "GSMalGeteilt", QStringLiteral("multiplication (x), division (/)"));
     auto* seite = new QHBoxLayout(GSMalGeteilt);
     Kompakt(seite);
 
@@ -596,7 +589,7 @@ void TMainForm::TabMalGeteiltBauen() {
 
 void TMainForm::TabPlatzhalterBauen() {
     TSPlatzhalterauswahl =
-        Seite(PageControl1, "TSPlatzhalterauswahl", QStringLiteral("placeholders..."));
+        TabSeite(PageControl1, "TSPlatzhalterauswahl", QStringLiteral("placeholders..."));
     QWidget* tab = TSPlatzhalterauswahl;
     GroupBox2 =
         Gruppe(tab, "GroupBox2", QStringLiteral("set placeholders instead of operands/result"));
@@ -648,7 +641,7 @@ void TMainForm::TabPlatzhalterBauen() {
 }
 
 void TMainForm::TabTrivialBauen() {
-    TabSheet1 = Seite(PageControl1, "TabSheet1", QStringLiteral("avoid trivial problems"));
+    TabSheet1 = TabSeite(PageControl1, "TabSheet1", QStringLiteral("avoid trivial problems"));
     QWidget* tab = TabSheet1;
     CBMinimalWert =
         Box(tab, "CBMinimalWert", QStringLiteral("minimum absolute value of operands:"));

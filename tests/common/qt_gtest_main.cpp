@@ -1,3 +1,5 @@
+// The main of the GoogleTest programs that need a QApplication: offscreen unless a
+// platform was asked for.
 #include <QApplication>
 
 #include <gtest/gtest.h>
