@@ -79,9 +79,12 @@ void TGSAufgabengenerator::ErzeugeAufgabenmenge() {
     for (int runde = 1; runde <= MaxRunden && Naechste <= MaxAufgaben; ++runde) {
         TGSAufgabe p;
         // A failed draw reads 0 + 0; when that is trivial, only the last draw's failure stands.
-        Ziehen(p, scheiternTrivial && zuege > 1);
+        // Hidden digits are chosen only for the draw that stands.
+        Ziehen(p, scheiternTrivial && zuege > 1, false);
         for (int zug = 1; zug < zuege && IstTrivial(p); ++zug)
-            Ziehen(p, scheiternTrivial && zug + 1 < zuege);
+            Ziehen(p, scheiternTrivial && zug + 1 < zuege, false);
+        if (p.Meldung.empty())
+            ZiffernwahlBestimmen(p);
         const Schluessel k = SchluesselVon(p);
         if (std::find(schluessel_ + 1, schluessel_ + Naechste, k) == schluessel_ + Naechste) {
             schluessel_[Naechste] = k;
@@ -159,6 +162,7 @@ std::string TGSAufgabengenerator::Einstellungsfehler() const {
 
 void TGSAufgabengenerator::MachbarkeitBestimmen() {
     machbar_ = Machbarkeit{};
+    malPaare_.aktiv = teilenPaare_.aktiv = false;
     stellenwertwahl_[0].genau = stellenwertwahl_[1].genau = false;
     if (!Abkuerzungen)
         return;
@@ -181,7 +185,7 @@ void TGSAufgabengenerator::MachbarkeitBestimmen() {
 }
 
 void TGSAufgabengenerator::ZieheAufgabe(TGSAufgabe& a) {
-    Ziehen(a, false);
+    Ziehen(a, false, true);
 }
 
 bool TGSAufgabengenerator::Verworfen(TGSAufgabe& a) const {
@@ -190,9 +194,11 @@ bool TGSAufgabengenerator::Verworfen(TGSAufgabe& a) const {
     return fehlschlagVerworfen_;
 }
 
-void TGSAufgabengenerator::Ziehen(TGSAufgabe& a, bool fehlschlagVerworfen) {
+void TGSAufgabengenerator::Ziehen(TGSAufgabe& a, bool fehlschlagVerworfen, bool ziffernwahl) {
     a = TGSAufgabe{};
-    KombinationslistenBilden();
+    // Within a problem set the lists were made with the settings, which stay the same.
+    if (!machbar_.gueltig)
+        KombinationslistenBilden();
     a.Meldung = machbar_.gueltig ? machbar_.einstellungsfehler : Einstellungsfehler();
 
     if (a.Meldung.empty()) {
@@ -216,19 +222,25 @@ void TGSAufgabengenerator::Ziehen(TGSAufgabe& a, bool fehlschlagVerworfen) {
             const bool genau = StellenwertGenau(s);
             const int aufrufe = Kann(machbar_.strategie[s]) && !genau ? MaxStrategieAufrufe : 1;
             stellenwertAufrufe_ = genau ? MaxStrategieAufrufe : 1;
-            for (int aufruf = 1; aufruf <= aufrufe; ++aufruf) {
-                fehlschlagVerworfen_ =
-                    machbar_.gueltig && (fehlschlagVerworfen || aufruf < aufrufe);
-                (this->*alle[s])(a);
-                if (a.Meldung.empty())
-                    break;
+            if (s == 2 && MalSchriftlichGenau()) {
+                MalSchriftlichZiehen(a, MaxStrategieAufrufe);
+            } else {
+                for (int aufruf = 1; aufruf <= aufrufe; ++aufruf) {
+                    fehlschlagVerworfen_ =
+                        machbar_.gueltig && (fehlschlagVerworfen || aufruf < aufrufe);
+                    (this->*alle[s])(a);
+                    if (a.Meldung.empty())
+                        break;
+                }
             }
             fehlschlagVerworfen_ = false;
             stellenwertAufrufe_ = 1;
         }
     }
 
-    ZiffernwahlBestimmen(a);
+    // A failed problem's hidden digits belong to the numbers it had before they are cleared.
+    if (a.Meldung.empty() ? ziffernwahl : !fehlschlagVerworfen)
+        ZiffernwahlBestimmen(a);
     if (!a.Meldung.empty()) {
         a.Operand1 = 0;
         a.Operand2 = 0;
@@ -286,7 +298,12 @@ bool TGSAufgabengenerator::IstTrivial(const TGSAufgabe& p) const {
     std::int64_t m = std::max({werte[0], werte[1], werte[2]});
     if (m == 0)
         m = 10;
-    const int e = static_cast<int>(std::lround(std::log10(static_cast<double>(m))));
+    // log10(m) rounded: m reaches 10^(n + 0.5), rounded up, for every n below the result.
+    constexpr std::int64_t halbeStellen[] = {4,      32,      317,      3163,      31623,
+                                             316228, 3162278, 31622777, 316227767, 3162277661};
+    const int e =
+        static_cast<int>(std::upper_bound(std::begin(halbeStellen), std::end(halbeStellen), m) -
+                         std::begin(halbeStellen));
     std::int64_t potenz = 1;
     for (int n = 0; n <= e; ++n, potenz *= 10)
         for (std::int64_t x : werte)

@@ -259,11 +259,58 @@ private:
     bool StellenwertVersuche(bool minus, std::int32_t& a, std::int32_t& b);
     bool StellenwertGenau(int strategie) const;
 
+    // The tries of a written pair (multiplication: multiplicand and multiplier; division with a
+    // remainder: dividend and divisor) as SchriftlichZahl draws them: a run of each number by its
+    // chance, then a significand s of the run, all equally likely; the number is s * p.
+    struct Zahlenlauf {
+        std::int64_t lo = 0, hi = 0, p = 1;
+        double chance = 0;
+    };
+    // A box of significands [e0, e1] x [z0, z1] of the runs i (first number) and j (second).
+    struct Kasten {
+        std::int32_t i = 0, j = 0;
+        std::int64_t e0 = 0, e1 = 0, z0 = 0, z1 = 0;
+        double bis = 0; // running sum of the boxes' chances up to this one
+    };
+    // The boxes cover every try that can be accepted, so only the tries that land in them need
+    // looking at; where accepted tries are rare, the others are skipped in one step.
+    struct Paarverteilung {
+        bool aktiv = false; // the boxes are used instead of trying every pair
+        Zahlenlauf erste[49], zweite[49];
+        double ersteBis[49] = {}, zweiteBis[49] = {};
+        int nErste = 0, nZweite = 0;
+        std::vector<Kasten> kaesten;          // ordered by the pair of runs
+        std::vector<std::int32_t> paarBeginn; // first box of the pair i * nZweite + j
+        double q = 0;                         // chance that a try lands in a box
+        double logDaneben = 0;                // log(1 - q)
+    };
+    Paarverteilung malPaare_, teilenPaare_;
+    int SchriftlichVerteilung(std::int32_t k, Zahlenlauf laeufe[49], double bis[49]) const;
+    void PaareBeginnen(Paarverteilung& v, std::int32_t kErste, std::int32_t kZweite) const;
+    static void KastenAnfuegen(Paarverteilung& v, int i, int j, std::int64_t e0, std::int64_t e1,
+                               std::int64_t z0, std::int64_t z1);
+    static void PaareAbschliessen(Paarverteilung& v);
+    void MalPaareVorbereiten();
+    void TeilenPaareVorbereiten();
+    static void LaufZiehen(const Zahlenlauf laeufe[], const double bis[], int n, int& lauf,
+                           std::int64_t& s);
+    static void TreffendesPaarZiehen(const Paarverteilung& v, std::int64_t& a, std::int64_t& b);
+    static void DanebenliegendesPaarZiehen(const Paarverteilung& v, std::int64_t& a,
+                                           std::int64_t& b);
+    // How n tries ended that were offered, as far as they landed in the boxes, to a test.
+    enum class Laufende { angenommen, letzterImKasten, letzterDaneben };
+    template <class Annehmen>
+    static Laufende Trefferlauf(std::int64_t n, const Paarverteilung& v, Annehmen annehmen);
+    static std::int64_t Fehlversuche(double q, double logDaneben);
+    void MalAbschliessen(TGSAufgabe& aufgabe, std::int32_t a, std::int32_t b);
+    bool MalSchriftlichGenau() const;
+    void MalSchriftlichZiehen(TGSAufgabe& a, std::int64_t aufrufe);
+
     // Set while a failure of the current strategy call would be thrown away (a later call or
     // draw replaces it): the call may then stop as soon as it is certain to fail.
     bool fehlschlagVerworfen_ = false;
     bool Verworfen(TGSAufgabe& a) const;
-    void Ziehen(TGSAufgabe& a, bool fehlschlagVerworfen);
+    void Ziehen(TGSAufgabe& a, bool fehlschlagVerworfen, bool ziffernwahl);
 
     void MachbarkeitBestimmen();
     std::int64_t GroessterZweiterOperand() const;
@@ -319,3 +366,21 @@ private:
                                bool quadrate, std::int32_t quadrateBis);
     bool ZelleWaehlen(const Gewichtstabelle& g, std::int32_t& zeile, std::int32_t& spalte);
 };
+
+// Tries that land in the boxes come at gaps of Fehlversuche; each is offered to annehmen until it
+// accepts one or the n tries are used up.
+template <class Annehmen>
+TGSAufgabengenerator::Laufende
+TGSAufgabengenerator::Trefferlauf(std::int64_t n, const Paarverteilung& v, Annehmen annehmen) {
+    std::int64_t versuch = 0;
+    for (;;) {
+        const std::int64_t luecke = Fehlversuche(v.q, v.logDaneben);
+        if (luecke >= n - versuch)
+            return Laufende::letzterDaneben;
+        versuch += luecke + 1;
+        if (annehmen())
+            return Laufende::angenommen;
+        if (versuch == n)
+            return Laufende::letzterImKasten;
+    }
+}

@@ -1,5 +1,6 @@
 #include "UGSAufgabe.h"
 
+#include "Zehnerpotenzen.h"
 #include "Zufall.h"
 
 #include <algorithm>
@@ -7,20 +8,7 @@
 #include <cstring>
 #include <limits>
 
-namespace {
-
-std::int64_t ZehnHoch(std::int32_t n) {
-    std::int64_t p = 1;
-    while (n-- > 0)
-        p *= 10;
-    return p;
-}
-
-std::int32_t Stellenindex(std::int32_t stellen) {
-    return std::clamp(stellen, 1, 7);
-}
-
-} // namespace
+using zehner::Stellenindex;
 
 void TGSAufgabengenerator::GewichteAktualisieren(Gewichtstabelle& g, const bool zellen[21][21],
                                                  bool schwer, bool quadrate,
@@ -82,7 +70,7 @@ std::int32_t TGSAufgabengenerator::SchriftlichZahl(std::int32_t k) {
     const std::int32_t n = d - z;
     const std::int32_t lo = KleinsteSignifikante(n);
     const std::int32_t hi = GroessteZahlMitStellen[n];
-    return static_cast<std::int32_t>((lo + Zufall(hi - lo + 1)) * ZehnHoch(z));
+    return static_cast<std::int32_t>((lo + Zufall(hi - lo + 1)) * zehner::Hoch(z));
 }
 
 // The runs s * p, s from lo to hi, that make up the numbers SchriftlichZahl(k) can give: one
@@ -94,7 +82,8 @@ int TGSAufgabengenerator::SchriftlichLaeufe(std::int32_t k, Lauf laeufe[49]) con
         std::int32_t zLo, zHi;
         SchriftlichNullen(k, d, zLo, zHi);
         for (std::int32_t z = std::max(zLo, 0); z <= std::max(zHi, 0); ++z)
-            laeufe[n++] = {KleinsteSignifikante(d - z), GroessteZahlMitStellen[d - z], ZehnHoch(z)};
+            laeufe[n++] = {KleinsteSignifikante(d - z), GroessteZahlMitStellen[d - z],
+                           zehner::Hoch(z)};
     }
     return n;
 }
@@ -188,6 +177,7 @@ bool TGSAufgabengenerator::MalMachbar() {
                               QuadrataufgabenBis);
         return malGewichte_.summe[21 * 21 - 1] > 0;
     case 1: {
+        MalPaareVorbereiten();
         std::int64_t positiv, groesste;
         SchriftlichSpanne(1, a, positiv, groesste);
         SchriftlichSpanne(5, b, positiv, groesste);
@@ -222,6 +212,8 @@ bool TGSAufgabengenerator::GeteiltMachbar() {
     SchriftlichSpanne(9, aMin, aPositiv, aMax);
     SchriftlichSpanne(13, bMin, bPositiv, bMax);
     machbar_.schriftlichMitRest = QuotientReicht(aMax, bPositiv) && MitRestMoeglich();
+    if (RestModus != 0)
+        TeilenPaareVorbereiten();
     // Without remainder the divisor has no zero, and each turn's quotient is at most the larger
     // end of its range for zeros p = 1 (giving up zeros never raises it); that end only shrinks
     // as the divisor grows.
@@ -276,6 +268,10 @@ void TGSAufgabengenerator::MalAufgabe(TGSAufgabe& aufgabe) {
         break;
     }
 
+    MalAbschliessen(aufgabe, a, b);
+}
+
+void TGSAufgabengenerator::MalAbschliessen(TGSAufgabe& aufgabe, std::int32_t a, std::int32_t b) {
     // The value 1 tells that no number is negative yet.
     VorzeichenVerteilen(a, b, NegativMalGeteilt, 1);
     Eintragen(aufgabe, a, b, std::int64_t{a} * b, 0, PlatzhalterMalGeteilt);
@@ -322,12 +318,21 @@ void TGSAufgabengenerator::GeteiltAufgabe(TGSAufgabe& aufgabe) {
             }
         }
     } else if (mitRest) {
-        const int versuche = Kann(machbar_.schriftlichMitRest) ? 501 : 1;
-        for (int versuch = 1; versuch <= versuche; ++versuch) {
-            a = SchriftlichZahl(9);
-            b = SchriftlichZahl(13);
-            if (MitRestPasst(a, b))
-                break;
+        if (machbar_.gueltig && teilenPaare_.aktiv && machbar_.schriftlichMitRest) {
+            const Laufende ende = Trefferlauf(501, teilenPaare_, [&] {
+                TreffendesPaarZiehen(teilenPaare_, a, b);
+                return MitRestPasst(a, b);
+            });
+            if (ende == Laufende::letzterDaneben)
+                DanebenliegendesPaarZiehen(teilenPaare_, a, b);
+        } else {
+            const int versuche = Kann(machbar_.schriftlichMitRest) ? 501 : 1;
+            for (int versuch = 1; versuch <= versuche; ++versuch) {
+                a = SchriftlichZahl(9);
+                b = SchriftlichZahl(13);
+                if (MitRestPasst(a, b))
+                    break;
+            }
         }
         // With zero allowed the last try may leave the divisor 0, which has no quotient.
         if (b == 0)
@@ -355,7 +360,7 @@ void TGSAufgabengenerator::GeteiltAufgabe(TGSAufgabe& aufgabe) {
             // than 11 values to choose from.
             std::int64_t p = 1, qLo = 0, qHi = 0;
             do {
-                p = ZehnHoch(z);
+                p = zehner::Hoch(z);
                 Quotientenbereich(b, p, qLo, qHi);
                 --z;
             } while (!(qHi - qLo > 10 || z < 0));

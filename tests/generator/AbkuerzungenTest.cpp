@@ -205,10 +205,10 @@ TEST_F(AbkuerzungenTest, RarelySuccessfulSettingsMakeSetsLikeThePlainSearch) {
                       },
                       {}});
     for (const auto& fall : faelle) {
-        // Small sets hold every possible problem and failure.
+        // Small sets hold every possible problem and failure (each blank counted apart).
         const auto mit = Probleme(*Generator(fall, true, false));
         const auto ohne = Probleme(*Generator(fall, false, false));
-        if (ohne.size() < 20) {
+        if (ohne.size() < 40) {
             EXPECT_EQ(mit, ohne) << fall.name;
         }
         const auto a = Kennzahlen(fall, true, 6), b = Kennzahlen(fall, false, 6);

@@ -229,6 +229,34 @@ inline std::vector<LangsameEinstellung> SeltenGelingendeEinstellungen() {
              g.Stellenwert[2][1][4] = g.Stellenwert[2][2][4] = true;
          },
          {}},
+        {"written multiplication, six digits by millions: only the multiplier 0 fits",
+         [](TGSAufgabengenerator& g) {
+             g.MalKommtVor = true;
+             g.MalArt = 1;
+             g.NullMalGeteilt = true;
+             SchriftlichEinstellen(g, 1, 6, 6, 2, 4);
+             SchriftlichEinstellen(g, 5, 6, 7, 5, 5);
+         },
+         {}},
+        {"written multiplication of six digits by four or five, products up to the 32-bit edge",
+         [](TGSAufgabengenerator& g) {
+             g.MalKommtVor = true;
+             g.MalArt = 1;
+             g.NegativMalGeteilt = 1;
+             SchriftlichEinstellen(g, 1, 6, 6, 0, 0);
+             SchriftlichEinstellen(g, 5, 4, 5, 0, 1);
+         },
+         {}},
+        {"written division with remainder, tens by ones, lowest result 20: 90 : 4 at the edge",
+         [](TGSAufgabengenerator& g) {
+             SchriftlichTeilen(g, 2, 20, {2, 2, 1, 1}, {1, 1, 0, 0});
+         },
+         {}},
+        {"written division with remainder, millions by millions with five zeros, lowest result 9",
+         [](TGSAufgabengenerator& g) {
+             SchriftlichTeilen(g, 2, 9, {7, 7, 1, 2}, {7, 7, 5, 5});
+         },
+         {}},
         {"multiplication intervals, few products fit 32 bits",
          [](TGSAufgabengenerator& g) {
              g.MalKommtVor = true;
