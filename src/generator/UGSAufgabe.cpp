@@ -72,8 +72,13 @@ void TGSAufgabengenerator::ErzeugeAufgabenmenge() {
     const bool scheiternTrivial = machbar_.gueltig && IstTrivial(TGSAufgabe{});
     // The same holds when every problem, failed or not, is trivial: the last of 31 draws is
     // distributed like the first.
-    const bool allesTrivial = machbar_.gueltig && scheiternTrivial && MinimalwertAktiv &&
-                              Minimalwert > GroessterZweiterOperand();
+    bool jedeTrivial = true;
+    const bool an[4] = {PlusKommtVor, MinusKommtVor, MalKommtVor, GeteiltKommtVor};
+    for (int s = 0; s < 4; ++s)
+        jedeTrivial = jedeTrivial && (!an[s] || !machbar_.strategie[s] || machbar_.nurTrivial[s]);
+    const bool allesTrivial =
+        machbar_.gueltig && scheiternTrivial &&
+        (jedeTrivial || (MinimalwertAktiv && Minimalwert > GroessterZweiterOperand()));
     const int zuege =
         machbar_.gueltig && (machbar_.zugScheitert || allesTrivial) ? 1 : MaxZuegeJeRunde;
     for (int runde = 1; runde <= MaxRunden && Naechste <= MaxAufgaben; ++runde) {
@@ -163,6 +168,7 @@ std::string TGSAufgabengenerator::Einstellungsfehler() const {
 void TGSAufgabengenerator::MachbarkeitBestimmen() {
     machbar_ = Machbarkeit{};
     malPaare_.aktiv = teilenPaare_.aktiv = false;
+    kombiwahl_[0].genau = kombiwahl_[1].genau = false;
     stellenwertwahl_[0].genau = stellenwertwahl_[1].genau = false;
     if (!Abkuerzungen)
         return;
@@ -224,6 +230,8 @@ void TGSAufgabengenerator::Ziehen(TGSAufgabe& a, bool fehlschlagVerworfen, bool 
             stellenwertAufrufe_ = genau ? MaxStrategieAufrufe : 1;
             if (s == 2 && MalSchriftlichGenau()) {
                 MalSchriftlichZiehen(a, MaxStrategieAufrufe);
+            } else if (KombiGenau(s)) {
+                KombiZiehen(s == 1, a, machbar_.gueltig && fehlschlagVerworfen);
             } else {
                 for (int aufruf = 1; aufruf <= aufrufe; ++aufruf) {
                     fehlschlagVerworfen_ =

@@ -199,6 +199,7 @@ private:
         bool kombi[2][8][8] = {};         // combination mode: the pair of kinds can give a problem
         bool schriftlichMitRest = false;  // written division: a try with remainder can be accepted
         bool schriftlichOhneRest = false; // written division: the lowest quotient can be met
+        bool nurTrivial[4] = {};          // every problem the strategy can make is trivial
     };
     Machbarkeit machbar_;
     // Smallest candidate second operand by [subtraction][kind][first operand mod 100]; -2 not yet
@@ -317,7 +318,29 @@ private:
     bool Kann(bool machbar) const { return !machbar_.gueltig || machbar; }
     std::string Einstellungsfehler() const;
     bool PlusMinusMachbar(bool minus);
-    bool KombiMachbar(bool minus, Operandenart ka, Operandenart kb, bool& ersterMoeglich);
+    void KombiZaehlen(bool minus, Operandenart ka, Operandenart kb);
+
+    // Combination mode sampled exactly where calls rarely succeed. A call succeeds exactly when
+    // its first attempt draws a first operand that has a candidate: the first of the acceptable
+    // draws is any acceptable first operand alike, and each candidate is alike.
+    struct Kombiwahl {
+        bool genau = false;
+        double p = 0;        // chance that one call succeeds
+        double bis[57] = {}; // running chances of success through list entry i (1-based)
+    };
+    Kombiwahl kombiwahl_[2];
+    // The first operands of kind [ka] that a call accepts and finds a candidate for [kb], and
+    // the chance that a call with these kinds succeeds.
+    std::vector<std::int16_t> kombiGute_[2][8][8];
+    double kombiErfolg_[2][8][8] = {};
+    void KombiwahlVorbereiten(bool minus);
+    bool KombiGenau(int strategie) const;
+    void KombiErfolgZiehen(bool minus, TGSAufgabe& aufgabe);
+    void KombiZiehen(bool minus, TGSAufgabe& a, bool fehlschlagVerworfen);
+    bool KombiNurTrivial(bool minus);
+    bool PaarTrivial(std::int64_t a, std::int64_t b, std::uint8_t negativ) const;
+    void PlusAbschliessen(TGSAufgabe& aufgabe, std::int32_t a, std::int32_t b);
+    void MinusAbschliessen(TGSAufgabe& aufgabe, std::int32_t a, std::int32_t b);
     bool AlleMachbar(bool minus, bool& ersterMoeglich);
     bool MalMachbar();
     bool GeteiltMachbar();

@@ -3,6 +3,7 @@
 #include "Zufall.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -190,22 +191,33 @@ std::int64_t TGSAufgabengenerator::MinusAlleGrenze(std::int64_t a) const {
     return NegativPlusMinus == 0 ? a - KleinsterOperand : 999;
 }
 
-// A combination gives a problem when some first operand of its kind is accepted and has a
-// candidate below its limit; the first attempt of a call then succeeds with some chance.
-bool TGSAufgabengenerator::KombiMachbar(bool minus, Operandenart ka, Operandenart kb,
-                                        bool& ersterMoeglich) {
-    ersterMoeglich = false;
-    for (std::int32_t a = 0; a < 1000; ++a) {
-        if (!KannZahlDerArt(a, ka) ||
-            !(minus ? MinusKombiErsterPasst(a, kb) : PlusKombiErsterPasst(a, kb)))
+// Which first operands of kind ka a combination accepts, and which of them have a candidate
+// below their limit; from these the chance that a call with the kinds succeeds.
+void TGSAufgabengenerator::KombiZaehlen(bool minus, Operandenart ka, Operandenart kb) {
+    std::vector<std::int16_t>& gute = kombiGute_[minus][ka][kb];
+    gute.clear();
+    std::int32_t art = 0, annehmbar = 0;
+    for (std::int16_t a = 0; a < 1000; ++a) {
+        if (!KannZahlDerArt(a, ka))
             continue;
-        ersterMoeglich = true;
-        const std::int64_t grenze = minus ? MinusKombiGrenze(a, kb) : PlusKombiGrenze(a, kb);
+        ++art;
+        if (!(minus ? MinusKombiErsterPasst(a, kb) : PlusKombiErsterPasst(a, kb)))
+            continue;
+        ++annehmbar;
+        const std::int64_t grenze =
+            std::min<std::int64_t>(minus ? MinusKombiGrenze(a, kb) : PlusKombiGrenze(a, kb), 1000);
         const std::int32_t kleinster = KleinsterKandidat(minus, a, kb);
-        if (kleinster >= 0 && kleinster <= grenze)
-            return true;
+        if (grenze >= 0 && kleinster >= 0 && kleinster <= grenze)
+            gute.push_back(a);
     }
-    return false;
+    machbar_.kombiErster[minus][ka][kb] = annehmbar > 0;
+    machbar_.kombi[minus][ka][kb] = !gute.empty();
+    // Addition draws its first operand up to 30 times, subtraction up to 100 times.
+    const double zuege = minus ? 100 : 30;
+    kombiErfolg_[minus][ka][kb] = annehmbar == 0
+                                      ? 0
+                                      : -std::expm1(zuege * std::log1p(-double(annehmbar) / art)) *
+                                            static_cast<double>(gute.size()) / annehmbar;
 }
 
 // The rules on the first operand see only its last two digits, and a larger one leaves a larger
@@ -241,17 +253,8 @@ bool TGSAufgabengenerator::PlusMinusMachbar(bool minus) {
     }
     if (!NurKombination)
         return AlleMachbar(minus, machbar_.alleErster[minus]);
-    const Kombi* liste = minus ? MinusKombinationen : PlusKombinationen;
-    const std::int32_t anzahl = minus ? MinusKombinationenAnzahl : PlusKombinationenAnzahl;
-    bool machbar = false;
-    for (std::int32_t i = 1; i <= anzahl; ++i) {
-        const Kombi k = liste[i];
-        bool& kombi = machbar_.kombi[minus][k.erste][k.zweite];
-        kombi =
-            KombiMachbar(minus, k.erste, k.zweite, machbar_.kombiErster[minus][k.erste][k.zweite]);
-        machbar = machbar || kombi;
-    }
-    return machbar;
+    KombiwahlVorbereiten(minus);
+    return kombiwahl_[minus].p > 0;
 }
 
 void TGSAufgabengenerator::PlusAufgabe(TGSAufgabe& aufgabe) {
@@ -319,6 +322,10 @@ void TGSAufgabengenerator::PlusAufgabe(TGSAufgabe& aufgabe) {
         }
     }
 
+    PlusAbschliessen(aufgabe, a, b);
+}
+
+void TGSAufgabengenerator::PlusAbschliessen(TGSAufgabe& aufgabe, std::int32_t a, std::int32_t b) {
     // Only the sign of the value matters, so a sum beyond 32 bits is passed as its sign.
     const std::int64_t summe = std::int64_t{a} + b;
     VorzeichenVerteilen(a, b, NegativPlusMinus, summe >= 0 ? 0 : -1);
@@ -384,7 +391,115 @@ void TGSAufgabengenerator::MinusAufgabe(TGSAufgabe& aufgabe) {
         }
     }
 
+    MinusAbschliessen(aufgabe, a, b);
+}
+
+void TGSAufgabengenerator::MinusAbschliessen(TGSAufgabe& aufgabe, std::int32_t a, std::int32_t b) {
     const std::int64_t differenz = std::int64_t{a} - b;
     VorzeichenVerteilen(a, b, NegativPlusMinus, differenz >= 0 ? 0 : -1);
     Eintragen(aufgabe, a, b, std::int64_t{a} - b, 0, PlatzhalterPlusMinus);
+}
+
+// Where calls rarely succeed, whether any of the 99 calls of a draw succeeds is decided at once.
+void TGSAufgabengenerator::KombiwahlVorbereiten(bool minus) {
+    Kombiwahl& w = kombiwahl_[minus];
+    const Kombi* liste = minus ? MinusKombinationen : PlusKombinationen;
+    const std::int32_t anzahl = minus ? MinusKombinationenAnzahl : PlusKombinationenAnzahl;
+    bool gezaehlt[8][8] = {};
+    double summe = 0;
+    for (std::int32_t i = 1; i <= anzahl; ++i) {
+        const Kombi k = liste[i];
+        if (!gezaehlt[k.erste][k.zweite])
+            KombiZaehlen(minus, k.erste, k.zweite);
+        gezaehlt[k.erste][k.zweite] = true;
+        w.bis[i] = summe += kombiErfolg_[minus][k.erste][k.zweite];
+    }
+    w.p = anzahl > 0 ? summe / anzahl : 0;
+    w.genau = w.p > 0 && w.p < 0.5;
+    machbar_.nurTrivial[minus] = KombiNurTrivial(minus);
+}
+
+bool TGSAufgabengenerator::KombiGenau(int strategie) const {
+    return machbar_.gueltig && strategie < 2 && NurKombination && !NurStellenwerte &&
+           kombiwahl_[strategie].genau;
+}
+
+// A successful call: its kinds by their chance of success, then an accepted first operand that
+// has a candidate, then the candidate.
+void TGSAufgabengenerator::KombiErfolgZiehen(bool minus, TGSAufgabe& aufgabe) {
+    StrategieBeginnen(aufgabe, minus ? 1 : 0, NullKommtVor);
+    const Kombiwahl& w = kombiwahl_[minus];
+    const Kombi* liste = minus ? MinusKombinationen : PlusKombinationen;
+    const std::int32_t anzahl = minus ? MinusKombinationenAnzahl : PlusKombinationenAnzahl;
+    const double ziel = ZufallAnteil() * w.bis[anzahl];
+    std::int32_t i = 1;
+    while (i < anzahl && w.bis[i] <= ziel)
+        ++i;
+    const Kombi k = liste[i];
+    const auto& gute = kombiGute_[minus][k.erste][k.zweite];
+    const std::int32_t a = gute[static_cast<std::size_t>(Zufall(static_cast<int>(gute.size())))];
+    const std::int64_t grenze =
+        minus ? MinusKombiGrenze(a, k.zweite) : PlusKombiGrenze(a, k.zweite);
+    std::int32_t b = 0;
+    KandidatZiehen(minus, a, static_cast<std::int32_t>(std::min<std::int64_t>(grenze, 1000)),
+                   k.zweite, b);
+    if (minus)
+        MinusAbschliessen(aufgabe, a, b);
+    else
+        PlusAbschliessen(aufgabe, a, b);
+}
+
+// The 99 calls of a draw: all fail with the chance (1 - p)^99, and the last failure stands.
+void TGSAufgabengenerator::KombiZiehen(bool minus, TGSAufgabe& a, bool fehlschlagVerworfen) {
+    if (ZufallTreffer(-std::expm1(99 * std::log1p(-kombiwahl_[minus].p)))) {
+        KombiErfolgZiehen(minus, a);
+        return;
+    }
+    // A call that fails, drawn as calls are, until one fails.
+    do {
+        fehlschlagVerworfen_ = fehlschlagVerworfen;
+        if (minus)
+            MinusAufgabe(a);
+        else
+            PlusAufgabe(a);
+    } while (a.Meldung.empty());
+    fehlschlagVerworfen_ = false;
+}
+
+// Whether a and b, with any signs the settings give them, make only trivial problems.
+bool TGSAufgabengenerator::PaarTrivial(std::int64_t a, std::int64_t b, std::uint8_t negativ) const {
+    auto trivial = [&](std::int64_t ergebnis) {
+        TGSAufgabe p;
+        p.Operand1 = static_cast<std::int32_t>(a);
+        p.Operand2 = static_cast<std::int32_t>(b);
+        p.Ergebnis = static_cast<std::int32_t>(ergebnis);
+        return IstTrivial(p);
+    };
+    return trivial(a + b) && (negativ == 0 || trivial(a - b));
+}
+
+// Every problem of the combinations is trivial; looked at only where they are few.
+bool TGSAufgabengenerator::KombiNurTrivial(bool minus) {
+    if (!MinimalwertAktiv && !Keine10HochN)
+        return false;
+    const Kombi* liste = minus ? MinusKombinationen : PlusKombinationen;
+    const std::int32_t anzahl = minus ? MinusKombinationenAnzahl : PlusKombinationenAnzahl;
+    std::int64_t geprueft = 0;
+    for (std::int32_t i = 1; i <= anzahl; ++i) {
+        const Kombi k = liste[i];
+        for (const std::int32_t a : kombiGute_[minus][k.erste][k.zweite]) {
+            const std::int64_t grenze = std::min<std::int64_t>(
+                minus ? MinusKombiGrenze(a, k.zweite) : PlusKombiGrenze(a, k.zweite), 1000);
+            const Kandidatenregel regel = Regel(minus, a, k.zweite);
+            for (std::int32_t b = 0; b <= grenze; ++b) {
+                if (!regel.passt(b))
+                    continue;
+                // The sign of b decides between sum and difference, so both are looked at.
+                const std::int64_t zweiter = minus ? -std::int64_t{b} : b;
+                if (!PaarTrivial(a, zweiter, NegativPlusMinus) || ++geprueft > 20000)
+                    return false;
+            }
+        }
+    }
+    return true;
 }

@@ -217,4 +217,53 @@ TEST_F(AbkuerzungenTest, RarelySuccessfulSettingsMakeSetsLikeThePlainSearch) {
     }
 }
 
+// When every problem the settings allow is trivial, a turn keeps its first draw instead of drawing
+// 31 times; where only some are trivial, it must still draw again.
+TEST_F(AbkuerzungenTest, TrivialProblemsComeAsOftenAsInThePlainSearch) {
+    const LangsameEinstellung faelle[] = {
+        {"addition HTO+O up to 112: only 111 + 1, trivial",
+         [](TGSAufgabengenerator& g) {
+             PlusMinusEinstellen(g, false, 112);
+             g.NurKombination = true;
+             g.Kombination[7][1] = true;
+         },
+         {}},
+        {"addition TO+TO up to 40: 11 + 19 = 30 trivial, 11 + 11 not",
+         [](TGSAufgabengenerator& g) {
+             PlusMinusEinstellen(g, false, 40);
+             g.NurKombination = true;
+             g.Kombination[3][3] = true;
+         },
+         {}},
+        {"subtraction TO-O up to 30, negative numbers: every problem has a one-digit number",
+         [](TGSAufgabengenerator& g) {
+             PlusMinusEinstellen(g, true, 30);
+             g.NegativPlusMinus = 1;
+             g.NurKombination = true;
+             g.Kombination[3][1] = true;
+         },
+         {}},
+    };
+    for (const auto& fall : faelle) {
+        const auto mit = Probleme(*Generator(fall, true, true));
+        const auto ohne = Probleme(*Generator(fall, false, true));
+        if (ohne.size() < 40) {
+            EXPECT_EQ(mit, ohne) << fall.name;
+            continue;
+        }
+        auto trivialAnteil = [&](bool abkuerzen) {
+            double anteil = 0;
+            for (int i = 0; i < 3; ++i) {
+                const auto g = Generator(fall, abkuerzen, true);
+                int trivial = 0;
+                for (int k = 1; k <= g->Anzahl; ++k)
+                    trivial += g->IstTrivial(g->Aufgaben[k]);
+                anteil += double(trivial) / g->Anzahl / 3;
+            }
+            return anteil;
+        };
+        EXPECT_NEAR(trivialAnteil(true), trivialAnteil(false), 0.05) << fall.name;
+    }
+}
+
 } // namespace
