@@ -183,6 +183,7 @@ void TGSAufgabengenerator::MachbarkeitBestimmen() {
             machbar_.strategie[s] = s < 2    ? PlusMinusMachbar(s == 1)
                                     : s == 2 ? MalMachbar()
                                              : GeteiltMachbar();
+            machbar_.nurTrivial[s] = NurTrivial(s);
             irgendeine = irgendeine || machbar_.strategie[s];
         }
     }

@@ -230,6 +230,10 @@ private:
         bool genau = false; // sample exactly instead of trying
         bool minus = false;
         double p = 0; // chance that one try is accepted
+        // Where the operands have few values, every accepted pair with its running chance.
+        std::vector<std::int32_t> listeA, listeB;
+        std::vector<double> listeBis;
+        bool nurTrivial = false; // every accepted pair makes a trivial problem
         // Digit pairs of place k with the same sum (difference) t and the same zero digits
         // (bit 0: first operand's digit is not 0, bit 1: second's), their chance together, and
         // where they stand in paare.
@@ -254,6 +258,8 @@ private:
     // How many strategy calls the current place-value call stands for.
     std::int32_t stellenwertAufrufe_ = 1;
     void StellenwertwahlVorbereiten(bool minus);
+    void StellenwertListeBilden(Stellenwertwahl& w);
+    void StellenwertWerte(std::int32_t o, std::vector<std::int32_t>& werte) const;
     int StellenwertLage(bool minus, std::int64_t lo, std::int64_t hi) const;
     double StellenwertMasse(Stellenwertwahl& w, int k, std::int64_t h, bool nullA, bool nullB);
     void StellenwertPaarZiehen(Stellenwertwahl& w, std::int32_t& a, std::int32_t& b);
@@ -339,6 +345,12 @@ private:
     void KombiZiehen(bool minus, TGSAufgabe& a, bool fehlschlagVerworfen);
     bool KombiNurTrivial(bool minus);
     bool PaarTrivial(std::int64_t a, std::int64_t b, std::uint8_t negativ) const;
+    // Rules that make every problem of a strategy trivial: one of its numbers always is.
+    bool NurTrivial(int strategie);
+    bool ZahlTrivial(std::int64_t x) const;
+    bool LaufTrivial(std::int64_t lo, std::int64_t hi, std::int64_t p) const;
+    bool ArtTrivial(Operandenart k) const;
+    bool GewichteTrivial(const Gewichtstabelle& g, bool zeile) const;
     void PlusAbschliessen(TGSAufgabe& aufgabe, std::int32_t a, std::int32_t b);
     void MinusAbschliessen(TGSAufgabe& aufgabe, std::int32_t a, std::int32_t b);
     bool AlleMachbar(bool minus, bool& ersterMoeglich);

@@ -416,7 +416,6 @@ void TGSAufgabengenerator::KombiwahlVorbereiten(bool minus) {
     }
     w.p = anzahl > 0 ? summe / anzahl : 0;
     w.genau = w.p > 0 && w.p < 0.5;
-    machbar_.nurTrivial[minus] = KombiNurTrivial(minus);
 }
 
 bool TGSAufgabengenerator::KombiGenau(int strategie) const {

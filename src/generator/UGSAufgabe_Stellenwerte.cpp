@@ -167,7 +167,76 @@ void TGSAufgabengenerator::StellenwertwahlVorbereiten(bool minus) {
     }
     merkLeeren();
     w.p = StellenwertMasse(w, 7, 0, true, true);
-    w.genau = machbar_.stellenwert[minus] && w.p < SeltenAb;
+    StellenwertListeBilden(w);
+    w.genau = machbar_.stellenwert[minus] && (w.p < SeltenAb || !w.listeBis.empty());
+}
+
+// Every value an operand's digits can make, in no particular order.
+void TGSAufgabengenerator::StellenwertWerte(std::int32_t o,
+                                            std::vector<std::int32_t>& werte) const {
+    werte.assign(1, 0);
+    for (int k = 1; k <= 7; ++k) {
+        std::int32_t lo, hi;
+        StellenwertZiffern(o, k, lo, hi);
+        if (hi == 0)
+            continue;
+        const std::size_t n = werte.size();
+        for (std::int32_t d = lo; d <= hi; ++d)
+            for (std::size_t i = 0; i < n; ++i)
+                werte.push_back(werte[i] + d * static_cast<std::int32_t>(Zehnerpotenz[k - 1]));
+        werte.erase(werte.begin(), werte.begin() + static_cast<std::ptrdiff_t>(n));
+    }
+}
+
+// Where the operands have few values, every accepted pair is listed with its chance, so that a
+// draw is one search in the list; the list also tells whether every problem is trivial.
+void TGSAufgabengenerator::StellenwertListeBilden(Stellenwertwahl& w) {
+    constexpr std::size_t HoechstensPaare = 20000;
+    w.listeA.clear();
+    w.listeB.clear();
+    w.listeBis.clear();
+    w.nurTrivial = false;
+    std::vector<std::int32_t> werte[3];
+    std::size_t anzahl[3] = {0, 1, 1};
+    for (int o = 1; o <= 2; ++o) {
+        for (int k = 1; k <= 7; ++k) {
+            std::int32_t lo, hi;
+            StellenwertZiffern(o, k, lo, hi);
+            if (hi > 0)
+                anzahl[o] *= static_cast<std::size_t>(hi - lo + 1);
+        }
+    }
+    // An operand whose every value is trivial makes every problem trivial.
+    for (int o = 1; o <= 2 && !w.nurTrivial; ++o) {
+        if (anzahl[o] > HoechstensPaare)
+            continue;
+        StellenwertWerte(o, werte[o]);
+        w.nurTrivial = std::all_of(werte[o].begin(), werte[o].end(),
+                                   [&](std::int32_t v) { return ZahlTrivial(v); });
+    }
+    if (anzahl[1] * anzahl[2] > HoechstensPaare)
+        return;
+    StellenwertWerte(1, werte[1]);
+    StellenwertWerte(2, werte[2]);
+    bool nurTrivial = true;
+    double summe = 0;
+    for (const std::int32_t x : werte[1]) {
+        for (const std::int32_t y : werte[2]) {
+            const std::int64_t wert = w.minus ? std::int64_t{x} - y : std::int64_t{x} + y;
+            if (!StellenwertPasst(w.minus, wert))
+                continue;
+            summe += w.faktor[1][x != 0] / static_cast<double>(anzahl[1]) * w.faktor[2][y != 0] /
+                     static_cast<double>(anzahl[2]);
+            w.listeA.push_back(x);
+            w.listeB.push_back(y);
+            w.listeBis.push_back(summe);
+            // A subtraction without negative numbers takes the larger first.
+            const bool tauschen = w.minus && NegativPlusMinus == 0 && x < y;
+            const std::int64_t a = tauschen ? y : x, b = tauschen ? x : y;
+            nurTrivial = nurTrivial && PaarTrivial(a, w.minus ? -b : b, NegativPlusMinus);
+        }
+    }
+    w.nurTrivial = w.nurTrivial || nurTrivial;
 }
 
 // Chooses the places from the highest down, each digit pair with its chance times the chance
@@ -219,8 +288,18 @@ bool TGSAufgabengenerator::StellenwertVersuche(bool minus, std::int32_t& a, std:
         const double n = double{Versuche} * stellenwertAufrufe_;
         angenommen = ZufallTreffer(-std::expm1(n * std::log1p(-w.p)));
         a = b = 0;
-        if (angenommen)
+        if (angenommen && !w.listeBis.empty()) {
+            const double ziel = ZufallAnteil() * w.listeBis.back();
+            const auto i = std::min<std::size_t>(
+                static_cast<std::size_t>(
+                    std::upper_bound(w.listeBis.begin(), w.listeBis.end(), ziel) -
+                    w.listeBis.begin()),
+                w.listeBis.size() - 1);
+            a = w.listeA[i];
+            b = w.listeB[i];
+        } else if (angenommen) {
             StellenwertPaarZiehen(w, a, b);
+        }
     } else {
         const int versuche = Kann(machbar_.stellenwert[minus]) ? Versuche : 1;
         for (int versuch = 1; versuch <= versuche && !angenommen; ++versuch) {

@@ -243,6 +243,62 @@ TEST_F(AbkuerzungenTest, TrivialProblemsComeAsOftenAsInThePlainSearch) {
              g.Kombination[3][1] = true;
          },
          {}},
+        {"place values: tens and ones plus tens, every second operand a multiple of ten",
+         [](TGSAufgabengenerator& g) {
+             PlusMinusEinstellen(g, false, 1000);
+             g.NurStellenwerte = true;
+             g.Stellenwert[1][1][1] = g.Stellenwert[1][1][2] = true;
+             g.Stellenwert[2][1][2] = true;
+         },
+         {}},
+        {"place values: tens and ones minus tens and ones up to 30, some trivial",
+         [](TGSAufgabengenerator& g) {
+             PlusMinusEinstellen(g, true, 30);
+             g.NurStellenwerte = true;
+             for (int o = 1; o <= 2; ++o)
+                 g.Stellenwert[o][1][1] = g.Stellenwert[o][1][2] = true;
+         },
+         {}},
+        {"times table rows 1 to 9 and 10 x 10: every problem has a one-digit number or 10",
+         [](TGSAufgabengenerator& g) {
+             g.MalKommtVor = true;
+             for (int r = 1; r <= 9; ++r)
+                 for (int m = 1; m <= 10; ++m)
+                     g.MalTabelle[r][m] = true;
+             g.Quadrataufgaben = true;
+             g.QuadrataufgabenBis = 10;
+         },
+         {}},
+        {"times table rows 11 to 20: 11 x 12 is not trivial",
+         [](TGSAufgabengenerator& g) {
+             g.MalKommtVor = true;
+             for (int r = 11; r <= 20; ++r)
+                 for (int m = 1; m <= 20; ++m)
+                     g.MalTabelle[r][m] = true;
+         },
+         {}},
+        {"written multiplication, six digits by millions: only the multiplier 0 fits",
+         [](TGSAufgabengenerator& g) {
+             g.MalKommtVor = true;
+             g.MalArt = 1;
+             g.NullMalGeteilt = true;
+             SchriftlichEinstellen(g, 1, 6, 6, 2, 4);
+             SchriftlichEinstellen(g, 5, 6, 7, 5, 5);
+         },
+         {}},
+        {"written division by one digit, remainder yes",
+         [](TGSAufgabengenerator& g) {
+             SchriftlichTeilen(g, 1, 3, {1, 2, 0, 0}, {1, 1, 0, 0});
+         },
+         {}},
+        {"division by rows 2 to 5",
+         [](TGSAufgabengenerator& g) {
+             g.GeteiltKommtVor = true;
+             for (int d = 2; d <= 5; ++d)
+                 for (int q = 1; q <= 10; ++q)
+                     g.GeteiltTabelle[d][q] = true;
+         },
+         {}},
     };
     for (const auto& fall : faelle) {
         const auto mit = Probleme(*Generator(fall, true, true));

@@ -1,0 +1,105 @@
+// Settings under which every problem is trivial: then a turn's 31 draws all come out trivial,
+// and the last is distributed like the first, so one draw is enough. A problem is trivial when
+// one of its numbers is, so a strategy makes only trivial problems when one of its operands
+// always is. Every rule here is one-sided: "false" only means the shortcut is not taken.
+#include "UGSAufgabe.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+// A number trivial by itself: below the smallest value, or k * 10^n with k <= 9.
+bool TGSAufgabengenerator::ZahlTrivial(std::int64_t x) const {
+    x = std::llabs(x);
+    if (MinimalwertAktiv && x < Minimalwert)
+        return true;
+    if (!Keine10HochN)
+        return false;
+    while (x >= 10 && x % 10 == 0)
+        x /= 10;
+    return x <= 9;
+}
+
+// Every s * p for s from lo to hi (not negative) is trivial; long runs are not looked through.
+bool TGSAufgabengenerator::LaufTrivial(std::int64_t lo, std::int64_t hi, std::int64_t p) const {
+    if (MinimalwertAktiv && hi * p < Minimalwert)
+        return true;
+    if (!Keine10HochN || hi - lo > 200)
+        return false;
+    for (std::int64_t s = lo; s <= hi; ++s)
+        if (!ZahlTrivial(s * p))
+            return false;
+    return true;
+}
+
+bool TGSAufgabengenerator::ArtTrivial(Operandenart k) const {
+    for (std::int32_t v = 0; v < 1000; ++v)
+        if (KannZahlDerArt(v, k) && !ZahlTrivial(v))
+            return false;
+    return true;
+}
+
+// Every row (zeile) or every column of the cells with a weight is trivial.
+bool TGSAufgabengenerator::GewichteTrivial(const Gewichtstabelle& g, bool zeile) const {
+    std::int32_t vorher = 0;
+    for (int i = 0; i < 21 * 21; ++i) {
+        if (g.summe[i] > vorher && !ZahlTrivial(zeile ? i / 21 : i % 21))
+            return false;
+        vorher = g.summe[i];
+    }
+    return true;
+}
+
+// Called once the strategy's feasibility has been found, which prepares what is looked at here.
+bool TGSAufgabengenerator::NurTrivial(int strategie) {
+    if (!MinimalwertAktiv && !Keine10HochN)
+        return false;
+    switch (strategie) {
+    case 0:
+    case 1: {
+        const bool minus = strategie == 1;
+        if (NurStellenwerte)
+            return stellenwertwahl_[minus].nurTrivial;
+        return NurKombination && KombiNurTrivial(minus);
+    }
+    case 2:
+        switch (MalArt) {
+        case 0:
+            return GewichteTrivial(malGewichte_, true) || GewichteTrivial(malGewichte_, false);
+        case 1:
+            // Every product that fits lies in a box.
+            for (const Kasten& k : malPaare_.kaesten)
+                if (!LaufTrivial(k.e0, k.e1, malPaare_.erste[k.i].p) &&
+                    !LaufTrivial(k.z0, k.z1, malPaare_.zweite[k.j].p))
+                    return false;
+            return true;
+        case 2: {
+            // The magnitudes of a factor lie between these ends.
+            auto betraege = [&](std::int64_t von, std::int64_t bis) {
+                const std::int64_t lo = std::min(von, bis), hi = std::max(von, bis);
+                const std::int64_t klein =
+                    lo <= 0 && hi >= 0 ? 0 : std::min(std::llabs(lo), std::llabs(hi));
+                return LaufTrivial(klein, std::max(std::llabs(lo), std::llabs(hi)), 1);
+            };
+            return betraege(Faktor1Von, Faktor1Bis) || betraege(Faktor2Von, Faktor2Bis);
+        }
+        default:
+            for (int n = 1; n <= std::min(BesondereProdukteAnzahl, 8); ++n)
+                if (!ArtTrivial(BesondereProdukte[n][0]) && !ArtTrivial(BesondereProdukte[n][1]))
+                    return false;
+            return true;
+        }
+    default:
+        if (GeteiltArt == 0)
+            return GewichteTrivial(geteiltGewichte_, true);
+        {
+            // Both ways of a written division draw the divisor as SchriftlichZahl does.
+            Zahlenlauf laeufe[49];
+            double bis[49];
+            const int n = SchriftlichVerteilung(13, laeufe, bis);
+            for (int i = 0; i < n; ++i)
+                if (!LaufTrivial(laeufe[i].lo, laeufe[i].hi, laeufe[i].p))
+                    return false;
+            return true;
+        }
+    }
+}
