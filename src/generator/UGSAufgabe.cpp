@@ -169,6 +169,7 @@ void TGSAufgabengenerator::MachbarkeitBestimmen() {
     machbar_ = Machbarkeit{};
     malPaare_.aktiv = teilenPaare_.aktiv = false;
     kombiwahl_[0].genau = kombiwahl_[1].genau = false;
+    allewahl_[0].genau = allewahl_[1].genau = false;
     stellenwertwahl_[0].genau = stellenwertwahl_[1].genau = false;
     if (!Abkuerzungen)
         return;
@@ -231,8 +232,8 @@ void TGSAufgabengenerator::Ziehen(TGSAufgabe& a, bool fehlschlagVerworfen, bool 
             stellenwertAufrufe_ = genau ? MaxStrategieAufrufe : 1;
             if (s == 2 && MalSchriftlichGenau()) {
                 MalSchriftlichZiehen(a, MaxStrategieAufrufe);
-            } else if (KombiGenau(s)) {
-                KombiZiehen(s == 1, a, machbar_.gueltig && fehlschlagVerworfen);
+            } else if (PlusMinusGenau(s)) {
+                SeltenZiehen(s == 1, a, machbar_.gueltig && fehlschlagVerworfen);
             } else {
                 for (int aufruf = 1; aufruf <= aufrufe; ++aufruf) {
                     fehlschlagVerworfen_ =

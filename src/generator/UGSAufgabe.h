@@ -340,10 +340,34 @@ private:
     std::vector<std::int16_t> kombiGute_[2][8][8];
     double kombiErfolg_[2][8][8] = {};
     void KombiwahlVorbereiten(bool minus);
-    bool KombiGenau(int strategie) const;
     void KombiErfolgZiehen(bool minus, TGSAufgabe& aufgabe);
-    void KombiZiehen(bool minus, TGSAufgabe& a, bool fehlschlagVerworfen);
     bool KombiNurTrivial(bool minus);
+
+    // The same for all problems with crossing rules: a call succeeds exactly when it draws an
+    // acceptable first operand that has a candidate. Such first operands are listed up to
+    // Periode; beyond, whether a number is one depends only on its last two digits, so they are
+    // counted by those.
+    static constexpr std::int64_t Periode = 1200;
+    struct Allewahl {
+        bool genau = false;
+        double p = 0;
+        std::vector<std::int32_t> gute; // below Periode
+        std::int64_t ab = Periode;      // the counted ones lie from here to bis
+        std::int64_t bis = 0;
+        std::int64_t anzahl = 0; // all of them
+    };
+    Allewahl allewahl_[2];
+    void AllewahlVorbereiten(bool minus);
+    void AlleErfolgZiehen(bool minus, TGSAufgabe& aufgabe);
+    bool AlleNurTrivial(bool minus);
+    bool AlleGut(bool minus, std::int64_t a);
+    bool PaareNurTrivial(bool minus, const std::vector<std::int16_t>* erste,
+                         const std::vector<std::int32_t>* alle, Operandenart art,
+                         std::int64_t& geprueft);
+
+    // Draws whose calls rarely succeed, in combination mode or all problems.
+    bool PlusMinusGenau(int strategie) const;
+    void SeltenZiehen(bool minus, TGSAufgabe& a, bool fehlschlagVerworfen);
     bool PaarTrivial(std::int64_t a, std::int64_t b, std::uint8_t negativ) const;
     // Rules that make every problem of a strategy trivial: one of its numbers always is.
     bool NurTrivial(int strategie);

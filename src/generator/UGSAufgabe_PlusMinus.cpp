@@ -251,8 +251,10 @@ bool TGSAufgabengenerator::PlusMinusMachbar(bool minus) {
         StellenwertwahlVorbereiten(minus);
         return machbar_.stellenwert[minus];
     }
-    if (!NurKombination)
+    if (!NurKombination) {
+        AllewahlVorbereiten(minus);
         return AlleMachbar(minus, machbar_.alleErster[minus]);
+    }
     KombiwahlVorbereiten(minus);
     return kombiwahl_[minus].p > 0;
 }
@@ -418,9 +420,10 @@ void TGSAufgabengenerator::KombiwahlVorbereiten(bool minus) {
     w.genau = w.p > 0 && w.p < 0.5;
 }
 
-bool TGSAufgabengenerator::KombiGenau(int strategie) const {
-    return machbar_.gueltig && strategie < 2 && NurKombination && !NurStellenwerte &&
-           kombiwahl_[strategie].genau;
+bool TGSAufgabengenerator::PlusMinusGenau(int strategie) const {
+    if (!machbar_.gueltig || strategie >= 2 || NurStellenwerte)
+        return false;
+    return NurKombination ? kombiwahl_[strategie].genau : allewahl_[strategie].genau;
 }
 
 // A successful call: its kinds by their chance of success, then an accepted first operand that
@@ -449,9 +452,13 @@ void TGSAufgabengenerator::KombiErfolgZiehen(bool minus, TGSAufgabe& aufgabe) {
 }
 
 // The 99 calls of a draw: all fail with the chance (1 - p)^99, and the last failure stands.
-void TGSAufgabengenerator::KombiZiehen(bool minus, TGSAufgabe& a, bool fehlschlagVerworfen) {
-    if (ZufallTreffer(-std::expm1(99 * std::log1p(-kombiwahl_[minus].p)))) {
-        KombiErfolgZiehen(minus, a);
+void TGSAufgabengenerator::SeltenZiehen(bool minus, TGSAufgabe& a, bool fehlschlagVerworfen) {
+    const double p = NurKombination ? kombiwahl_[minus].p : allewahl_[minus].p;
+    if (ZufallTreffer(-std::expm1(99 * std::log1p(-p)))) {
+        if (NurKombination)
+            KombiErfolgZiehen(minus, a);
+        else
+            AlleErfolgZiehen(minus, a);
         return;
     }
     // A call that fails, drawn as calls are, until one fails.
@@ -477,28 +484,115 @@ bool TGSAufgabengenerator::PaarTrivial(std::int64_t a, std::int64_t b, std::uint
     return trivial(a + b) && (negativ == 0 || trivial(a - b));
 }
 
+// Every pair of a listed first operand and its candidates is trivial; given up after 20000.
+bool TGSAufgabengenerator::PaareNurTrivial(bool minus, const std::vector<std::int16_t>* erste,
+                                           const std::vector<std::int32_t>* alle, Operandenart art,
+                                           std::int64_t& geprueft) {
+    auto paareTrivial = [&](std::int32_t a) {
+        const std::int64_t grenze = std::min<std::int64_t>(
+            NurKombination ? (minus ? MinusKombiGrenze(a, art) : PlusKombiGrenze(a, art))
+                           : (minus ? MinusAlleGrenze(a) : PlusAlleGrenze(a)),
+            1000);
+        const Kandidatenregel regel = Regel(minus, a, art);
+        for (std::int32_t b = 0; b <= grenze; ++b) {
+            if (!regel.passt(b))
+                continue;
+            // The sign of b decides between sum and difference, so both are looked at.
+            const std::int64_t zweiter = minus ? -std::int64_t{b} : b;
+            if (!PaarTrivial(a, zweiter, NegativPlusMinus) || ++geprueft > 20000)
+                return false;
+        }
+        return true;
+    };
+    if (erste)
+        return std::all_of(erste->begin(), erste->end(), paareTrivial);
+    return std::all_of(alle->begin(), alle->end(), paareTrivial);
+}
+
 // Every problem of the combinations is trivial; looked at only where they are few.
 bool TGSAufgabengenerator::KombiNurTrivial(bool minus) {
-    if (!MinimalwertAktiv && !Keine10HochN)
-        return false;
     const Kombi* liste = minus ? MinusKombinationen : PlusKombinationen;
     const std::int32_t anzahl = minus ? MinusKombinationenAnzahl : PlusKombinationenAnzahl;
     std::int64_t geprueft = 0;
     for (std::int32_t i = 1; i <= anzahl; ++i) {
         const Kombi k = liste[i];
-        for (const std::int32_t a : kombiGute_[minus][k.erste][k.zweite]) {
-            const std::int64_t grenze = std::min<std::int64_t>(
-                minus ? MinusKombiGrenze(a, k.zweite) : PlusKombiGrenze(a, k.zweite), 1000);
-            const Kandidatenregel regel = Regel(minus, a, k.zweite);
-            for (std::int32_t b = 0; b <= grenze; ++b) {
-                if (!regel.passt(b))
-                    continue;
-                // The sign of b decides between sum and difference, so both are looked at.
-                const std::int64_t zweiter = minus ? -std::int64_t{b} : b;
-                if (!PaarTrivial(a, zweiter, NegativPlusMinus) || ++geprueft > 20000)
-                    return false;
-            }
-        }
+        if (!PaareNurTrivial(minus, &kombiGute_[minus][k.erste][k.zweite], nullptr, k.zweite,
+                             geprueft))
+            return false;
     }
     return true;
+}
+
+bool TGSAufgabengenerator::AlleNurTrivial(bool minus) {
+    const Allewahl& w = allewahl_[minus];
+    std::int64_t geprueft = 0;
+    return w.genau && w.anzahl == static_cast<std::int64_t>(w.gute.size()) &&
+           PaareNurTrivial(minus, nullptr, &w.gute, 0, geprueft);
+}
+
+// An acceptable first operand with a candidate below its limit.
+bool TGSAufgabengenerator::AlleGut(bool minus, std::int64_t a) {
+    if (!(minus ? MinusAlleErsterPasst(a) : PlusAlleErsterPasst(a)))
+        return false;
+    const std::int64_t grenze =
+        std::min<std::int64_t>(minus ? MinusAlleGrenze(a) : PlusAlleGrenze(a), 1000);
+    const std::int32_t kleinster = KleinsterKandidat(minus, static_cast<std::int32_t>(a % 1000), 0);
+    return grenze >= 0 && kleinster >= 0 && kleinster <= grenze;
+}
+
+void TGSAufgabengenerator::AllewahlVorbereiten(bool minus) {
+    Allewahl& w = allewahl_[minus];
+    w.genau = false;
+    w.p = 0;
+    w.gute.clear();
+    w.anzahl = 0;
+    if (OhneUebergangsregel())
+        return;
+    // The first operand is drawn alike from von to bis, up to 100 times until acceptable.
+    const std::int64_t k = KleinsterOperand;
+    const std::int64_t von = minus ? 2 * k : k;
+    w.bis = std::max(von, minus ? std::int64_t{Zahlenraum} : PlusAlleErsterBis());
+    w.ab = std::max(von, Periode);
+    auto inKlasse = [&](std::int64_t r) {
+        const std::int64_t erste = w.ab + ((r - w.ab % 100) % 100 + 100) % 100;
+        return erste > w.bis ? 0 : (w.bis - erste) / 100 + 1;
+    };
+    std::int64_t annehmbar = 0;
+    for (std::int64_t a = von; a <= std::min(w.bis, Periode - 1); ++a) {
+        annehmbar += minus ? MinusAlleErsterPasst(a) : PlusAlleErsterPasst(a);
+        if (AlleGut(minus, a))
+            w.gute.push_back(static_cast<std::int32_t>(a));
+    }
+    w.anzahl = static_cast<std::int64_t>(w.gute.size());
+    for (std::int64_t r = 0; r < 100 && w.ab <= w.bis; ++r) {
+        const std::int64_t n = inKlasse(r);
+        annehmbar +=
+            (minus ? MinusAlleErsterPasst(Periode + r) : PlusAlleErsterPasst(Periode + r)) * n;
+        w.anzahl += AlleGut(minus, Periode + r) ? n : 0;
+    }
+    if (annehmbar == 0)
+        return;
+    const double gezogen = static_cast<double>(w.bis - von + 1);
+    w.p = -std::expm1(100 * std::log1p(-static_cast<double>(annehmbar) / gezogen)) *
+          static_cast<double>(w.anzahl) / static_cast<double>(annehmbar);
+    // Sampled only where every good first operand is listed; beyond the list most endings have
+    // a candidate, so calls there seldom fail.
+    w.genau = w.p > 0 && w.p < 0.5 && w.anzahl == static_cast<std::int64_t>(w.gute.size());
+}
+
+// A successful call: any acceptable first operand with a candidate alike, then the candidate.
+void TGSAufgabengenerator::AlleErfolgZiehen(bool minus, TGSAufgabe& aufgabe) {
+    StrategieBeginnen(aufgabe, minus ? 1 : 0, NullKommtVor);
+    const Allewahl& w = allewahl_[minus];
+    const std::int32_t x =
+        w.gute[static_cast<std::size_t>(Zufall(static_cast<int>(w.gute.size())))];
+    std::int32_t b = 0;
+    KandidatZiehen(minus, x,
+                   static_cast<std::int32_t>(std::min<std::int64_t>(
+                       minus ? MinusAlleGrenze(x) : PlusAlleGrenze(x), 1000)),
+                   0, b);
+    if (minus)
+        MinusAbschliessen(aufgabe, x, b);
+    else
+        PlusAbschliessen(aufgabe, x, b);
 }

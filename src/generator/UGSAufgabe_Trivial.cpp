@@ -59,7 +59,7 @@ bool TGSAufgabengenerator::NurTrivial(int strategie) {
         const bool minus = strategie == 1;
         if (NurStellenwerte)
             return stellenwertwahl_[minus].nurTrivial;
-        return NurKombination && KombiNurTrivial(minus);
+        return NurKombination ? KombiNurTrivial(minus) : AlleNurTrivial(minus);
     }
     case 2:
         switch (MalArt) {

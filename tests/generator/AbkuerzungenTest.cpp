@@ -243,6 +243,18 @@ TEST_F(AbkuerzungenTest, TrivialProblemsComeAsOftenAsInThePlainSearch) {
              g.Kombination[3][1] = true;
          },
          {}},
+        {"addition always crossing a ten up to 13: only 2 + 9, trivial",
+         [](TGSAufgabengenerator& g) {
+             PlusMinusEinstellen(g, false, 13);
+             g.ZUModus = 2;
+         },
+         {}},
+        {"addition always crossing a ten up to a million: 12 + 19 is not trivial",
+         [](TGSAufgabengenerator& g) {
+             PlusMinusEinstellen(g, false, 1000000);
+             g.ZUModus = 2;
+         },
+         {}},
         {"place values: tens and ones plus tens, every second operand a multiple of ten",
          [](TGSAufgabengenerator& g) {
              PlusMinusEinstellen(g, false, 1000);
