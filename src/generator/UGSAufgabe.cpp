@@ -76,9 +76,7 @@ void TGSAufgabengenerator::ErzeugeAufgabenmenge() {
     const bool an[4] = {PlusKommtVor, MinusKommtVor, MalKommtVor, GeteiltKommtVor};
     for (int s = 0; s < 4; ++s)
         jedeTrivial = jedeTrivial && (!an[s] || !machbar_.strategie[s] || machbar_.nurTrivial[s]);
-    const bool allesTrivial =
-        machbar_.gueltig && scheiternTrivial &&
-        (jedeTrivial || (MinimalwertAktiv && Minimalwert > GroessterZweiterOperand()));
+    const bool allesTrivial = machbar_.gueltig && scheiternTrivial && jedeTrivial;
     const int zuege =
         machbar_.gueltig && (machbar_.zugScheitert || allesTrivial) ? 1 : MaxZuegeJeRunde;
     for (int runde = 1; runde <= MaxRunden && Naechste <= MaxAufgaben; ++runde) {
@@ -113,14 +111,6 @@ void TGSAufgabengenerator::ErzeugeAufgabenmenge() {
     Naechste = 1;
     LetzteNochmal = false;
     machbar_.gueltig = false;
-}
-
-// No strategy makes a second operand beyond this: place values and written numbers have at most
-// seven digits, candidates stay below 1001, a subtrahend drawn without crossing rules up to the
-// range and one more, times tables up to 20, factor intervals up to their ends.
-std::int64_t TGSAufgabengenerator::GroessterZweiterOperand() const {
-    return std::max({std::int64_t{9999999}, std::int64_t{Zahlenraum} + 1,
-                     std::abs(std::int64_t{Faktor2Von}), std::abs(std::int64_t{Faktor2Bis})});
 }
 
 void TGSAufgabengenerator::KombinationslistenBilden() {
@@ -167,7 +157,7 @@ std::string TGSAufgabengenerator::Einstellungsfehler() const {
 
 void TGSAufgabengenerator::MachbarkeitBestimmen() {
     machbar_ = Machbarkeit{};
-    malPaare_.aktiv = teilenPaare_.aktiv = false;
+    malPaare_.aktiv = teilenPaare_.aktiv = ohneRestPaare_.aktiv = false;
     kombiwahl_[0].genau = kombiwahl_[1].genau = false;
     allewahl_[0].genau = allewahl_[1].genau = false;
     stellenwertwahl_[0].genau = stellenwertwahl_[1].genau = false;
@@ -226,10 +216,11 @@ void TGSAufgabengenerator::Ziehen(TGSAufgabe& a, bool fehlschlagVerworfen, bool 
             const int s = strategien[Zufall(anzahl)];
             // Calls of a strategy that cannot succeed fail alike; the last one is all that
             // counts, and any one call gives it.
-            // Exactly sampled place values take all tries of the 99 calls in one call.
-            const bool genau = StellenwertGenau(s);
+            // Exactly sampled place values and divisions without remainder take all tries of
+            // the 99 calls in one call.
+            const bool genau = StellenwertGenau(s) || OhneRestGenau(s);
             const int aufrufe = Kann(machbar_.strategie[s]) && !genau ? MaxStrategieAufrufe : 1;
-            stellenwertAufrufe_ = genau ? MaxStrategieAufrufe : 1;
+            zusammengefassteAufrufe_ = genau ? MaxStrategieAufrufe : 1;
             if (s == 2 && MalSchriftlichGenau()) {
                 MalSchriftlichZiehen(a, MaxStrategieAufrufe);
             } else if (PlusMinusGenau(s)) {
@@ -244,7 +235,7 @@ void TGSAufgabengenerator::Ziehen(TGSAufgabe& a, bool fehlschlagVerworfen, bool 
                 }
             }
             fehlschlagVerworfen_ = false;
-            stellenwertAufrufe_ = 1;
+            zusammengefassteAufrufe_ = 1;
         }
     }
 

@@ -255,8 +255,9 @@ private:
         Merk merk[2048];
     };
     Stellenwertwahl stellenwertwahl_[2];
-    // How many strategy calls the current place-value call stands for.
-    std::int32_t stellenwertAufrufe_ = 1;
+    // How many strategy calls the current call stands for (exactly sampled place values and
+    // written divisions without remainder).
+    std::int32_t zusammengefassteAufrufe_ = 1;
     void StellenwertwahlVorbereiten(bool minus);
     void StellenwertListeBilden(Stellenwertwahl& w);
     void StellenwertWerte(std::int32_t o, std::vector<std::int32_t>& werte) const;
@@ -292,6 +293,13 @@ private:
         double logDaneben = 0;                // log(1 - q)
     };
     Paarverteilung malPaare_, teilenPaare_;
+    // Turns of a written division without remainder, by their divisor: only a divisor up to the
+    // largest dividend over the lowest result can give a quotient that reaches it.
+    Paarverteilung ohneRestPaare_;
+    void OhneRestPaareVorbereiten();
+    bool OhneRestGenau(int strategie) const;
+    void OhneRestRunde(std::int64_t b, std::int64_t& a, std::int64_t& quotient);
+    std::int64_t GroessterZweiter(int strategie) const;
     int SchriftlichVerteilung(std::int32_t k, Zahlenlauf laeufe[49], double bis[49]) const;
     void PaareBeginnen(Paarverteilung& v, std::int32_t kErste, std::int32_t kZweite) const;
     static void KastenAnfuegen(Paarverteilung& v, int i, int j, std::int64_t e0, std::int64_t e1,
@@ -320,7 +328,6 @@ private:
     void Ziehen(TGSAufgabe& a, bool fehlschlagVerworfen, bool ziffernwahl);
 
     void MachbarkeitBestimmen();
-    std::int64_t GroessterZweiterOperand() const;
     bool Kann(bool machbar) const { return !machbar_.gueltig || machbar; }
     std::string Einstellungsfehler() const;
     bool PlusMinusMachbar(bool minus);

@@ -214,6 +214,8 @@ bool TGSAufgabengenerator::GeteiltMachbar() {
     machbar_.schriftlichMitRest = QuotientReicht(aMax, bPositiv) && MitRestMoeglich();
     if (RestModus != 0)
         TeilenPaareVorbereiten();
+    else
+        OhneRestPaareVorbereiten();
     // Without remainder the divisor has no zero, and each turn's quotient is at most the larger
     // end of its range for zeros p = 1 (giving up zeros never raises it); that end only shrinks
     // as the divisor grows.
@@ -341,37 +343,30 @@ void TGSAufgabengenerator::GeteiltAufgabe(TGSAufgabe& aufgabe) {
         if (!Kann(machbar_.schriftlichOhneRest) && Verworfen(aufgabe))
             return;
         std::int64_t quotient = 0;
-        const int runden = Kann(machbar_.schriftlichOhneRest) ? 101 : 1;
-        for (int runde = 1; runde <= runden; ++runde) {
-            const std::int32_t gemerkt = KleinsterOperand;
-            KleinsterOperand = 1;
-            b = SchriftlichZahl(13);
-            KleinsterOperand = gemerkt;
-
-            std::int32_t nullen = 0;
-            for (std::int64_t rest = b; rest % 10 == 0; rest /= 10)
-                ++nullen;
-            const std::int32_t zLo = std::max(Stellenintervall[11] - nullen, 0);
-            const std::int32_t zHi = std::max(Stellenintervall[12] - nullen, zLo);
-            // More zeros than a 7-digit dividend can hold change nothing but the range of p.
-            std::int32_t z = std::min(zLo + Zufall(zHi - zLo + 1), 9);
-
-            // Give up the quotient's zeros one at a time until its significant part has more
-            // than 11 values to choose from.
-            std::int64_t p = 1, qLo = 0, qHi = 0;
-            do {
-                p = zehner::Hoch(z);
-                Quotientenbereich(b, p, qLo, qHi);
-                --z;
-            } while (!(qHi - qLo > 10 || z < 0));
-
-            if (MinErgebnisDivision <= qHi && MinErgebnisDivision > qLo)
-                qLo = MinErgebnisDivision;
-            const std::int64_t q = qLo + ZufallGross(qHi - qLo + 1);
-            quotient = q * p;
-            a = b * quotient;
-            if (quotient >= MinErgebnisDivision)
-                break;
+        if (OhneRestGenau(3)) {
+            const Laufende ende =
+                Trefferlauf(std::int64_t{101} * zusammengefassteAufrufe_, ohneRestPaare_, [&] {
+                    std::int64_t leer;
+                    TreffendesPaarZiehen(ohneRestPaare_, b, leer);
+                    OhneRestRunde(b, a, quotient);
+                    return quotient >= MinErgebnisDivision;
+                });
+            if (ende == Laufende::letzterDaneben) {
+                std::int64_t leer;
+                DanebenliegendesPaarZiehen(ohneRestPaare_, b, leer);
+                OhneRestRunde(b, a, quotient);
+            }
+        } else {
+            const int runden = Kann(machbar_.schriftlichOhneRest) ? 101 : 1;
+            for (int runde = 1; runde <= runden; ++runde) {
+                const std::int32_t gemerkt = KleinsterOperand;
+                KleinsterOperand = 1;
+                b = SchriftlichZahl(13);
+                KleinsterOperand = gemerkt;
+                OhneRestRunde(b, a, quotient);
+                if (quotient >= MinErgebnisDivision)
+                    break;
+            }
         }
         if (quotient < MinErgebnisDivision)
             aufgabe.Meldung =
@@ -387,4 +382,30 @@ void TGSAufgabengenerator::GeteiltAufgabe(TGSAufgabe& aufgabe) {
         Eintragen(aufgabe, x, y, 0, 0, PlatzhalterMalGeteilt);
     else
         Eintragen(aufgabe, x, y, x / y, x % y, PlatzhalterMalGeteilt);
+}
+
+// One turn of a written division without remainder for the divisor b (never 0).
+void TGSAufgabengenerator::OhneRestRunde(std::int64_t b, std::int64_t& a, std::int64_t& quotient) {
+    std::int32_t nullen = 0;
+    for (std::int64_t rest = b; rest % 10 == 0; rest /= 10)
+        ++nullen;
+    const std::int32_t zLo = std::max(Stellenintervall[11] - nullen, 0);
+    const std::int32_t zHi = std::max(Stellenintervall[12] - nullen, zLo);
+    // More zeros than a 7-digit dividend can hold change nothing but the range of p.
+    std::int32_t z = std::min(zLo + Zufall(zHi - zLo + 1), 9);
+
+    // Give up the quotient's zeros one at a time until its significant part has more than 11
+    // values to choose from.
+    std::int64_t p = 1, qLo = 0, qHi = 0;
+    do {
+        p = zehner::Hoch(z);
+        Quotientenbereich(b, p, qLo, qHi);
+        --z;
+    } while (!(qHi - qLo > 10 || z < 0));
+
+    if (MinErgebnisDivision <= qHi && MinErgebnisDivision > qLo)
+        qLo = MinErgebnisDivision;
+    const std::int64_t q = qLo + ZufallGross(qHi - qLo + 1);
+    quotient = q * p;
+    a = b * quotient;
 }

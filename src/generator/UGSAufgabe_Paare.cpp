@@ -52,11 +52,18 @@ int TGSAufgabengenerator::SchriftlichVerteilung(std::int32_t k, Zahlenlauf laeuf
     return n;
 }
 
+// Without a second group (kZweite 0) the second number is always 0.
 void TGSAufgabengenerator::PaareBeginnen(Paarverteilung& v, std::int32_t kErste,
                                          std::int32_t kZweite) const {
     v.aktiv = false;
     v.nErste = SchriftlichVerteilung(kErste, v.erste, v.ersteBis);
-    v.nZweite = SchriftlichVerteilung(kZweite, v.zweite, v.zweiteBis);
+    if (kZweite > 0) {
+        v.nZweite = SchriftlichVerteilung(kZweite, v.zweite, v.zweiteBis);
+    } else {
+        v.nZweite = 1;
+        v.zweite[0] = {0, 0, 1, 1.0};
+        v.zweiteBis[0] = 1;
+    }
     v.kaesten.clear();
     v.paarBeginn.assign(static_cast<std::size_t>(v.nErste * v.nZweite + 1), 0);
     v.q = 0;
@@ -141,6 +148,33 @@ void TGSAufgabengenerator::TeilenPaareVorbereiten() {
         }
     }
     PaareAbschliessen(v);
+}
+
+void TGSAufgabengenerator::OhneRestPaareVorbereiten() {
+    Paarverteilung& v = ohneRestPaare_;
+    v.aktiv = false;
+    if (GeteiltArt != 1 || RestModus != 0 || MinErgebnisDivision < 1)
+        return;
+    // The divisor of these turns is never 0.
+    const std::int32_t gemerkt = KleinsterOperand;
+    KleinsterOperand = 1;
+    PaareBeginnen(v, 13, 0);
+    KleinsterOperand = gemerkt;
+    // The quotient is at most the largest dividend over the divisor.
+    const std::int64_t hoechster =
+        GroessteZahlMitStellen[zehner::Stellenindex(Stellenintervall[10])] / MinErgebnisDivision;
+    for (int i = 0; i < v.nErste; ++i) {
+        const Zahlenlauf& b = v.erste[i];
+        const std::int64_t hi = std::min(b.hi, hoechster / b.p);
+        if (hi >= b.lo)
+            KastenAnfuegen(v, i, 0, b.lo, hi, 0, 0);
+    }
+    PaareAbschliessen(v);
+}
+
+bool TGSAufgabengenerator::OhneRestGenau(int strategie) const {
+    return machbar_.gueltig && strategie == 3 && GeteiltArt == 1 && RestModus == 0 &&
+           ohneRestPaare_.aktiv && machbar_.schriftlichOhneRest;
 }
 
 void TGSAufgabengenerator::LaufZiehen(const Zahlenlauf laeufe[], const double bis[], int n,

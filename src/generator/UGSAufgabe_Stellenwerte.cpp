@@ -285,7 +285,7 @@ bool TGSAufgabengenerator::StellenwertVersuche(bool minus, std::int32_t& a, std:
     if (StellenwertGenau(minus)) {
         Stellenwertwahl& w = stellenwertwahl_[minus];
         // The first accepted of n tries is distributed like any accepted try.
-        const double n = double{Versuche} * stellenwertAufrufe_;
+        const double n = double{Versuche} * zusammengefassteAufrufe_;
         angenommen = ZufallTreffer(-std::expm1(n * std::log1p(-w.p)));
         a = b = 0;
         if (angenommen && !w.listeBis.empty()) {

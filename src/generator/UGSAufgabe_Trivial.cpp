@@ -4,6 +4,8 @@
 // always is. Every rule here is one-sided: "false" only means the shortcut is not taken.
 #include "UGSAufgabe.h"
 
+#include "Zehnerpotenzen.h"
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -50,9 +52,39 @@ bool TGSAufgabengenerator::GewichteTrivial(const Gewichtstabelle& g, bool zeile)
 }
 
 // Called once the strategy's feasibility has been found, which prepares what is looked at here.
+// No problem of the strategy has a second operand of a larger magnitude.
+std::int64_t TGSAufgabengenerator::GroessterZweiter(int strategie) const {
+    auto groesste = [&](std::int32_t k) {
+        return std::int64_t{GroessteZahlMitStellen[zehner::Stellenindex(
+            std::max(Stellenintervall[k], Stellenintervall[k + 1]))]};
+    };
+    switch (strategie) {
+    case 0:
+    case 1:
+        // Candidates stay below 1001; without crossing rules up to the range and one more.
+        return NurStellenwerte ? 9999999
+                               : std::max<std::int64_t>(1000, std::int64_t{Zahlenraum} + 1);
+    case 2:
+        switch (MalArt) {
+        case 0:
+            return 20;
+        case 1:
+            return groesste(5);
+        case 2:
+            return std::max(std::llabs(Faktor2Von), std::llabs(Faktor2Bis));
+        default:
+            return 999;
+        }
+    default:
+        return GeteiltArt == 0 ? 20 : groesste(13);
+    }
+}
+
 bool TGSAufgabengenerator::NurTrivial(int strategie) {
     if (!MinimalwertAktiv && !Keine10HochN)
         return false;
+    if (MinimalwertAktiv && Minimalwert > GroessterZweiter(strategie))
+        return true;
     switch (strategie) {
     case 0:
     case 1: {
@@ -96,10 +128,21 @@ bool TGSAufgabengenerator::NurTrivial(int strategie) {
             Zahlenlauf laeufe[49];
             double bis[49];
             const int n = SchriftlichVerteilung(13, laeufe, bis);
-            for (int i = 0; i < n; ++i)
-                if (!LaufTrivial(laeufe[i].lo, laeufe[i].hi, laeufe[i].p))
-                    return false;
-            return true;
+            bool teilerTrivial = true;
+            std::int64_t kleinsterTeiler = 9999999;
+            for (int i = 0; i < n; ++i) {
+                teilerTrivial =
+                    teilerTrivial && LaufTrivial(laeufe[i].lo, laeufe[i].hi, laeufe[i].p);
+                kleinsterTeiler = std::min(kleinsterTeiler,
+                                           std::max<std::int64_t>(laeufe[i].lo, 1) * laeufe[i].p);
+            }
+            // No dividend, with or without remainder, goes beyond the larger of these.
+            std::int64_t kleinste, positiv, groessterDividend;
+            SchriftlichSpanne(9, kleinste, positiv, groessterDividend);
+            groessterDividend = std::max<std::int64_t>(
+                groessterDividend,
+                GroessteZahlMitStellen[zehner::Stellenindex(Stellenintervall[10])]);
+            return teilerTrivial || LaufTrivial(0, groessterDividend / kleinsterTeiler, 1);
         }
     }
 }

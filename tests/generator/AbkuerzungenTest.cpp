@@ -303,6 +303,28 @@ TEST_F(AbkuerzungenTest, TrivialProblemsComeAsOftenAsInThePlainSearch) {
              SchriftlichTeilen(g, 1, 3, {1, 2, 0, 0}, {1, 1, 0, 0});
          },
          {}},
+        {"written division without remainder, millions by millions: quotients up to 9",
+         [](TGSAufgabengenerator& g) {
+             SchriftlichTeilen(g, 0, 9, {7, 7, 3, 5}, {7, 7, 3, 3});
+         },
+         {}},
+        {"written division without remainder, millions by hundred thousands: quotients up to 99",
+         [](TGSAufgabengenerator& g) {
+             SchriftlichTeilen(g, 0, 9, {7, 7, 3, 5}, {6, 6, 3, 3});
+         },
+         {}},
+        {"addition and subtraction with combinations, every second operand below the smallest "
+         "value",
+         [](TGSAufgabengenerator& g) {
+             PlusMinusEinstellen(g, false, 100000);
+             g.MinusKommtVor = true;
+             g.NegativPlusMinus = 2;
+             g.NurKombination = true;
+             g.Kombination[7][7] = g.Kombination[7][3] = true;
+             g.MinimalwertAktiv = true;
+             g.Minimalwert = 999999;
+         },
+         {}},
         {"division by rows 2 to 5",
          [](TGSAufgabengenerator& g) {
              g.GeteiltKommtVor = true;

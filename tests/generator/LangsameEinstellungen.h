@@ -257,6 +257,11 @@ inline std::vector<LangsameEinstellung> SeltenGelingendeEinstellungen() {
              SchriftlichTeilen(g, 2, 9, {7, 7, 1, 2}, {7, 7, 5, 5});
          },
          {}},
+        {"written division without remainder, millions by hundred thousands, lowest result 30",
+         [](TGSAufgabengenerator& g) {
+             SchriftlichTeilen(g, 0, 30, {7, 7, 0, 3}, {6, 7, 0, 3});
+         },
+         {}},
         {"multiplication intervals, few products fit 32 bits",
          [](TGSAufgabengenerator& g) {
              g.MalKommtVor = true;
