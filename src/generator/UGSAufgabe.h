@@ -261,6 +261,8 @@ private:
     void StellenwertwahlVorbereiten(bool minus);
     void StellenwertListeBilden(Stellenwertwahl& w);
     void StellenwertWerte(std::int32_t o, std::vector<std::int32_t>& werte) const;
+    bool AngenommeneTrivial(bool minus, const std::vector<std::int32_t>& erste,
+                            const std::vector<std::int32_t>& zweite, bool ersterOperand) const;
     int StellenwertLage(bool minus, std::int64_t lo, std::int64_t hi) const;
     double StellenwertMasse(Stellenwertwahl& w, int k, std::int64_t h, bool nullA, bool nullB);
     void StellenwertPaarZiehen(Stellenwertwahl& w, std::int32_t& a, std::int32_t& b);
@@ -299,6 +301,7 @@ private:
     void OhneRestPaareVorbereiten();
     bool OhneRestGenau(int strategie) const;
     void OhneRestRunde(std::int64_t b, std::int64_t& a, std::int64_t& quotient);
+    std::int64_t GroessterErster(int strategie) const;
     std::int64_t GroessterZweiter(int strategie) const;
     int SchriftlichVerteilung(std::int32_t k, Zahlenlauf laeufe[49], double bis[49]) const;
     void PaareBeginnen(Paarverteilung& v, std::int32_t kErste, std::int32_t kZweite) const;

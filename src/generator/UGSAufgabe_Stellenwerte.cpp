@@ -188,6 +188,37 @@ void TGSAufgabengenerator::StellenwertWerte(std::int32_t o,
     }
 }
 
+// Every value of one operand (the first or the second) that some accepted pair holds is
+// trivial; then so is every problem. The operands' values are sorted.
+bool TGSAufgabengenerator::AngenommeneTrivial(bool minus, const std::vector<std::int32_t>& erste,
+                                              const std::vector<std::int32_t>& zweite,
+                                              bool ersterOperand) const {
+    std::int64_t von, bis;
+    StellenwertZiel(minus, von, bis);
+    const auto& eigene = ersterOperand ? erste : zweite;
+    const auto& andere = ersterOperand ? zweite : erste;
+    for (const std::int32_t v : eigene) {
+        if (ZahlTrivial(v))
+            continue;
+        // The partners that make v's sum or difference accepted lie in one stretch.
+        std::int64_t lo = von - v, hi = bis - v;
+        if (minus) {
+            lo = ersterOperand ? v - bis : von + v;
+            hi = ersterOperand ? v - von : bis + v;
+        }
+        const auto anfang = std::lower_bound(andere.begin(), andere.end(), lo);
+        const auto ende = std::upper_bound(andere.begin(), andere.end(), hi);
+        auto partner = ende - anfang;
+        // Without zero a difference of 0 is refused: v itself is no partner.
+        if (minus && !NullKommtVor && lo <= v && v <= hi &&
+            std::binary_search(andere.begin(), andere.end(), v))
+            --partner;
+        if (partner > 0)
+            return false;
+    }
+    return true;
+}
+
 // Where the operands have few values, every accepted pair is listed with its chance, so that a
 // draw is one search in the list; the list also tells whether every problem is trivial.
 void TGSAufgabengenerator::StellenwertListeBilden(Stellenwertwahl& w) {
@@ -206,18 +237,27 @@ void TGSAufgabengenerator::StellenwertListeBilden(Stellenwertwahl& w) {
                 anzahl[o] *= static_cast<std::size_t>(hi - lo + 1);
         }
     }
-    // An operand whose every value is trivial makes every problem trivial.
-    for (int o = 1; o <= 2 && !w.nurTrivial; ++o) {
-        if (anzahl[o] > HoechstensPaare)
-            continue;
-        StellenwertWerte(o, werte[o]);
-        w.nurTrivial = std::all_of(werte[o].begin(), werte[o].end(),
-                                   [&](std::int32_t v) { return ZahlTrivial(v); });
+    if (anzahl[1] > HoechstensPaare || anzahl[2] > HoechstensPaare) {
+        // Of an operand with few values, each value is looked at alone.
+        for (int o = 1; o <= 2 && !w.nurTrivial; ++o) {
+            if (anzahl[o] > HoechstensPaare)
+                continue;
+            StellenwertWerte(o, werte[o]);
+            w.nurTrivial = std::all_of(werte[o].begin(), werte[o].end(),
+                                       [&](std::int32_t v) { return ZahlTrivial(v); });
+        }
+        return;
+    }
+    StellenwertWerte(1, werte[1]);
+    StellenwertWerte(2, werte[2]);
+    if (MinimalwertAktiv || Keine10HochN) {
+        std::sort(werte[1].begin(), werte[1].end());
+        std::sort(werte[2].begin(), werte[2].end());
+        w.nurTrivial = AngenommeneTrivial(w.minus, werte[1], werte[2], true) ||
+                       AngenommeneTrivial(w.minus, werte[1], werte[2], false);
     }
     if (anzahl[1] * anzahl[2] > HoechstensPaare)
         return;
-    StellenwertWerte(1, werte[1]);
-    StellenwertWerte(2, werte[2]);
     bool nurTrivial = true;
     double summe = 0;
     for (const std::int32_t x : werte[1]) {

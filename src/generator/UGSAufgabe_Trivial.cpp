@@ -80,10 +80,42 @@ std::int64_t TGSAufgabengenerator::GroessterZweiter(int strategie) const {
     }
 }
 
+// No problem of the strategy has a first operand of a larger magnitude.
+std::int64_t TGSAufgabengenerator::GroessterErster(int strategie) const {
+    switch (strategie) {
+    case 0:
+    case 1:
+        // Without zero a range below 2 still gives 1 + 1 and 2 - 1.
+        return NurStellenwerte  ? 9999999
+               : NurKombination ? 999
+                                : std::max<std::int64_t>(Zahlenraum, 2);
+    case 2:
+        switch (MalArt) {
+        case 0:
+            return 20;
+        case 1:
+            return GroessteZahlMitStellen[zehner::Stellenindex(
+                std::max(Stellenintervall[1], Stellenintervall[2]))];
+        case 2:
+            return std::max(std::llabs(Faktor1Von), std::llabs(Faktor1Bis));
+        default:
+            return 999;
+        }
+    default:
+        // A times-table dividend is at most 20 * 20 and a remainder below 20.
+        return GeteiltArt == 0 ? 420 : 9999999;
+    }
+}
+
 bool TGSAufgabengenerator::NurTrivial(int strategie) {
     if (!MinimalwertAktiv && !Keine10HochN)
         return false;
-    if (MinimalwertAktiv && Minimalwert > GroessterZweiter(strategie))
+    if (LaufTrivial(0, GroessterErster(strategie), 1) ||
+        LaufTrivial(0, GroessterZweiter(strategie), 1))
+        return true;
+    // Without negative numbers a sum or difference stays within the range.
+    if (strategie < 2 && NegativPlusMinus == 0 &&
+        LaufTrivial(0, std::max<std::int64_t>(Zahlenraum, 2), 1))
         return true;
     switch (strategie) {
     case 0:

@@ -325,6 +325,26 @@ TEST_F(AbkuerzungenTest, TrivialProblemsComeAsOftenAsInThePlainSearch) {
              g.Minimalwert = 999999;
          },
          {}},
+        {"subtraction up to 20 crossing no ten, smallest value 63: every minuend below it",
+         [](TGSAufgabengenerator& g) {
+             PlusMinusEinstellen(g, true, 20);
+             g.ZUModus = 0;
+             g.NegativPlusMinus = 2;
+             g.MinimalwertAktiv = true;
+             g.Minimalwert = 63;
+         },
+         {}},
+        {"place values: three digits minus three digits, smallest value 300: some trivial",
+         [](TGSAufgabengenerator& g) {
+             PlusMinusEinstellen(g, true, 1000);
+             g.NurStellenwerte = true;
+             for (int o = 1; o <= 2; ++o)
+                 for (int p = 1; p <= 3; ++p)
+                     g.Stellenwert[o][1][p] = true;
+             g.MinimalwertAktiv = true;
+             g.Minimalwert = 300;
+         },
+         {}},
         {"division by rows 2 to 5",
          [](TGSAufgabengenerator& g) {
              g.GeteiltKommtVor = true;
