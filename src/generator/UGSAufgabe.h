@@ -261,6 +261,8 @@ private:
     void StellenwertwahlVorbereiten(bool minus);
     void StellenwertListeBilden(Stellenwertwahl& w);
     void StellenwertWerte(std::int32_t o, std::vector<std::int32_t>& werte) const;
+    void Partnerbereich(bool minus, std::int64_t v, bool ersterOperand, std::int64_t& lo,
+                        std::int64_t& hi) const;
     bool AngenommeneTrivial(bool minus, const std::vector<std::int32_t>& erste,
                             const std::vector<std::int32_t>& zweite, bool ersterOperand) const;
     int StellenwertLage(bool minus, std::int64_t lo, std::int64_t hi) const;

@@ -188,24 +188,32 @@ void TGSAufgabengenerator::StellenwertWerte(std::int32_t o,
     }
 }
 
+// The values of the other operand whose sum (difference) with v, the first or the second
+// operand, lies in the accepted range; without zero a difference of 0 is refused besides.
+void TGSAufgabengenerator::Partnerbereich(bool minus, std::int64_t v, bool ersterOperand,
+                                          std::int64_t& lo, std::int64_t& hi) const {
+    std::int64_t von, bis;
+    StellenwertZiel(minus, von, bis);
+    lo = von - v;
+    hi = bis - v;
+    if (minus) {
+        lo = ersterOperand ? v - bis : von + v;
+        hi = ersterOperand ? v - von : bis + v;
+    }
+}
+
 // Every value of one operand (the first or the second) that some accepted pair holds is
 // trivial; then so is every problem. The operands' values are sorted.
 bool TGSAufgabengenerator::AngenommeneTrivial(bool minus, const std::vector<std::int32_t>& erste,
                                               const std::vector<std::int32_t>& zweite,
                                               bool ersterOperand) const {
-    std::int64_t von, bis;
-    StellenwertZiel(minus, von, bis);
     const auto& eigene = ersterOperand ? erste : zweite;
     const auto& andere = ersterOperand ? zweite : erste;
     for (const std::int32_t v : eigene) {
         if (ZahlTrivial(v))
             continue;
-        // The partners that make v's sum or difference accepted lie in one stretch.
-        std::int64_t lo = von - v, hi = bis - v;
-        if (minus) {
-            lo = ersterOperand ? v - bis : von + v;
-            hi = ersterOperand ? v - von : bis + v;
-        }
+        std::int64_t lo, hi;
+        Partnerbereich(minus, v, ersterOperand, lo, hi);
         const auto anfang = std::lower_bound(andere.begin(), andere.end(), lo);
         const auto ende = std::upper_bound(andere.begin(), andere.end(), hi);
         auto partner = ende - anfang;
@@ -250,29 +258,40 @@ void TGSAufgabengenerator::StellenwertListeBilden(Stellenwertwahl& w) {
     }
     StellenwertWerte(1, werte[1]);
     StellenwertWerte(2, werte[2]);
-    if (MinimalwertAktiv || Keine10HochN) {
-        std::sort(werte[1].begin(), werte[1].end());
-        std::sort(werte[2].begin(), werte[2].end());
+    std::sort(werte[1].begin(), werte[1].end());
+    std::sort(werte[2].begin(), werte[2].end());
+    if (MinimalwertAktiv || Keine10HochN)
         w.nurTrivial = AngenommeneTrivial(w.minus, werte[1], werte[2], true) ||
                        AngenommeneTrivial(w.minus, werte[1], werte[2], false);
+    // The second operands accepted with x lie in one stretch of the sorted values.
+    auto partner = [&](std::int32_t x) {
+        std::int64_t lo, hi;
+        Partnerbereich(w.minus, x, true, lo, hi);
+        return std::pair{std::lower_bound(werte[2].begin(), werte[2].end(), lo),
+                         std::upper_bound(werte[2].begin(), werte[2].end(), hi)};
+    };
+    std::size_t angenommen = 0;
+    for (const std::int32_t x : werte[1]) {
+        const auto [anfang, ende] = partner(x);
+        angenommen += static_cast<std::size_t>(ende - anfang);
     }
-    if (anzahl[1] * anzahl[2] > HoechstensPaare)
+    if (angenommen > HoechstensPaare)
         return;
     bool nurTrivial = true;
     double summe = 0;
     for (const std::int32_t x : werte[1]) {
-        for (const std::int32_t y : werte[2]) {
-            const std::int64_t wert = w.minus ? std::int64_t{x} - y : std::int64_t{x} + y;
-            if (!StellenwertPasst(w.minus, wert))
+        const auto [anfang, ende] = partner(x);
+        for (auto y = anfang; y != ende; ++y) {
+            if (!StellenwertPasst(w.minus, w.minus ? std::int64_t{x} - *y : std::int64_t{x} + *y))
                 continue;
-            summe += w.faktor[1][x != 0] / static_cast<double>(anzahl[1]) * w.faktor[2][y != 0] /
+            summe += w.faktor[1][x != 0] / static_cast<double>(anzahl[1]) * w.faktor[2][*y != 0] /
                      static_cast<double>(anzahl[2]);
             w.listeA.push_back(x);
-            w.listeB.push_back(y);
+            w.listeB.push_back(*y);
             w.listeBis.push_back(summe);
             // A subtraction without negative numbers takes the larger first.
-            const bool tauschen = w.minus && NegativPlusMinus == 0 && x < y;
-            const std::int64_t a = tauschen ? y : x, b = tauschen ? x : y;
+            const bool tauschen = w.minus && NegativPlusMinus == 0 && x < *y;
+            const std::int64_t a = tauschen ? *y : x, b = tauschen ? x : *y;
             nurTrivial = nurTrivial && PaarTrivial(a, w.minus ? -b : b, NegativPlusMinus);
         }
     }

@@ -114,8 +114,13 @@ bool TGSAufgabengenerator::NurTrivial(int strategie) {
         LaufTrivial(0, GroessterZweiter(strategie), 1))
         return true;
     // Without negative numbers a sum or difference stays within the range.
-    if (strategie < 2 && NegativPlusMinus == 0 &&
-        LaufTrivial(0, std::max<std::int64_t>(Zahlenraum, 2), 1))
+    const std::int64_t raum = std::max<std::int64_t>(Zahlenraum, 2);
+    if (strategie < 2 && NegativPlusMinus == 0 && LaufTrivial(0, raum, 1))
+        return true;
+    // Two operands whose sum lies within the range have one of at most half of it; so do the
+    // subtrahend and the difference of a minuend within the range.
+    const bool teileImRaum = strategie == 0 || (NegativPlusMinus == 0 && !NurStellenwerte);
+    if (strategie < 2 && teileImRaum && LaufTrivial(0, raum / 2, 1))
         return true;
     switch (strategie) {
     case 0:

@@ -345,6 +345,31 @@ TEST_F(AbkuerzungenTest, TrivialProblemsComeAsOftenAsInThePlainSearch) {
              g.Minimalwert = 300;
          },
          {}},
+        {"subtraction up to 1000, smallest value 626: subtrahend or difference below it",
+         [](TGSAufgabengenerator& g) {
+             PlusMinusEinstellen(g, true, 1000);
+             g.NullKommtVor = true;
+             g.HUModus = 0;
+             g.MinimalwertAktiv = true;
+             g.Minimalwert = 626;
+         },
+         {}},
+        {"addition up to 1000, smallest value 400: 450 + 450 is not trivial",
+         [](TGSAufgabengenerator& g) {
+             PlusMinusEinstellen(g, false, 1000);
+             g.MinimalwertAktiv = true;
+             g.Minimalwert = 400;
+         },
+         {}},
+        {"place values: thousands minus hundreds, differences up to 100 are round",
+         [](TGSAufgabengenerator& g) {
+             PlusMinusEinstellen(g, true, 100);
+             g.NurStellenwerte = true;
+             g.Stellenwert[1][1][4] = g.Stellenwert[1][2][4] = g.Stellenwert[1][1][5] = true;
+             g.Stellenwert[2][1][3] = g.Stellenwert[2][2][3] = true;
+             g.Stellenwert[2][1][4] = g.Stellenwert[2][1][5] = true;
+         },
+         {}},
         {"division by rows 2 to 5",
          [](TGSAufgabengenerator& g) {
              g.GeteiltKommtVor = true;
