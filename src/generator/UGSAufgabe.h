@@ -436,6 +436,7 @@ private:
     void GewichteAktualisieren(Gewichtstabelle& g, const bool zellen[21][21], bool schwer,
                                bool quadrate, std::int32_t quadrateBis);
     bool ZelleWaehlen(const Gewichtstabelle& g, std::int32_t& zeile, std::int32_t& spalte);
+    void TeilerWaehlen(std::int32_t& d, std::int32_t& q);
 };
 
 // Tries that land in the boxes come at gaps of Fehlversuche; each is offered to annehmen until it

@@ -4,6 +4,7 @@
 #include "Zufall.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -46,6 +47,30 @@ bool TGSAufgabengenerator::ZelleWaehlen(const Gewichtstabelle& g, std::int32_t& 
     zeile = index / 21;
     spalte = index % 21;
     return true;
+}
+
+// The cell of up to 50 choices that stop at the first divisor other than 1, at once: all 50
+// fall on row 1 with the chance (w1 / w)^50, and the cell that stands is then any of row 1 by
+// its weight, else any of the other rows by theirs.
+void TGSAufgabengenerator::TeilerWaehlen(std::int32_t& d, std::int32_t& q) {
+    const Gewichtstabelle& g = geteiltGewichte_;
+    const std::int32_t gesamt = g.summe[21 * 21 - 1];
+    const std::int32_t vorEins = g.summe[21 - 1], eins = g.summe[2 * 21 - 1] - vorEins;
+    const bool nurEins =
+        eins == gesamt ||
+        ZufallTreffer(std::pow(static_cast<double>(eins) / static_cast<double>(gesamt), 50));
+    std::int32_t x = 0;
+    if (nurEins)
+        x = vorEins + Zufall(eins) + 1;
+    else {
+        x = Zufall(gesamt - eins) + 1;
+        if (x > vorEins)
+            x += eins;
+    }
+    const auto* zelle = std::lower_bound(std::begin(g.summe), std::end(g.summe), x);
+    const auto index = static_cast<std::int32_t>(zelle - std::begin(g.summe));
+    d = index / 21;
+    q = index % 21;
 }
 
 // Smallest significant part of n digits: from 10^(n-1), one digit from the smallest operand.
@@ -301,11 +326,14 @@ void TGSAufgabengenerator::GeteiltAufgabe(TGSAufgabe& aufgabe) {
         if (!tabelleLeer) {
             std::int32_t d = 1, q = 0;
             // A divisor of 1 leaves no remainder; choose again while one is wanted.
-            for (int wahl = 1; wahl <= 50; ++wahl) {
-                ZelleWaehlen(geteiltGewichte_, d, q);
-                if (!(mitRest && d == 1))
-                    break;
-            }
+            if (mitRest && machbar_.gueltig)
+                TeilerWaehlen(d, q);
+            else
+                for (int wahl = 1; wahl <= 50; ++wahl) {
+                    ZelleWaehlen(geteiltGewichte_, d, q);
+                    if (!(mitRest && d == 1))
+                        break;
+                }
             b = d;
             a = std::int64_t{d} * q;
             if (mitRest) {

@@ -516,6 +516,14 @@ bool TGSAufgabengenerator::KombiNurTrivial(bool minus) {
     std::int64_t geprueft = 0;
     for (std::int32_t i = 1; i <= anzahl; ++i) {
         const Kombi k = liste[i];
+        // A kind whose every number is trivial makes the combination's problems trivial; the
+        // second operand is any candidate of its kind up to 1000.
+        bool zweiteTrivial = true;
+        for (std::int32_t j = 0; j <= 1000 && zweiteTrivial; ++j)
+            zweiteTrivial =
+                ArtDerZahl[j] != k.zweite || (j == 0 && !NullKommtVor) || ZahlTrivial(j);
+        if (zweiteTrivial || ArtTrivial(k.erste))
+            continue;
         if (!PaareNurTrivial(minus, &kombiGute_[minus][k.erste][k.zweite], nullptr, k.zweite,
                              geprueft))
             return false;

@@ -61,9 +61,19 @@ std::int64_t TGSAufgabengenerator::GroessterZweiter(int strategie) const {
     switch (strategie) {
     case 0:
     case 1:
-        // Candidates stay below 1001; without crossing rules up to the range and one more.
-        return NurStellenwerte ? 9999999
-                               : std::max<std::int64_t>(1000, std::int64_t{Zahlenraum} + 1);
+        // Candidates stay within the range and below 1001, or below 1000 for combinations and
+        // for subtraction with negative numbers; without crossing rules a second operand
+        // reaches up to the range and one more.
+        if (NurStellenwerte)
+            return 9999999;
+        if (NurKombination)
+            return 999;
+        if (OhneUebergangsregel())
+            return std::int64_t{std::max(Zahlenraum, 1)} + 1;
+        return strategie == 1 && NegativPlusMinus != 0
+                   ? 999
+                   : std::min<std::int64_t>(std::max(Zahlenraum, 2), 1000);
+
     case 2:
         switch (MalArt) {
         case 0:

@@ -370,6 +370,35 @@ TEST_F(AbkuerzungenTest, TrivialProblemsComeAsOftenAsInThePlainSearch) {
              g.Stellenwert[2][1][4] = g.Stellenwert[2][1][5] = true;
          },
          {}},
+        {"addition TO+HTO in both orders, smallest value 100: every TO below it",
+         [](TGSAufgabengenerator& g) {
+             PlusMinusEinstellen(g, false, 100000);
+             g.NegativPlusMinus = 1;
+             g.NurKombination = true;
+             g.Kombination[7][3] = true;
+             g.Reihenfolge = 2;
+             g.MinimalwertAktiv = true;
+             g.Minimalwert = 100;
+         },
+         {}},
+        {"subtraction with negative numbers crossing a ten, smallest value 1000",
+         [](TGSAufgabengenerator& g) {
+             PlusMinusEinstellen(g, true, 1000);
+             g.ZUModus = 2;
+             g.NegativPlusMinus = 2;
+             g.MinimalwertAktiv = true;
+             g.Minimalwert = 1000;
+         },
+         {}},
+        {"subtraction with negative numbers crossing a ten, smallest value 900: 950 - -960",
+         [](TGSAufgabengenerator& g) {
+             PlusMinusEinstellen(g, true, 1000);
+             g.ZUModus = 2;
+             g.NegativPlusMinus = 2;
+             g.MinimalwertAktiv = true;
+             g.Minimalwert = 900;
+         },
+         {}},
         {"division by rows 2 to 5",
          [](TGSAufgabengenerator& g) {
              g.GeteiltKommtVor = true;
@@ -399,6 +428,30 @@ TEST_F(AbkuerzungenTest, TrivialProblemsComeAsOftenAsInThePlainSearch) {
         };
         EXPECT_NEAR(trivialAnteil(true), trivialAnteil(false), 0.05) << fall.name;
     }
+}
+
+// With remainders wanted, a divisor 1 is chosen again up to 50 times; the shortcut decides at once
+// whether all 50 choices fall on row 1. Row 1 holds 20 cells against one of row 11, so all 50
+// fall there in about 9 of 100 draws, and the first problem of a set is 122 : 11 otherwise.
+TEST_F(AbkuerzungenTest, DivisorOneStandsAsOftenAsInThePlainSearch) {
+    auto ersterMitElf = [](bool abkuerzen) {
+        int anzahl = 0;
+        for (int i = 0; i < 200; ++i) {
+            auto g = std::make_unique<TGSAufgabengenerator>();
+            g->GeteiltKommtVor = true;
+            g->RestModus = 2;
+            for (int q = 1; q <= 20; ++q)
+                g->GeteiltTabelle[1][q] = true;
+            g->GeteiltTabelle[11][12] = true;
+            g->Abkuerzungen = abkuerzen;
+            g->ErzeugeAufgabenmenge();
+            anzahl += g->Aufgaben[1].Operand2 == 11;
+        }
+        return anzahl / 200.0;
+    };
+    const double mit = ersterMitElf(true), ohne = ersterMitElf(false);
+    EXPECT_NEAR(mit, 0.91, 0.06);
+    EXPECT_NEAR(ohne, 0.91, 0.06);
 }
 
 } // namespace
