@@ -230,7 +230,7 @@ bool TGSAufgabengenerator::AngenommeneTrivial(bool minus, const std::vector<std:
 // Where the operands have few values, every accepted pair is listed with its chance, so that a
 // draw is one search in the list; the list also tells whether every problem is trivial.
 void TGSAufgabengenerator::StellenwertListeBilden(Stellenwertwahl& w) {
-    constexpr std::size_t HoechstensPaare = 20000;
+    constexpr std::size_t HoechstensPaare = 20000; // values of an operand, or accepted pairs
     w.listeA.clear();
     w.listeB.clear();
     w.listeBis.clear();
@@ -275,7 +275,8 @@ void TGSAufgabengenerator::StellenwertListeBilden(Stellenwertwahl& w) {
         const auto [anfang, ende] = partner(x);
         angenommen += static_cast<std::size_t>(ende - anfang);
     }
-    if (angenommen > HoechstensPaare)
+    // Where tries are rarely accepted, a longer list still saves drawing place by place.
+    if (angenommen > (w.p < SeltenAb ? 10 * HoechstensPaare : HoechstensPaare))
         return;
     bool nurTrivial = true;
     double summe = 0;
