@@ -95,10 +95,21 @@ std::int64_t TGSAufgabengenerator::GroessterErster(int strategie) const {
     switch (strategie) {
     case 0:
     case 1:
-        // Without zero a range below 2 still gives 1 + 1 and 2 - 1.
-        return NurStellenwerte  ? 9999999
-               : NurKombination ? 999
-                                : std::max<std::int64_t>(Zahlenraum, 2);
+        if (NurStellenwerte)
+            return 9999999;
+        if (NurKombination)
+            return 999;
+        {
+            // The largest first operand drawn that the crossing rules accept; they look at its
+            // last two digits only. Without zero a range below 2 still gives 1 + 1 and 2 - 1.
+            const bool minus = strategie == 1;
+            const std::int64_t bis =
+                std::max<std::int64_t>(minus ? std::int64_t{Zahlenraum} : PlusAlleErsterBis(), 2);
+            for (std::int64_t a = bis; a >= 0 && a > bis - 100; --a)
+                if (minus ? MinusAlleErsterPasst(a) : PlusAlleErsterPasst(a))
+                    return a;
+            return bis;
+        }
     case 2:
         switch (MalArt) {
         case 0:

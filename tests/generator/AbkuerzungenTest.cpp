@@ -399,6 +399,24 @@ TEST_F(AbkuerzungenTest, TrivialProblemsComeAsOftenAsInThePlainSearch) {
              g.Minimalwert = 900;
          },
          {}},
+        {"subtraction up to 100 always crossing a ten, smallest value 100: minuends up to 98",
+         [](TGSAufgabengenerator& g) {
+             PlusMinusEinstellen(g, true, 100);
+             g.ZUModus = 2;
+             g.NegativPlusMinus = 1;
+             g.MinimalwertAktiv = true;
+             g.Minimalwert = 100;
+         },
+         {}},
+        {"subtraction up to 100 always crossing a ten, smallest value 98: 98 - 500 is not trivial",
+         [](TGSAufgabengenerator& g) {
+             PlusMinusEinstellen(g, true, 100);
+             g.ZUModus = 2;
+             g.NegativPlusMinus = 1;
+             g.MinimalwertAktiv = true;
+             g.Minimalwert = 98;
+         },
+         {}},
         {"division by rows 2 to 5",
          [](TGSAufgabengenerator& g) {
              g.GeteiltKommtVor = true;
