@@ -150,7 +150,6 @@ public:
 
     // --- working data, rebuilt on every draw ---
     std::int32_t KleinsterOperand = 0;
-    bool Kandidat[1001] = {};
     struct Kombi {
         Operandenart erste = 0, zweite = 0;
     };
@@ -206,6 +205,9 @@ private:
     // known, -1 none. Valid for the crossing and zero settings in kandidatenSchluessel_.
     std::int16_t kleinsterKandidat_[2][8][100];
     std::uint32_t kandidatenSchluessel_ = 0xFFFFFFFF;
+    // Running counts of candidates 0..j by the same sorts, for the same settings.
+    std::vector<std::int16_t> kandidatenzahlen_[2][8][100];
+    const std::vector<std::int16_t>& Kandidatenzahlen(bool minus, std::int32_t a, Operandenart art);
 
     // The rule that a candidate second operand meets against the first operand: the crossing
     // rules by its last one and two digits, its kind (0 any) and zero only when allowed.

@@ -48,6 +48,10 @@ std::int32_t TGSAufgabengenerator::KleinsterKandidat(bool minus, std::int32_t a,
         ZUModus | HUModus << 2 | ErgZehner << 4 | ErgHunderter << 5 | NullKommtVor << 6;
     if (schluessel != kandidatenSchluessel_) {
         std::fill_n(&kleinsterKandidat_[0][0][0], 2 * 8 * 100, std::int16_t{-2});
+        for (auto& sorte : kandidatenzahlen_)
+            for (auto& art : sorte)
+                for (auto& zahlen : art)
+                    zahlen.clear();
         kandidatenSchluessel_ = schluessel;
     }
     std::int16_t& kleinster = kleinsterKandidat_[minus][art & 7][a % 100];
@@ -63,6 +67,22 @@ std::int32_t TGSAufgabengenerator::KleinsterKandidat(bool minus, std::int32_t a,
     return kleinster;
 }
 
+// How many candidates of each sort lie in 0..j, for every j up to 1000, made when first needed
+// while the crossing and zero settings stay the same.
+const std::vector<std::int16_t>& TGSAufgabengenerator::Kandidatenzahlen(bool minus, std::int32_t a,
+                                                                        Operandenart art) {
+    KleinsterKandidat(minus, a, art); // drops the tables when the settings have changed
+    std::vector<std::int16_t>& zahlen = kandidatenzahlen_[minus][art & 7][a % 100];
+    if (zahlen.empty()) {
+        const Kandidatenregel regel = Regel(minus, a, art);
+        zahlen.resize(1001);
+        std::int16_t n = 0;
+        for (std::int32_t j = 0; j <= 1000; ++j)
+            zahlen[static_cast<std::size_t>(j)] = n += regel.passt(j);
+    }
+    return zahlen;
+}
+
 bool TGSAufgabengenerator::KandidatZiehen(bool minus, std::int32_t a, std::int32_t grenze,
                                           Operandenart art, std::int32_t& b) {
     // Settings the window cannot produce could ask for more candidates than there are slots.
@@ -70,18 +90,11 @@ bool TGSAufgabengenerator::KandidatZiehen(bool minus, std::int32_t a, std::int32
     const std::int32_t kleinster = KleinsterKandidat(minus, a, art);
     if (kleinster < 0 || kleinster > grenze)
         return false;
-    const Kandidatenregel regel = Regel(minus, a, art);
-    std::int32_t anzahl = 0;
-    for (std::int32_t j = 0; j <= grenze; ++j) {
-        Kandidat[j] = regel.passt(j);
-        anzahl += Kandidat[j];
-    }
-    std::int32_t r = Zufall(anzahl);
-    for (std::int32_t j = 0; j <= grenze; ++j)
-        if (Kandidat[j] && r-- == 0) {
-            b = j;
-            break;
-        }
+    // Every candidate up to the limit alike: the (r + 1)-th in ascending order.
+    const auto& zahlen = Kandidatenzahlen(minus, a, art);
+    const auto ende = zahlen.begin() + grenze + 1;
+    const std::int16_t r = static_cast<std::int16_t>(Zufall(*(ende - 1)));
+    b = static_cast<std::int32_t>(std::upper_bound(zahlen.begin(), ende, r) - zahlen.begin());
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "Zehnerpotenzen.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 // A number trivial by itself: below the smallest value, or k * 10^n with k <= 9.
@@ -152,6 +153,9 @@ bool TGSAufgabengenerator::NurTrivial(int strategie) {
         return NurKombination ? KombiNurTrivial(minus) : AlleNurTrivial(minus);
     }
     case 2:
+        // A product fits 32 bits, so one factor is at most 46341.
+        if (LaufTrivial(0, 46341, 1))
+            return true;
         switch (MalArt) {
         case 0:
             return GewichteTrivial(malGewichte_, true) || GewichteTrivial(malGewichte_, false);
@@ -200,7 +204,18 @@ bool TGSAufgabengenerator::NurTrivial(int strategie) {
             groessterDividend = std::max<std::int64_t>(
                 groessterDividend,
                 GroessteZahlMitStellen[zehner::Stellenindex(Stellenintervall[10])]);
-            return teilerTrivial || LaufTrivial(0, groessterDividend / kleinsterTeiler, 1);
+            // Divisor times quotient is at most the dividend, so one of them is at most its
+            // square root.
+            const auto wurzel = static_cast<std::int64_t>(std::sqrt(double(groessterDividend)));
+            if (teilerTrivial || LaufTrivial(0, groessterDividend / kleinsterTeiler, 1) ||
+                LaufTrivial(0, wurzel, 1))
+                return true;
+            // With remainders always, every dividend is drawn as SchriftlichZahl draws it.
+            const int nDividend = RestModus == 2 ? SchriftlichVerteilung(9, laeufe, bis) : 0;
+            for (int i = 0; i < nDividend; ++i)
+                if (!LaufTrivial(laeufe[i].lo, laeufe[i].hi, laeufe[i].p))
+                    return false;
+            return nDividend > 0;
         }
     }
 }

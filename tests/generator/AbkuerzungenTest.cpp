@@ -417,6 +417,38 @@ TEST_F(AbkuerzungenTest, TrivialProblemsComeAsOftenAsInThePlainSearch) {
              g.Minimalwert = 98;
          },
          {}},
+        {"written division with remainders always, millions with six zeros by one digit",
+         [](TGSAufgabengenerator& g) {
+             SchriftlichTeilen(g, 2, 2, {7, 7, 6, 6}, {1, 1, 0, 0});
+         },
+         {}},
+        {"written division of four digits by two, smallest value 50: 5000 : 60 is not trivial",
+         [](TGSAufgabengenerator& g) {
+             SchriftlichTeilen(g, 2, 2, {4, 4, 0, 0}, {2, 2, 0, 0});
+             g.MinimalwertAktiv = true;
+             g.Minimalwert = 50;
+         },
+         {}},
+        {"factors from 46000 to 47000, smallest value 46342: no product that fits reaches it",
+         [](TGSAufgabengenerator& g) {
+             g.MalKommtVor = true;
+             g.MalArt = 2;
+             g.Faktor1Von = g.Faktor2Von = 46000;
+             g.Faktor1Bis = g.Faktor2Bis = 47000;
+             g.MinimalwertAktiv = true;
+             g.Minimalwert = 46342;
+         },
+         {}},
+        {"factors from 46000 to 47000, smallest value 46200: 46250 x 46300 fits",
+         [](TGSAufgabengenerator& g) {
+             g.MalKommtVor = true;
+             g.MalArt = 2;
+             g.Faktor1Von = g.Faktor2Von = 46000;
+             g.Faktor1Bis = g.Faktor2Bis = 47000;
+             g.MinimalwertAktiv = true;
+             g.Minimalwert = 46200;
+         },
+         {}},
         {"division by rows 2 to 5",
          [](TGSAufgabengenerator& g) {
              g.GeteiltKommtVor = true;
