@@ -110,6 +110,20 @@ const bool gefundeneAngemeldet = [] {
              g.PlatzhalterPlusMinus = g.PlatzhalterOp1 = g.PlatzhalterErg = true;
              g.Keine10HochN = true;
          }},
+        {"place values: five places plus tens and hundreds up to 100",
+         [](TGSAufgabengenerator& g) {
+             g.PlusKommtVor = true;
+             g.Zahlenraum = 100;
+             g.ZUModus = g.HUModus = 1;
+             g.NullKommtVor = true;
+             g.NurStellenwerte = true;
+             for (int p = 1; p <= 5; ++p)
+                 g.Stellenwert[1][1][p] = true;
+             g.Stellenwert[1][2][1] = g.Stellenwert[1][2][2] = true;
+             g.Stellenwert[2][1][2] = g.Stellenwert[2][1][3] = true;
+             g.PlatzhalterPlusMinus = g.PlatzhalterOp1 = g.PlatzhalterErg = true;
+             g.Keine10HochN = true;
+         }},
         {"subtraction up to 1000 always crossing the hundred, negative numbers, smallest value 763",
          [](TGSAufgabengenerator& g) {
              g.MinusKommtVor = true;

@@ -265,8 +265,9 @@ private:
     void StellenwertWerte(std::int32_t o, std::vector<std::int32_t>& werte) const;
     void Partnerbereich(bool minus, std::int64_t v, bool ersterOperand, std::int64_t& lo,
                         std::int64_t& hi) const;
-    bool AngenommeneTrivial(bool minus, const std::vector<std::int32_t>& erste,
-                            const std::vector<std::int32_t>& zweite, bool ersterOperand) const;
+    bool AngenommeneTrivial(bool minus, const std::vector<std::int32_t>& eigene,
+                            bool ersterOperand) const;
+    std::int64_t NaechsterStellenwert(std::int32_t o, std::int64_t x) const;
     int StellenwertLage(bool minus, std::int64_t lo, std::int64_t hi) const;
     double StellenwertMasse(Stellenwertwahl& w, int k, std::int64_t h, bool nullA, bool nullB);
     void StellenwertPaarZiehen(Stellenwertwahl& w, std::int32_t& a, std::int32_t& b);

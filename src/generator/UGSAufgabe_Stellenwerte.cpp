@@ -204,27 +204,48 @@ void TGSAufgabengenerator::Partnerbereich(bool minus, std::int64_t v, bool erste
 
 // Every value of one operand (the first or the second) that some accepted pair holds is
 // trivial; then so is every problem. The operands' values are sorted.
-bool TGSAufgabengenerator::AngenommeneTrivial(bool minus, const std::vector<std::int32_t>& erste,
-                                              const std::vector<std::int32_t>& zweite,
+bool TGSAufgabengenerator::AngenommeneTrivial(bool minus, const std::vector<std::int32_t>& eigene,
                                               bool ersterOperand) const {
-    const auto& eigene = ersterOperand ? erste : zweite;
-    const auto& andere = ersterOperand ? zweite : erste;
+    const std::int32_t andere = ersterOperand ? 2 : 1;
     for (const std::int32_t v : eigene) {
         if (ZahlTrivial(v))
             continue;
         std::int64_t lo, hi;
         Partnerbereich(minus, v, ersterOperand, lo, hi);
-        const auto anfang = std::lower_bound(andere.begin(), andere.end(), lo);
-        const auto ende = std::upper_bound(andere.begin(), andere.end(), hi);
-        auto partner = ende - anfang;
+        std::int64_t partner = NaechsterStellenwert(andere, lo);
         // Without zero a difference of 0 is refused: v itself is no partner.
-        if (minus && !NullKommtVor && lo <= v && v <= hi &&
-            std::binary_search(andere.begin(), andere.end(), v))
-            --partner;
-        if (partner > 0)
+        if (minus && !NullKommtVor && partner == v)
+            partner = NaechsterStellenwert(andere, std::int64_t{v} + 1);
+        if (partner >= 0 && partner <= hi)
             return false;
     }
     return true;
+}
+
+// The smallest value of operand o's digits that is at least x, or -1 when there is none. It
+// keeps x's digits from the top as long as they can be had; the last place where a larger digit
+// could be taken instead, followed by the smallest digits, gives the answer otherwise.
+std::int64_t TGSAufgabengenerator::NaechsterStellenwert(std::int32_t o, std::int64_t x) const {
+    x = std::max<std::int64_t>(x, 0);
+    if (x > 9999999)
+        return -1;
+    std::int32_t lo[8], hi[8];
+    std::int64_t unten[8] = {0}; // smallest value of places 1..k
+    for (int k = 1; k <= 7; ++k) {
+        StellenwertZiffern(o, k, lo[k], hi[k]);
+        unten[k] = unten[k - 1] + lo[k] * Zehnerpotenz[k - 1];
+    }
+    std::int64_t bester = -1, oben = 0;
+    for (int k = 7; k >= 1; --k) {
+        const std::int32_t ziffer = static_cast<std::int32_t>(x / Zehnerpotenz[k - 1] % 10);
+        const std::int32_t groesser = std::max(ziffer + 1, lo[k]);
+        if (groesser <= hi[k])
+            bester = oben + groesser * Zehnerpotenz[k - 1] + unten[k - 1];
+        if (ziffer < lo[k] || ziffer > hi[k])
+            return bester;
+        oben += ziffer * Zehnerpotenz[k - 1];
+    }
+    return x;
 }
 
 // Where the operands have few values, every accepted pair is listed with its chance, so that a
@@ -245,24 +266,17 @@ void TGSAufgabengenerator::StellenwertListeBilden(Stellenwertwahl& w) {
                 anzahl[o] *= static_cast<std::size_t>(hi - lo + 1);
         }
     }
-    if (anzahl[1] > HoechstensPaare || anzahl[2] > HoechstensPaare) {
-        // Of an operand with few values, each value is looked at alone.
-        for (int o = 1; o <= 2 && !w.nurTrivial; ++o) {
-            if (anzahl[o] > HoechstensPaare)
-                continue;
-            StellenwertWerte(o, werte[o]);
-            w.nurTrivial = std::all_of(werte[o].begin(), werte[o].end(),
-                                       [&](std::int32_t v) { return ZahlTrivial(v); });
-        }
-        return;
+    // Of an operand with few values, each value that some accepted pair holds is looked at.
+    for (int o = 1; o <= 2; ++o) {
+        if (anzahl[o] > HoechstensPaare)
+            continue;
+        StellenwertWerte(o, werte[o]);
+        std::sort(werte[o].begin(), werte[o].end());
+        if ((MinimalwertAktiv || Keine10HochN) && !w.nurTrivial)
+            w.nurTrivial = AngenommeneTrivial(w.minus, werte[o], o == 1);
     }
-    StellenwertWerte(1, werte[1]);
-    StellenwertWerte(2, werte[2]);
-    std::sort(werte[1].begin(), werte[1].end());
-    std::sort(werte[2].begin(), werte[2].end());
-    if (MinimalwertAktiv || Keine10HochN)
-        w.nurTrivial = AngenommeneTrivial(w.minus, werte[1], werte[2], true) ||
-                       AngenommeneTrivial(w.minus, werte[1], werte[2], false);
+    if (anzahl[1] > HoechstensPaare || anzahl[2] > HoechstensPaare)
+        return;
     // The second operands accepted with x lie in one stretch of the sorted values.
     auto partner = [&](std::int32_t x) {
         std::int64_t lo, hi;

@@ -449,6 +449,15 @@ TEST_F(AbkuerzungenTest, TrivialProblemsComeAsOftenAsInThePlainSearch) {
              g.Minimalwert = 46200;
          },
          {}},
+        {"place values: five places plus two, up to 100000: 12345 + 11 is not trivial",
+         [](TGSAufgabengenerator& g) {
+             PlusMinusEinstellen(g, false, 100000);
+             g.NurStellenwerte = true;
+             for (int p = 1; p <= 5; ++p)
+                 g.Stellenwert[1][1][p] = g.Stellenwert[1][2][p] = true;
+             g.Stellenwert[2][1][1] = g.Stellenwert[2][1][2] = true;
+         },
+         {}},
         {"division by rows 2 to 5",
          [](TGSAufgabengenerator& g) {
              g.GeteiltKommtVor = true;
