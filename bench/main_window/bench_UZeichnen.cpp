@@ -76,14 +76,21 @@ void BM_KlickSchriftlichMillion(benchmark::State& state) {
 }
 BENCHMARK(BM_KlickSchriftlichMillion)->Unit(benchmark::kMillisecond);
 
-// The generator's slowest settings: HTO + O within 112 succeeds only rarely.
+// The slowest generator settings the search found: place values of millions to ones minus the
+// same places with differences up to 20, where most tries fail and many problems are trivial.
 void BM_KlickLangsamsteEinstellung(benchmark::State& state) {
     KlickMessen(state, [](TMainForm& f, TZeichnen&) {
-        NurAddition(f);
-        f.EZahlenraumbis->setText(QStringLiteral("112"));
-        f.RBManuelleEingabe->setChecked(true);
-        f.RBNichtAlle->setChecked(true);
-        f.CBOperandenkombination[7][1]->setChecked(true);
+        f.CBMalkommtvor->setChecked(false);
+        f.CBMinuskommtvor->setChecked(true);
+        f.RBZRbis20->setChecked(true);
+        f.CBErgZehner->setChecked(true);
+        f.CBNurFolgendeOperanden->setChecked(true);
+        for (int p : {1, 4, 5, 7}) {
+            f.CBStellenwert[1][1][p]->setChecked(true);
+            f.CBStellenwert[2][1][p]->setChecked(true);
+        }
+        f.CBStellenwert[1][2][4]->setChecked(true);
+        f.CBStellenwert[1][2][7]->setChecked(true);
         f.CBKeine10HochN->setChecked(true);
     });
 }
