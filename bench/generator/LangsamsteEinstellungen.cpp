@@ -203,28 +203,10 @@ int main(int argc, char** argv) {
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
 
-    // The walk of the reliability run: back to the defaults every 40 states, 1 to 12 actions
-    // between two sets.
-    constexpr std::int64_t Wegstrecke = 40;
-    ZufallFesterStartwert(startwert);
-    std::mt19937_64 zufall(startwert);
+    // The walk of the reliability run.
     TZeitnehmer zeitnehmer(behalten);
-    std::unique_ptr<TMainForm> fenster;
-    std::unique_ptr<TZufallsbediener> bediener;
-    for (std::int64_t n = 0; n < anzahl; ++n) {
-        if (n % Wegstrecke == 0) {
-            bediener.reset();
-            fenster = std::make_unique<TMainForm>(&zeitnehmer);
-            fenster->WarnungZeigen = [](const QString&, const QString&) {};
-            bediener = std::make_unique<TZufallsbediener>(*fenster, zufall());
-        }
-        for (int k = std::uniform_int_distribution<int>(1, 12)(zufall); k > 0; --k)
-            bediener->Handeln();
-        zeitnehmer.schritt = n;
-        zeitnehmer.sichtbar = true;
-        fenster->LogikCheck();
-        zeitnehmer.sichtbar = false;
-    }
+    Einstellungsweg(zeitnehmer, zeitnehmer.sichtbar, startwert, anzahl,
+                    [&](std::int64_t n) { zeitnehmer.schritt = n; });
 
     std::cout << zeitnehmer.saetze << " sets, mean "
               << zeitnehmer.summe / std::max<std::int64_t>(zeitnehmer.saetze, 1) << " ms\n";

@@ -1,54 +1,33 @@
 // What a large print run costs: different sheets with solution sheets into a PDF file, each
 // sheet a new problem set laid out and drawn twice, with the main window shown.
-#include "Main.h"
-#include "UUeberschrift.h"
-#include "UZeichnen.h"
-#include "Zufall.h"
+#include "Messfenster.h"
 
-#include <QApplication>
-#include <QCheckBox>
 #include <QFileInfo>
-#include <QPlainTextEdit>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-
-#include <memory>
 
 namespace {
 
 void Drucken(benchmark::State& state, bool sichtbar) {
     const int blaetter = static_cast<int>(state.range(0));
-    ZufallFesterStartwert(1);
-    auto z = std::make_unique<TZeichnen>();
-    auto f = std::make_unique<TMainForm>(z.get());
-    f->WarnungZeigen = [](const QString&, const QString&) {};
-    auto* u = new TFUeberschrift(z.get());
-    u->MUeberschrift->setPlainText(QStringLiteral("Arithmetic practice"));
-    z->FensterSetzen({f.get(), nullptr, u, nullptr, nullptr});
-    if (sichtbar) {
-        z->show();
-        QApplication::processEvents();
-    } else {
-        f->LogikCheck();
-        f->EinstellungenUebertragen();
-        z->GeneratorSetzen(f->Generator.get());
-        z->BNeueAufgabeClick();
+    TMessfenster w(sichtbar);
+    if (!sichtbar) {
+        w.f->LogikCheck();
+        w.f->EinstellungenUebertragen();
+        w.z->GeneratorSetzen(w.f->Generator.get());
+        w.z->BNeueAufgabeClick();
     }
     QTemporaryDir ordner;
     const QString pdf = ordner.filePath(QStringLiteral("blaetter.pdf"));
     for (auto _ : state) {
-        if (!z->PdfDrucken(pdf, blaetter, 1, true, true))
+        if (!w.z->PdfDrucken(pdf, blaetter, 1, true, true))
             state.SkipWithError("the run was not printed");
     }
     state.counters["pages"] = 2.0 * blaetter;
     state.counters["pages_per_s"] =
         benchmark::Counter(2.0 * blaetter, benchmark::Counter::kIsIterationInvariantRate);
     state.counters["pdf_kB"] = QFileInfo(pdf).size() / 1024.0;
-    f->HauptfensterSetzen(nullptr);
-    z.reset();
-    f.reset();
-    ZufallFreigeben();
 }
 
 // 100 different sheets, each with its solution sheet: 200 pages, the window shown.

@@ -1,21 +1,15 @@
 // What one click in the settings window costs with the main window shown: the check, the
 // transfer, a new problem set, the layout and the paint of the preview at 100 %.
-#include "Main.h"
-#include "UUeberschrift.h"
-#include "UZeichnen.h"
+#include "Messfenster.h"
 #include "Vorschau.h"
-#include "Zufall.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QRadioButton>
 
 #include <benchmark/benchmark.h>
 
 #include <functional>
-#include <memory>
 
 namespace {
 
@@ -24,15 +18,9 @@ using Einstellen = std::function<void(TMainForm&, TZeichnen&)>;
 // Runs aktion on a shown main window whose settings einstellen has made.
 void Messen(benchmark::State& state, const Einstellen& einstellen,
             const std::function<void(TMainForm&, TZeichnen&)>& aktion) {
-    ZufallFesterStartwert(1);
-    auto z = std::make_unique<TZeichnen>();
-    auto f = std::make_unique<TMainForm>(z.get());
-    f->WarnungZeigen = [](const QString&, const QString&) {};
-    auto* u = new TFUeberschrift(z.get());
-    u->MUeberschrift->setPlainText(QStringLiteral("Arithmetic practice"));
-    z->FensterSetzen({f.get(), nullptr, u, nullptr, nullptr});
-    z->show();
-    QApplication::processEvents();
+    TMessfenster w;
+    TMainForm* f = w.f.get();
+    TZeichnen* z = w.z.get();
     f->PruefungAktiv = false;
     einstellen(*f, *z);
     f->PruefungAktiv = true;
@@ -42,10 +30,6 @@ void Messen(benchmark::State& state, const Einstellen& einstellen,
         benchmark::DoNotOptimize(z->Seite.get());
     }
     state.counters["problems"] = z->Seite->Zeilenzahl * z->Seite->Spaltenzahl;
-    f->HauptfensterSetzen(nullptr);
-    z.reset();
-    f.reset();
-    ZufallFreigeben();
 }
 
 void KlickMessen(benchmark::State& state, const Einstellen& einstellen) {
@@ -111,13 +95,3 @@ void BM_MalenStandard(benchmark::State& state) {
 BENCHMARK(BM_MalenStandard)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

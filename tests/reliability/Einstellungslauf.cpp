@@ -113,30 +113,12 @@ void TPruefHauptfenster::Vermerken(const TGSAufgabengenerator& g) {
 } // namespace
 
 TLaufergebnis ZufallsEinstellungenPruefen(std::uint64_t startwert, std::int64_t anzahl) {
-    // Every state starts from the window's defaults after this many; long walks drift.
-    constexpr std::int64_t Wegstrecke = 40;
     TLaufergebnis ergebnis;
-    ZufallFesterStartwert(startwert);
-    std::mt19937_64 zufall(startwert);
     TPruefHauptfenster hauptfenster(ergebnis, startwert + 1);
-    std::unique_ptr<TMainForm> fenster;
-    std::unique_ptr<TZufallsbediener> bediener;
-    for (std::int64_t n = 0; n < anzahl; ++n) {
-        if (n % Wegstrecke == 0) {
-            bediener.reset();
-            fenster = std::make_unique<TMainForm>(&hauptfenster);
-            fenster->WarnungZeigen = [](const QString&, const QString&) {};
-            bediener = std::make_unique<TZufallsbediener>(*fenster, zufall());
-        }
-        for (int k = std::uniform_int_distribution<int>(1, 12)(zufall); k > 0; --k)
-            bediener->Handeln();
-        // Now the main window is on screen: the check hands the settings over and makes a
-        // new set and page, as after any change the user makes.
-        hauptfenster.sichtbar = true;
-        fenster->LogikCheck();
-        hauptfenster.sichtbar = false;
-        ++ergebnis.Einstellungen;
-    }
+    // At each state the check hands the settings over and makes a new set and page, as after
+    // any change the user makes with the main window on screen.
+    Einstellungsweg(hauptfenster, hauptfenster.sichtbar, startwert, anzahl,
+                    [&](std::int64_t) { ++ergebnis.Einstellungen; });
     ZufallFreigeben();
     return ergebnis;
 }

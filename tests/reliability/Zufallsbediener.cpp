@@ -1,6 +1,7 @@
 #include "Zufallsbediener.h"
 
 #include "Main.h"
+#include "Zufall.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -10,6 +11,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+
+#include <memory>
 
 namespace {
 
@@ -119,4 +122,27 @@ void TZufallsbediener::StellenVerschieben() {
     const bool hoch = Zahl(3) != 0;
     for (int n = 1 + Zahl(8); n > 0; --n)
         ud->Pfeil(hoch);
+}
+
+void Einstellungsweg(THauptfenster& hauptfenster, bool& sichtbar, std::uint64_t startwert,
+                     std::int64_t anzahl, const std::function<void(std::int64_t)>& vorPruefung) {
+    constexpr std::int64_t Wegstrecke = 40;
+    ZufallFesterStartwert(startwert);
+    std::mt19937_64 zufall(startwert);
+    std::unique_ptr<TMainForm> fenster;
+    std::unique_ptr<TZufallsbediener> bediener;
+    for (std::int64_t n = 0; n < anzahl; ++n) {
+        if (n % Wegstrecke == 0) {
+            bediener.reset();
+            fenster = std::make_unique<TMainForm>(&hauptfenster);
+            fenster->WarnungZeigen = [](const QString&, const QString&) {};
+            bediener = std::make_unique<TZufallsbediener>(*fenster, zufall());
+        }
+        for (int k = std::uniform_int_distribution<int>(1, 12)(zufall); k > 0; --k)
+            bediener->Handeln();
+        vorPruefung(n);
+        sichtbar = true;
+        fenster->LogikCheck();
+        sichtbar = false;
+    }
 }

@@ -3,12 +3,14 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <vector>
 
 class QAbstractButton;
 class QLineEdit;
 class TMainForm;
+class THauptfenster;
 
 // Plays a user of the settings window: clicks what is enabled and shown, types into the
 // numeric edits and steps the up-downs, so every state it reaches is one a user can reach.
@@ -34,3 +36,11 @@ private:
     std::vector<QAbstractButton*> knoepfe_;
     std::vector<QLineEdit*> zahlenfelder_;
 };
+
+// Walks the settings window through anzahl random states a user can reach, starting again from
+// the window's defaults every 40 states (long walks drift) with 1 to 12 actions between two
+// states. At each state the main window counts as shown (sichtbar) while the check runs, so the
+// check hands the settings over and makes a new set and page; vorPruefung(n) runs just before.
+// Seeds the program's random source with startwert; the caller frees it.
+void Einstellungsweg(THauptfenster& hauptfenster, bool& sichtbar, std::uint64_t startwert,
+                     std::int64_t anzahl, const std::function<void(std::int64_t)>& vorPruefung);
