@@ -89,92 +89,26 @@ void BM_AlleRechenarten(benchmark::State& state) {
 }
 BENCHMARK(BM_AlleRechenarten)->Unit(benchmark::kMillisecond);
 
-// The slowest settings that bench_generator_suche found along its walk through the settings
-// window, where nontrivial problems are rare but possible, so that turns draw many times.
-const bool gefundeneAngemeldet = [] {
-    struct Fall {
-        const char* name;
-        void (*einstellen)(TGSAufgabengenerator&);
-    };
-    static const Fall faelle[] = {
-        {"place values: millions to ones minus the same places, differences up to 20",
-         [](TGSAufgabengenerator& g) {
-             g.MinusKommtVor = true;
-             g.Zahlenraum = 20;
-             g.ZUModus = g.HUModus = 1;
-             g.ErgZehner = true;
-             g.NurStellenwerte = true;
-             for (int p : {1, 4, 5, 7})
-                 g.Stellenwert[1][1][p] = g.Stellenwert[2][1][p] = true;
-             g.Stellenwert[1][2][4] = g.Stellenwert[1][2][7] = true;
-             g.PlatzhalterPlusMinus = g.PlatzhalterOp1 = g.PlatzhalterErg = true;
-             g.Keine10HochN = true;
-         }},
-        {"place values: five places plus tens and hundreds up to 100",
-         [](TGSAufgabengenerator& g) {
-             g.PlusKommtVor = true;
-             g.Zahlenraum = 100;
-             g.ZUModus = g.HUModus = 1;
-             g.NullKommtVor = true;
-             g.NurStellenwerte = true;
-             for (int p = 1; p <= 5; ++p)
-                 g.Stellenwert[1][1][p] = true;
-             g.Stellenwert[1][2][1] = g.Stellenwert[1][2][2] = true;
-             g.Stellenwert[2][1][2] = g.Stellenwert[2][1][3] = true;
-             g.PlatzhalterPlusMinus = g.PlatzhalterOp1 = g.PlatzhalterErg = true;
-             g.Keine10HochN = true;
-         }},
-        {"subtraction up to 1000 always crossing the hundred, negative numbers, smallest value 763",
-         [](TGSAufgabengenerator& g) {
-             g.MinusKommtVor = true;
-             g.Zahlenraum = 1000;
-             g.ZUModus = 0;
-             g.HUModus = 2;
-             g.ErgZehner = true;
-             g.NegativPlusMinus = 2;
-             g.PlatzhalterPlusMinus = g.PlatzhalterOp1 = g.PlatzhalterErg = true;
-             g.MinimalwertAktiv = true;
-             g.Minimalwert = 763;
-         }},
-        {"written division with remainder, two digits by one or two, lowest result 10",
-         [](TGSAufgabengenerator& g) {
-             g.GeteiltKommtVor = true;
-             g.GeteiltArt = 1;
-             g.RestModus = 2;
-             g.MinErgebnisDivision = 10;
-             const int stellen[] = {2, 2, 0, 0, 1, 2, 0, 0};
-             for (int i = 0; i < 8; ++i)
-                 g.Stellenintervall[9 + i] = stellen[i];
-             g.PlatzhalterMalGeteilt = g.PlatzhalterOp1 = g.PlatzhalterErg = true;
-             g.Keine10HochN = true;
-         }},
-    };
-    for (const Fall& fall : faelle) {
-        const std::string name = std::string("BM_Gefunden/") + fall.name;
-        benchmark::RegisterBenchmark(name.c_str(), [einstellen =
-                                                        fall.einstellen](benchmark::State& s) {
-            MengeMessen(s, einstellen);
+// Registers the sets of a table of settings; trivial makes the failed problem 0 + 0 trivial, so
+// that a failing turn draws up to 31 times.
+bool Anmelden(const char* gruppe, const std::vector<LangsameEinstellung>& liste, bool trivial) {
+    for (const auto& fall : liste) {
+        const std::string name = std::string(gruppe) + fall.name;
+        benchmark::RegisterBenchmark(name.c_str(), [setze = fall.einstellen,
+                                                    trivial](benchmark::State& s) {
+            MengeMessen(s, [&](TGSAufgabengenerator& g) {
+                setze(g);
+                g.Keine10HochN = g.Keine10HochN || trivial;
+            });
         })->Unit(benchmark::kMillisecond);
     }
     return true;
-}();
+}
 
-// Settings under which every call fails only after random numbers, or rarely succeeds. The
-// failed problem 0 + 0 is made trivial, so that a failing turn draws up to 31 times.
-const bool tabelleAngemeldet = [] {
-    for (const auto& liste : {ScheiterndeEinstellungen(), SeltenGelingendeEinstellungen()}) {
-        for (const auto& fall : liste) {
-            const std::string name = std::string("BM_Langsam/") + fall.name;
-            benchmark::RegisterBenchmark(name.c_str(), [setze =
-                                                            fall.einstellen](benchmark::State& s) {
-                MengeMessen(s, [&](TGSAufgabengenerator& g) {
-                    setze(g);
-                    g.Keine10HochN = true;
-                });
-            })->Unit(benchmark::kMillisecond);
-        }
-    }
-    return true;
-}();
+// Settings under which every call fails only after random numbers, or rarely succeeds.
+const bool langsameAngemeldet = Anmelden("BM_Langsam/", ScheiterndeEinstellungen(), true) &&
+                                Anmelden("BM_Langsam/", SeltenGelingendeEinstellungen(), true);
+// The slowest settings the search found, each with its own trivial rules.
+const bool gefundeneAngemeldet = Anmelden("BM_Gefunden/", GefundeneEinstellungen(), false);
 
 } // namespace

@@ -306,6 +306,7 @@ private:
     void OhneRestPaareVorbereiten();
     bool OhneRestGenau(int strategie) const;
     void OhneRestRunde(std::int64_t b, std::int64_t& a, std::int64_t& quotient);
+    std::int64_t GroessterFaktor(bool zweiter) const;
     std::int64_t GroessterErster(int strategie) const;
     std::int64_t GroessterZweiter(int strategie) const;
     int SchriftlichVerteilung(std::int32_t k, Zahlenlauf laeufe[49], double bis[49]) const;
@@ -352,7 +353,7 @@ private:
     Kombiwahl kombiwahl_[2];
     // The first operands of kind [ka] that a call accepts and finds a candidate for [kb], and
     // the chance that a call with these kinds succeeds.
-    std::vector<std::int16_t> kombiGute_[2][8][8];
+    std::vector<std::int32_t> kombiGute_[2][8][8];
     double kombiErfolg_[2][8][8] = {};
     void KombiwahlVorbereiten(bool minus);
     void KombiErfolgZiehen(bool minus, TGSAufgabe& aufgabe);
@@ -367,17 +368,14 @@ private:
         bool genau = false;
         double p = 0;
         std::vector<std::int32_t> gute; // below Periode
-        std::int64_t ab = Periode;      // the counted ones lie from here to bis
-        std::int64_t bis = 0;
-        std::int64_t anzahl = 0; // all of them
+        bool alleGelistet = false;      // no good first operand lies beyond the list
     };
     Allewahl allewahl_[2];
     void AllewahlVorbereiten(bool minus);
     void AlleErfolgZiehen(bool minus, TGSAufgabe& aufgabe);
     bool AlleNurTrivial(bool minus);
     bool AlleGut(bool minus, std::int64_t a);
-    bool PaareNurTrivial(bool minus, const std::vector<std::int16_t>* erste,
-                         const std::vector<std::int32_t>* alle, Operandenart art,
+    bool PaareNurTrivial(bool minus, const std::vector<std::int32_t>& erste, Operandenart art,
                          std::int64_t& geprueft);
 
     // Draws whose calls rarely succeed, in combination mode or all problems.

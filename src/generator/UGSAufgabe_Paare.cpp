@@ -236,15 +236,17 @@ bool TGSAufgabengenerator::MalSchriftlichGenau() const {
 // The calls of a written multiplication: each is one try, accepted when its product fits.
 void TGSAufgabengenerator::MalSchriftlichZiehen(TGSAufgabe& aufgabe, std::int64_t aufrufe) {
     std::int64_t a = 0, b = 0;
-    const Laufende ende = Trefferlauf(aufrufe, malPaare_, [&] {
-        TreffendesPaarZiehen(malPaare_, a, b);
+    auto aufruf = [&] {
         StrategieBeginnen(aufgabe, 2, NullMalGeteilt);
         MalAbschliessen(aufgabe, static_cast<std::int32_t>(a), static_cast<std::int32_t>(b));
         return aufgabe.Meldung.empty();
+    };
+    const Laufende ende = Trefferlauf(aufrufe, malPaare_, [&] {
+        TreffendesPaarZiehen(malPaare_, a, b);
+        return aufruf();
     });
     if (ende == Laufende::letzterDaneben) {
         DanebenliegendesPaarZiehen(malPaare_, a, b);
-        StrategieBeginnen(aufgabe, 2, NullMalGeteilt);
-        MalAbschliessen(aufgabe, static_cast<std::int32_t>(a), static_cast<std::int32_t>(b));
+        aufruf();
     }
 }

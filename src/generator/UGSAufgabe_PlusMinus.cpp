@@ -207,7 +207,7 @@ std::int64_t TGSAufgabengenerator::MinusAlleGrenze(std::int64_t a) const {
 // Which first operands of kind ka a combination accepts, and which of them have a candidate
 // below their limit; from these the chance that a call with the kinds succeeds.
 void TGSAufgabengenerator::KombiZaehlen(bool minus, Operandenart ka, Operandenart kb) {
-    std::vector<std::int16_t>& gute = kombiGute_[minus][ka][kb];
+    std::vector<std::int32_t>& gute = kombiGute_[minus][ka][kb];
     gute.clear();
     std::int32_t art = 0, annehmbar = 0;
     for (std::int16_t a = 0; a < 1000; ++a) {
@@ -498,9 +498,8 @@ bool TGSAufgabengenerator::PaarTrivial(std::int64_t a, std::int64_t b, std::uint
 }
 
 // Every pair of a listed first operand and its candidates is trivial; given up after 20000.
-bool TGSAufgabengenerator::PaareNurTrivial(bool minus, const std::vector<std::int16_t>* erste,
-                                           const std::vector<std::int32_t>* alle, Operandenart art,
-                                           std::int64_t& geprueft) {
+bool TGSAufgabengenerator::PaareNurTrivial(bool minus, const std::vector<std::int32_t>& erste,
+                                           Operandenart art, std::int64_t& geprueft) {
     auto paareTrivial = [&](std::int32_t a) {
         const std::int64_t grenze = std::min<std::int64_t>(
             NurKombination ? (minus ? MinusKombiGrenze(a, art) : PlusKombiGrenze(a, art))
@@ -517,9 +516,7 @@ bool TGSAufgabengenerator::PaareNurTrivial(bool minus, const std::vector<std::in
         }
         return true;
     };
-    if (erste)
-        return std::all_of(erste->begin(), erste->end(), paareTrivial);
-    return std::all_of(alle->begin(), alle->end(), paareTrivial);
+    return std::all_of(erste.begin(), erste.end(), paareTrivial);
 }
 
 // Every problem of the combinations is trivial; looked at only where they are few.
@@ -537,8 +534,7 @@ bool TGSAufgabengenerator::KombiNurTrivial(bool minus) {
                 ArtDerZahl[j] != k.zweite || (j == 0 && !NullKommtVor) || ZahlTrivial(j);
         if (zweiteTrivial || ArtTrivial(k.erste))
             continue;
-        if (!PaareNurTrivial(minus, &kombiGute_[minus][k.erste][k.zweite], nullptr, k.zweite,
-                             geprueft))
+        if (!PaareNurTrivial(minus, kombiGute_[minus][k.erste][k.zweite], k.zweite, geprueft))
             return false;
     }
     return true;
@@ -547,8 +543,7 @@ bool TGSAufgabengenerator::KombiNurTrivial(bool minus) {
 bool TGSAufgabengenerator::AlleNurTrivial(bool minus) {
     const Allewahl& w = allewahl_[minus];
     std::int64_t geprueft = 0;
-    return w.genau && w.anzahl == static_cast<std::int64_t>(w.gute.size()) &&
-           PaareNurTrivial(minus, nullptr, &w.gute, 0, geprueft);
+    return w.alleGelistet && PaareNurTrivial(minus, w.gute, 0, geprueft);
 }
 
 // An acceptable first operand with a candidate below its limit.
@@ -566,39 +561,41 @@ void TGSAufgabengenerator::AllewahlVorbereiten(bool minus) {
     w.genau = false;
     w.p = 0;
     w.gute.clear();
-    w.anzahl = 0;
+    w.alleGelistet = false;
     if (OhneUebergangsregel())
         return;
     // The first operand is drawn alike from von to bis, up to 100 times until acceptable.
     const std::int64_t k = KleinsterOperand;
     const std::int64_t von = minus ? 2 * k : k;
-    w.bis = std::max(von, minus ? std::int64_t{Zahlenraum} : PlusAlleErsterBis());
-    w.ab = std::max(von, Periode);
+    const std::int64_t bis = std::max(von, minus ? std::int64_t{Zahlenraum} : PlusAlleErsterBis());
+    const std::int64_t ab = std::max(von, Periode);
+    // How many numbers from ab to bis end in r.
     auto inKlasse = [&](std::int64_t r) {
-        const std::int64_t erste = w.ab + ((r - w.ab % 100) % 100 + 100) % 100;
-        return erste > w.bis ? 0 : (w.bis - erste) / 100 + 1;
+        const std::int64_t erste = ab + ((r - ab % 100) % 100 + 100) % 100;
+        return erste > bis ? 0 : (bis - erste) / 100 + 1;
     };
     std::int64_t annehmbar = 0;
-    for (std::int64_t a = von; a <= std::min(w.bis, Periode - 1); ++a) {
+    for (std::int64_t a = von; a <= std::min(bis, Periode - 1); ++a) {
         annehmbar += minus ? MinusAlleErsterPasst(a) : PlusAlleErsterPasst(a);
         if (AlleGut(minus, a))
             w.gute.push_back(static_cast<std::int32_t>(a));
     }
-    w.anzahl = static_cast<std::int64_t>(w.gute.size());
-    for (std::int64_t r = 0; r < 100 && w.ab <= w.bis; ++r) {
+    auto gute = static_cast<std::int64_t>(w.gute.size());
+    for (std::int64_t r = 0; r < 100 && ab <= bis; ++r) {
         const std::int64_t n = inKlasse(r);
         annehmbar +=
             (minus ? MinusAlleErsterPasst(Periode + r) : PlusAlleErsterPasst(Periode + r)) * n;
-        w.anzahl += AlleGut(minus, Periode + r) ? n : 0;
+        gute += AlleGut(minus, Periode + r) ? n : 0;
     }
     if (annehmbar == 0)
         return;
-    const double gezogen = static_cast<double>(w.bis - von + 1);
+    w.alleGelistet = gute == static_cast<std::int64_t>(w.gute.size());
+    const double gezogen = static_cast<double>(bis - von + 1);
     w.p = -std::expm1(100 * std::log1p(-static_cast<double>(annehmbar) / gezogen)) *
-          static_cast<double>(w.anzahl) / static_cast<double>(annehmbar);
+          static_cast<double>(gute) / static_cast<double>(annehmbar);
     // Sampled only where every good first operand is listed; beyond the list most endings have
     // a candidate, so calls there seldom fail.
-    w.genau = w.p > 0 && w.p < 0.5 && w.anzahl == static_cast<std::int64_t>(w.gute.size());
+    w.genau = w.p > 0 && w.p < 0.5 && w.alleGelistet;
 }
 
 // A successful call: any acceptable first operand with a candidate alike, then the candidate.

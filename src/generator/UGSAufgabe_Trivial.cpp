@@ -52,13 +52,26 @@ bool TGSAufgabengenerator::GewichteTrivial(const Gewichtstabelle& g, bool zeile)
     return true;
 }
 
-// Called once the strategy's feasibility has been found, which prepares what is looked at here.
+// No factor of a multiplication, the first or the second, has a larger magnitude.
+std::int64_t TGSAufgabengenerator::GroessterFaktor(bool zweiter) const {
+    switch (MalArt) {
+    case 0:
+        return 20;
+    case 1: {
+        std::int64_t kleinste, kleinstePositiv, groesste;
+        SchriftlichSpanne(zweiter ? 5 : 1, kleinste, kleinstePositiv, groesste);
+        return groesste;
+    }
+    case 2:
+        return zweiter ? std::max(std::llabs(Faktor2Von), std::llabs(Faktor2Bis))
+                       : std::max(std::llabs(Faktor1Von), std::llabs(Faktor1Bis));
+    default:
+        return 999;
+    }
+}
+
 // No problem of the strategy has a second operand of a larger magnitude.
 std::int64_t TGSAufgabengenerator::GroessterZweiter(int strategie) const {
-    auto groesste = [&](std::int32_t k) {
-        return std::int64_t{GroessteZahlMitStellen[zehner::Stellenindex(
-            std::max(Stellenintervall[k], Stellenintervall[k + 1]))]};
-    };
     switch (strategie) {
     case 0:
     case 1:
@@ -74,20 +87,15 @@ std::int64_t TGSAufgabengenerator::GroessterZweiter(int strategie) const {
         return strategie == 1 && NegativPlusMinus != 0
                    ? 999
                    : std::min<std::int64_t>(std::max(Zahlenraum, 2), 1000);
-
     case 2:
-        switch (MalArt) {
-        case 0:
+        return GroessterFaktor(true);
+    default: {
+        if (GeteiltArt == 0)
             return 20;
-        case 1:
-            return groesste(5);
-        case 2:
-            return std::max(std::llabs(Faktor2Von), std::llabs(Faktor2Bis));
-        default:
-            return 999;
-        }
-    default:
-        return GeteiltArt == 0 ? 20 : groesste(13);
+        std::int64_t kleinste, kleinstePositiv, groesste;
+        SchriftlichSpanne(13, kleinste, kleinstePositiv, groesste);
+        return groesste;
+    }
     }
 }
 
@@ -95,40 +103,30 @@ std::int64_t TGSAufgabengenerator::GroessterZweiter(int strategie) const {
 std::int64_t TGSAufgabengenerator::GroessterErster(int strategie) const {
     switch (strategie) {
     case 0:
-    case 1:
+    case 1: {
         if (NurStellenwerte)
             return 9999999;
         if (NurKombination)
             return 999;
-        {
-            // The largest first operand drawn that the crossing rules accept; they look at its
-            // last two digits only. Without zero a range below 2 still gives 1 + 1 and 2 - 1.
-            const bool minus = strategie == 1;
-            const std::int64_t bis =
-                std::max<std::int64_t>(minus ? std::int64_t{Zahlenraum} : PlusAlleErsterBis(), 2);
-            for (std::int64_t a = bis; a >= 0 && a > bis - 100; --a)
-                if (minus ? MinusAlleErsterPasst(a) : PlusAlleErsterPasst(a))
-                    return a;
-            return bis;
-        }
+        // The largest first operand drawn that the crossing rules accept; they look at its last
+        // two digits only. Without zero a range below 2 still gives 1 + 1 and 2 - 1.
+        const bool minus = strategie == 1;
+        const std::int64_t bis =
+            std::max<std::int64_t>(minus ? std::int64_t{Zahlenraum} : PlusAlleErsterBis(), 2);
+        for (std::int64_t a = bis; a >= 0 && a > bis - 100; --a)
+            if (minus ? MinusAlleErsterPasst(a) : PlusAlleErsterPasst(a))
+                return a;
+        return bis;
+    }
     case 2:
-        switch (MalArt) {
-        case 0:
-            return 20;
-        case 1:
-            return GroessteZahlMitStellen[zehner::Stellenindex(
-                std::max(Stellenintervall[1], Stellenintervall[2]))];
-        case 2:
-            return std::max(std::llabs(Faktor1Von), std::llabs(Faktor1Bis));
-        default:
-            return 999;
-        }
+        return GroessterFaktor(false);
     default:
         // A times-table dividend is at most 20 * 20 and a remainder below 20.
         return GeteiltArt == 0 ? 420 : 9999999;
     }
 }
 
+// Called once the strategy's feasibility has been found, which prepares what is looked at here.
 bool TGSAufgabengenerator::NurTrivial(int strategie) {
     if (!MinimalwertAktiv && !Keine10HochN)
         return false;

@@ -91,10 +91,7 @@ TEST_F(AbkuerzungenTest, BarelyPossibleSettingsStillMakeTheirProblems) {
          },
          {11, 1, 9}},
         {"addition always crossing a ten up to 13: only 2 + 9",
-         [](TGSAufgabengenerator& g) {
-             PlusMinusEinstellen(g, false, 13);
-             g.ZUModus = 2;
-         },
+         [](TGSAufgabengenerator& g) { PlusImmerZehnerBis(g, 13); },
          {2, 0, 9}},
         {"subtraction always crossing the hundred up to 101",
          [](TGSAufgabengenerator& g) {
@@ -220,14 +217,35 @@ TEST_F(AbkuerzungenTest, RarelySuccessfulSettingsMakeSetsLikeThePlainSearch) {
 // When every problem the settings allow is trivial, a turn keeps its first draw instead of drawing
 // 31 times; where only some are trivial, it must still draw again.
 TEST_F(AbkuerzungenTest, TrivialProblemsComeAsOftenAsInThePlainSearch) {
+    // Settings taken with two smallest values: one where every problem is trivial, one where
+    // some are not.
+    auto minusNegativImmerZehner = [](std::int32_t minimal) {
+        return [minimal](TGSAufgabengenerator& g) {
+            PlusMinusEinstellen(g, true, 1000);
+            g.ZUModus = 2;
+            g.NegativPlusMinus = 2;
+            MinimalwertEinstellen(g, minimal);
+        };
+    };
+    auto minusBis100ImmerZehner = [](std::int32_t minimal) {
+        return [minimal](TGSAufgabengenerator& g) {
+            PlusMinusEinstellen(g, true, 100);
+            g.ZUModus = 2;
+            g.NegativPlusMinus = 1;
+            MinimalwertEinstellen(g, minimal);
+        };
+    };
+    auto faktoren46000bis47000 = [](std::int32_t minimal) {
+        return [minimal](TGSAufgabengenerator& g) {
+            g.MalKommtVor = true;
+            g.MalArt = 2;
+            g.Faktor1Von = g.Faktor2Von = 46000;
+            g.Faktor1Bis = g.Faktor2Bis = 47000;
+            MinimalwertEinstellen(g, minimal);
+        };
+    };
     const LangsameEinstellung faelle[] = {
-        {"addition HTO+O up to 112: only 111 + 1, trivial",
-         [](TGSAufgabengenerator& g) {
-             PlusMinusEinstellen(g, false, 112);
-             g.NurKombination = true;
-             g.Kombination[7][1] = true;
-         },
-         {}},
+        {"addition HTO+O up to 112: only 111 + 1, trivial", PlusHTOundOBis112, {}},
         {"addition TO+TO up to 40: 11 + 19 = 30 trivial, 11 + 11 not",
          [](TGSAufgabengenerator& g) {
              PlusMinusEinstellen(g, false, 40);
@@ -244,16 +262,10 @@ TEST_F(AbkuerzungenTest, TrivialProblemsComeAsOftenAsInThePlainSearch) {
          },
          {}},
         {"addition always crossing a ten up to 13: only 2 + 9, trivial",
-         [](TGSAufgabengenerator& g) {
-             PlusMinusEinstellen(g, false, 13);
-             g.ZUModus = 2;
-         },
+         [](TGSAufgabengenerator& g) { PlusImmerZehnerBis(g, 13); },
          {}},
         {"addition always crossing a ten up to a million: 12 + 19 is not trivial",
-         [](TGSAufgabengenerator& g) {
-             PlusMinusEinstellen(g, false, 1000000);
-             g.ZUModus = 2;
-         },
+         [](TGSAufgabengenerator& g) { PlusImmerZehnerBis(g, 1000000); },
          {}},
         {"place values: tens and ones plus tens, every second operand a multiple of ten",
          [](TGSAufgabengenerator& g) {
@@ -290,13 +302,7 @@ TEST_F(AbkuerzungenTest, TrivialProblemsComeAsOftenAsInThePlainSearch) {
          },
          {}},
         {"written multiplication, six digits by millions: only the multiplier 0 fits",
-         [](TGSAufgabengenerator& g) {
-             g.MalKommtVor = true;
-             g.MalArt = 1;
-             g.NullMalGeteilt = true;
-             SchriftlichEinstellen(g, 1, 6, 6, 2, 4);
-             SchriftlichEinstellen(g, 5, 6, 7, 5, 5);
-         },
+         SchriftlichSechsMalMillionen,
          {}},
         {"written division by one digit, remainder yes",
          [](TGSAufgabengenerator& g) {
@@ -321,8 +327,7 @@ TEST_F(AbkuerzungenTest, TrivialProblemsComeAsOftenAsInThePlainSearch) {
              g.NegativPlusMinus = 2;
              g.NurKombination = true;
              g.Kombination[7][7] = g.Kombination[7][3] = true;
-             g.MinimalwertAktiv = true;
-             g.Minimalwert = 999999;
+             MinimalwertEinstellen(g, 999999);
          },
          {}},
         {"subtraction up to 20 crossing no ten, smallest value 63: every minuend below it",
@@ -330,8 +335,7 @@ TEST_F(AbkuerzungenTest, TrivialProblemsComeAsOftenAsInThePlainSearch) {
              PlusMinusEinstellen(g, true, 20);
              g.ZUModus = 0;
              g.NegativPlusMinus = 2;
-             g.MinimalwertAktiv = true;
-             g.Minimalwert = 63;
+             MinimalwertEinstellen(g, 63);
          },
          {}},
         {"place values: three digits minus three digits, smallest value 300: some trivial",
@@ -341,8 +345,7 @@ TEST_F(AbkuerzungenTest, TrivialProblemsComeAsOftenAsInThePlainSearch) {
              for (int o = 1; o <= 2; ++o)
                  for (int p = 1; p <= 3; ++p)
                      g.Stellenwert[o][1][p] = true;
-             g.MinimalwertAktiv = true;
-             g.Minimalwert = 300;
+             MinimalwertEinstellen(g, 300);
          },
          {}},
         {"subtraction up to 1000, smallest value 626: subtrahend or difference below it",
@@ -350,15 +353,13 @@ TEST_F(AbkuerzungenTest, TrivialProblemsComeAsOftenAsInThePlainSearch) {
              PlusMinusEinstellen(g, true, 1000);
              g.NullKommtVor = true;
              g.HUModus = 0;
-             g.MinimalwertAktiv = true;
-             g.Minimalwert = 626;
+             MinimalwertEinstellen(g, 626);
          },
          {}},
         {"addition up to 1000, smallest value 400: 450 + 450 is not trivial",
          [](TGSAufgabengenerator& g) {
              PlusMinusEinstellen(g, false, 1000);
-             g.MinimalwertAktiv = true;
-             g.Minimalwert = 400;
+             MinimalwertEinstellen(g, 400);
          },
          {}},
         {"place values: thousands minus hundreds, differences up to 100 are round",
@@ -377,45 +378,20 @@ TEST_F(AbkuerzungenTest, TrivialProblemsComeAsOftenAsInThePlainSearch) {
              g.NurKombination = true;
              g.Kombination[7][3] = true;
              g.Reihenfolge = 2;
-             g.MinimalwertAktiv = true;
-             g.Minimalwert = 100;
+             MinimalwertEinstellen(g, 100);
          },
          {}},
         {"subtraction with negative numbers crossing a ten, smallest value 1000",
-         [](TGSAufgabengenerator& g) {
-             PlusMinusEinstellen(g, true, 1000);
-             g.ZUModus = 2;
-             g.NegativPlusMinus = 2;
-             g.MinimalwertAktiv = true;
-             g.Minimalwert = 1000;
-         },
+         minusNegativImmerZehner(1000),
          {}},
         {"subtraction with negative numbers crossing a ten, smallest value 900: 950 - -960",
-         [](TGSAufgabengenerator& g) {
-             PlusMinusEinstellen(g, true, 1000);
-             g.ZUModus = 2;
-             g.NegativPlusMinus = 2;
-             g.MinimalwertAktiv = true;
-             g.Minimalwert = 900;
-         },
+         minusNegativImmerZehner(900),
          {}},
         {"subtraction up to 100 always crossing a ten, smallest value 100: minuends up to 98",
-         [](TGSAufgabengenerator& g) {
-             PlusMinusEinstellen(g, true, 100);
-             g.ZUModus = 2;
-             g.NegativPlusMinus = 1;
-             g.MinimalwertAktiv = true;
-             g.Minimalwert = 100;
-         },
+         minusBis100ImmerZehner(100),
          {}},
         {"subtraction up to 100 always crossing a ten, smallest value 98: 98 - 500 is not trivial",
-         [](TGSAufgabengenerator& g) {
-             PlusMinusEinstellen(g, true, 100);
-             g.ZUModus = 2;
-             g.NegativPlusMinus = 1;
-             g.MinimalwertAktiv = true;
-             g.Minimalwert = 98;
-         },
+         minusBis100ImmerZehner(98),
          {}},
         {"written division with remainders always, millions with six zeros by one digit",
          [](TGSAufgabengenerator& g) {
@@ -425,29 +401,14 @@ TEST_F(AbkuerzungenTest, TrivialProblemsComeAsOftenAsInThePlainSearch) {
         {"written division of four digits by two, smallest value 50: 5000 : 60 is not trivial",
          [](TGSAufgabengenerator& g) {
              SchriftlichTeilen(g, 2, 2, {4, 4, 0, 0}, {2, 2, 0, 0});
-             g.MinimalwertAktiv = true;
-             g.Minimalwert = 50;
+             MinimalwertEinstellen(g, 50);
          },
          {}},
         {"factors from 46000 to 47000, smallest value 46342: no product that fits reaches it",
-         [](TGSAufgabengenerator& g) {
-             g.MalKommtVor = true;
-             g.MalArt = 2;
-             g.Faktor1Von = g.Faktor2Von = 46000;
-             g.Faktor1Bis = g.Faktor2Bis = 47000;
-             g.MinimalwertAktiv = true;
-             g.Minimalwert = 46342;
-         },
+         faktoren46000bis47000(46342),
          {}},
         {"factors from 46000 to 47000, smallest value 46200: 46250 x 46300 fits",
-         [](TGSAufgabengenerator& g) {
-             g.MalKommtVor = true;
-             g.MalArt = 2;
-             g.Faktor1Von = g.Faktor2Von = 46000;
-             g.Faktor1Bis = g.Faktor2Bis = 47000;
-             g.MinimalwertAktiv = true;
-             g.Minimalwert = 46200;
-         },
+         faktoren46000bis47000(46200),
          {}},
         {"place values: five places plus two, up to 100000: 12345 + 11 is not trivial",
          [](TGSAufgabengenerator& g) {

@@ -44,6 +44,31 @@ inline void PlusMinusEinstellen(TGSAufgabengenerator& g, bool minus, std::int32_
     g.ZUModus = g.HUModus = 1;
 }
 
+inline void MinimalwertEinstellen(TGSAufgabengenerator& g, std::int32_t wert) {
+    g.MinimalwertAktiv = true;
+    g.Minimalwert = wert;
+}
+
+// Settings that several tables use.
+inline void PlusHTOundOBis112(TGSAufgabengenerator& g) {
+    PlusMinusEinstellen(g, false, 112);
+    g.NurKombination = true;
+    g.Kombination[7][1] = true;
+}
+
+inline void PlusImmerZehnerBis(TGSAufgabengenerator& g, std::int32_t raum) {
+    PlusMinusEinstellen(g, false, raum);
+    g.ZUModus = 2;
+}
+
+inline void SchriftlichSechsMalMillionen(TGSAufgabengenerator& g) {
+    g.MalKommtVor = true;
+    g.MalArt = 1;
+    g.NullMalGeteilt = true;
+    SchriftlichEinstellen(g, 1, 6, 6, 2, 4);
+    SchriftlichEinstellen(g, 5, 6, 7, 5, 5);
+}
+
 // Settings whose every draw fails.
 inline std::vector<LangsameEinstellung> ScheiterndeEinstellungen() {
     return {
@@ -145,13 +170,7 @@ inline std::vector<LangsameEinstellung> ScheiterndeEinstellungen() {
 // Settings that make problems, but where most tries or calls fail.
 inline std::vector<LangsameEinstellung> SeltenGelingendeEinstellungen() {
     return {
-        {"addition HTO+O up to 112",
-         [](TGSAufgabengenerator& g) {
-             PlusMinusEinstellen(g, false, 112);
-             g.NurKombination = true;
-             g.Kombination[7][1] = true;
-         },
-         {}},
+        {"addition HTO+O up to 112", PlusHTOundOBis112, {}},
         {"addition and subtraction, combinations mostly impossible in 20",
          [](TGSAufgabengenerator& g) {
              PlusMinusEinstellen(g, false, 20);
@@ -164,10 +183,7 @@ inline std::vector<LangsameEinstellung> SeltenGelingendeEinstellungen() {
          },
          {}},
         {"addition always crossing a ten up to a million",
-         [](TGSAufgabengenerator& g) {
-             PlusMinusEinstellen(g, false, 1000000);
-             g.ZUModus = 2;
-         },
+         [](TGSAufgabengenerator& g) { PlusImmerZehnerBis(g, 1000000); },
          {}},
         {"written division with remainder, quotient never reaches the lowest result",
          [](TGSAufgabengenerator& g) {
@@ -201,8 +217,7 @@ inline std::vector<LangsameEinstellung> SeltenGelingendeEinstellungen() {
              g.MinusKommtVor = true;
              g.ZUModus = 2;
              g.NegativPlusMinus = 2;
-             g.MinimalwertAktiv = true;
-             g.Minimalwert = 794373479;
+             MinimalwertEinstellen(g, 794373479);
          },
          {}},
         {"place values: tens and ones minus the same number",
@@ -230,13 +245,7 @@ inline std::vector<LangsameEinstellung> SeltenGelingendeEinstellungen() {
          },
          {}},
         {"written multiplication, six digits by millions: only the multiplier 0 fits",
-         [](TGSAufgabengenerator& g) {
-             g.MalKommtVor = true;
-             g.MalArt = 1;
-             g.NullMalGeteilt = true;
-             SchriftlichEinstellen(g, 1, 6, 6, 2, 4);
-             SchriftlichEinstellen(g, 5, 6, 7, 5, 5);
-         },
+         SchriftlichSechsMalMillionen,
          {}},
         {"written multiplication of six digits by four or five, products up to the 32-bit edge",
          [](TGSAufgabengenerator& g) {
@@ -270,6 +279,60 @@ inline std::vector<LangsameEinstellung> SeltenGelingendeEinstellungen() {
              g.Faktor1Bis = 60000;
              g.Faktor2Von = 52000;
              g.Faktor2Bis = 54000;
+         },
+         {}},
+    };
+}
+
+// The slowest settings that bench_generator_suche found along its walk through the settings
+// window, where nontrivial problems are rare but possible, so that turns draw many times.
+inline std::vector<LangsameEinstellung> GefundeneEinstellungen() {
+    auto platzhalter = [](TGSAufgabengenerator& g) {
+        g.PlatzhalterPlusMinus = g.PlatzhalterMalGeteilt = true;
+        g.PlatzhalterOp1 = g.PlatzhalterErg = true;
+    };
+    return {
+        {"place values: millions to ones minus the same places, differences up to 20",
+         [=](TGSAufgabengenerator& g) {
+             PlusMinusEinstellen(g, true, 20);
+             g.ErgZehner = true;
+             g.NurStellenwerte = true;
+             for (int p : {1, 4, 5, 7})
+                 g.Stellenwert[1][1][p] = g.Stellenwert[2][1][p] = true;
+             g.Stellenwert[1][2][4] = g.Stellenwert[1][2][7] = true;
+             platzhalter(g);
+             g.Keine10HochN = true;
+         },
+         {}},
+        {"place values: five places plus tens and hundreds up to 100",
+         [=](TGSAufgabengenerator& g) {
+             PlusMinusEinstellen(g, false, 100);
+             g.NullKommtVor = true;
+             g.NurStellenwerte = true;
+             for (int p = 1; p <= 5; ++p)
+                 g.Stellenwert[1][1][p] = true;
+             g.Stellenwert[1][2][1] = g.Stellenwert[1][2][2] = true;
+             g.Stellenwert[2][1][2] = g.Stellenwert[2][1][3] = true;
+             platzhalter(g);
+             g.Keine10HochN = true;
+         },
+         {}},
+        {"subtraction up to 1000 always crossing the hundred, negative numbers, smallest value 763",
+         [=](TGSAufgabengenerator& g) {
+             PlusMinusEinstellen(g, true, 1000);
+             g.ZUModus = 0;
+             g.HUModus = 2;
+             g.ErgZehner = true;
+             g.NegativPlusMinus = 2;
+             platzhalter(g);
+             MinimalwertEinstellen(g, 763);
+         },
+         {}},
+        {"written division with remainder, two digits by one or two, lowest result 10",
+         [=](TGSAufgabengenerator& g) {
+             SchriftlichTeilen(g, 2, 10, {2, 2, 0, 0}, {1, 2, 0, 0});
+             platzhalter(g);
+             g.Keine10HochN = true;
          },
          {}},
     };
