@@ -45,44 +45,31 @@ double Bestzeit(TGSAufgabengenerator& g, int laeufe) {
 }
 
 // Keeps the slowest sets; on "New set of problems" it times a set from the handed-over settings.
-class TZeitnehmer : public THauptfenster {
+class TZeitnehmer : public TWeghauptfenster {
 public:
     explicit TZeitnehmer(std::size_t behalten) : behalten_(behalten) {}
 
-    bool sichtbar = false;
     std::int64_t schritt = 0;
     std::vector<Messung> langsamste;
     double summe = 0;
     std::int64_t saetze = 0;
 
-    bool IstSichtbar() const override { return sichtbar; }
-    void Zeigen() override { sichtbar = true; }
-    void GeneratorSetzen(TGSAufgabengenerator* g) override { generator_ = g; }
-    void BNeueAufgabeClick() override {
-        if (!generator_)
-            return;
-        const double ms = Millisekunden(*generator_);
+protected:
+    void NeueMenge(TGSAufgabengenerator& generator) override {
+        const double ms = Millisekunden(generator);
         summe += ms;
         ++saetze;
         if (langsamste.size() >= behalten_ && ms <= langsamste.back().ms)
             return;
-        langsamste.push_back({ms, schritt, std::make_unique<TGSAufgabengenerator>(*generator_)});
+        langsamste.push_back({ms, schritt, std::make_unique<TGSAufgabengenerator>(generator)});
         std::sort(langsamste.begin(), langsamste.end(),
                   [](const Messung& a, const Messung& b) { return a.ms > b.ms; });
         if (langsamste.size() > behalten_)
             langsamste.pop_back();
     }
-    void Seitenmetrik() override {}
-    void ParameterUebergeben() override {}
-    bool PlusKlammern() const override { return false; }
-    void SetzePlusKlammern(bool) override {}
-    int Platzhalterart() const override { return 0; }
-    void SetzePlatzhalterart(int) override {}
-    bool SchriftlichGewaehlt() const override { return false; }
 
 private:
     std::size_t behalten_;
-    TGSAufgabengenerator* generator_ = nullptr;
 };
 
 int Zellen(const bool (&tabelle)[21][21]) {
@@ -205,8 +192,7 @@ int main(int argc, char** argv) {
 
     // The walk of the reliability run.
     TZeitnehmer zeitnehmer(behalten);
-    Einstellungsweg(zeitnehmer, zeitnehmer.sichtbar, startwert, anzahl,
-                    [&](std::int64_t n) { zeitnehmer.schritt = n; });
+    Einstellungsweg(zeitnehmer, startwert, anzahl, [&](std::int64_t n) { zeitnehmer.schritt = n; });
 
     std::cout << zeitnehmer.saetze << " sets, mean "
               << zeitnehmer.summe / std::max<std::int64_t>(zeitnehmer.saetze, 1) << " ms\n";

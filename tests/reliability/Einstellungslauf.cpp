@@ -14,24 +14,13 @@ namespace {
 
 // Stands in for the main window: on "New set of problems" it makes a page with random layout
 // switches, as the real one does with its own, and checks the set and the page.
-class TPruefHauptfenster : public THauptfenster {
+class TPruefHauptfenster : public TWeghauptfenster {
 public:
     TPruefHauptfenster(TLaufergebnis& ergebnis, std::uint64_t startwert)
         : ergebnis_(ergebnis), zufall_(startwert) {}
 
-    bool sichtbar = false;
-
-    bool IstSichtbar() const override { return sichtbar; }
-    void Zeigen() override { sichtbar = true; }
-    void GeneratorSetzen(TGSAufgabengenerator* g) override { generator_ = g; }
-    void BNeueAufgabeClick() override;
-    void Seitenmetrik() override {}
-    void ParameterUebergeben() override {}
-    bool PlusKlammern() const override { return plusKlammern_; }
-    void SetzePlusKlammern(bool an) override { plusKlammern_ = an; }
-    int Platzhalterart() const override { return platzhalterart_; }
-    void SetzePlatzhalterart(int art) override { platzhalterart_ = art; }
-    bool SchriftlichGewaehlt() const override { return false; }
+protected:
+    void NeueMenge(TGSAufgabengenerator& generator) override;
 
 private:
     void Vermerken(const TGSAufgabengenerator& g);
@@ -39,21 +28,16 @@ private:
 
     TLaufergebnis& ergebnis_;
     std::mt19937_64 zufall_;
-    TGSAufgabengenerator* generator_ = nullptr;
-    bool plusKlammern_ = false;
-    int platzhalterart_ = 0;
     TBlatt blatt_;
     std::unique_ptr<TSeite> seite_;
 };
 
-void TPruefHauptfenster::BNeueAufgabeClick() {
-    if (!generator_)
-        return;
+void TPruefHauptfenster::NeueMenge(TGSAufgabengenerator& generator) {
     TInvariantenPruefer pruefer;
     seite_.reset();
-    seite_ = std::make_unique<TSeite>(*generator_, blatt_);
-    pruefer.Menge(*generator_);
-    Vermerken(*generator_);
+    seite_ = std::make_unique<TSeite>(generator, blatt_);
+    pruefer.Menge(generator);
+    Vermerken(generator);
 
     TSeitenEinstellungen e;
     e.Schriftlich = Muenze();
@@ -117,7 +101,7 @@ TLaufergebnis ZufallsEinstellungenPruefen(std::uint64_t startwert, std::int64_t 
     TPruefHauptfenster hauptfenster(ergebnis, startwert + 1);
     // At each state the check hands the settings over and makes a new set and page, as after
     // any change the user makes with the main window on screen.
-    Einstellungsweg(hauptfenster, hauptfenster.sichtbar, startwert, anzahl,
+    Einstellungsweg(hauptfenster, startwert, anzahl,
                     [&](std::int64_t) { ++ergebnis.Einstellungen; });
     ZufallFreigeben();
     return ergebnis;

@@ -124,8 +124,8 @@ void TZufallsbediener::StellenVerschieben() {
         ud->Pfeil(hoch);
 }
 
-void Einstellungsweg(THauptfenster& hauptfenster, bool& sichtbar, std::uint64_t startwert,
-                     std::int64_t anzahl, const std::function<void(std::int64_t)>& vorPruefung) {
+void Einstellungsweg(TWeghauptfenster& hauptfenster, std::uint64_t startwert, std::int64_t anzahl,
+                     const std::function<void(std::int64_t)>& vorPruefung) {
     constexpr std::int64_t Wegstrecke = 40;
     ZufallFesterStartwert(startwert);
     std::mt19937_64 zufall(startwert);
@@ -141,8 +141,8 @@ void Einstellungsweg(THauptfenster& hauptfenster, bool& sichtbar, std::uint64_t 
         for (int k = std::uniform_int_distribution<int>(1, 12)(zufall); k > 0; --k)
             bediener->Handeln();
         vorPruefung(n);
-        sichtbar = true;
+        hauptfenster.sichtbar = true;
         fenster->LogikCheck();
-        sichtbar = false;
+        hauptfenster.sichtbar = false;
     }
 }
