@@ -2,6 +2,7 @@
 // place-value boxes, the two times tables and the sixteen written-form intervals.
 
 #include "Aufbauhilfen.h"
+#include "Intervallregeln.h"
 #include "Main.h"
 #include "SecureStrtoInt.h"
 
@@ -182,62 +183,10 @@ void TMainForm::IntervallUDClick(int t) {
 }
 
 void TMainForm::IntervallAbgleichen(int t) {
-    TPfeilpaar* const* gruppe = &UDStellenIntervall[((t - 1) / 4) * 4];
-    TPfeilpaar& d1 = *gruppe[1];
-    TPfeilpaar& d2 = *gruppe[2];
-    TPfeilpaar& z1 = *gruppe[3];
-    TPfeilpaar& z2 = *gruppe[4];
-    switch ((t - 1) % 4) {
-    case 0:
-        if (d1.Position() > d2.Position())
-            d2.SetzePosition(d1.Position());
-        if (d1.Position() - 1 < z1.Position())
-            z1.SetzePosition(d1.Position() - 1);
-        break;
-    case 1:
-        if (d2.Position() < d1.Position())
-            d1.SetzePosition(d2.Position());
-        if (d2.Position() - 1 < z2.Position())
-            z2.SetzePosition(d2.Position() - 1);
-        break;
-    case 2:
-        if (z1.Position() + 1 > d1.Position())
-            d1.SetzePosition(z1.Position() + 1);
-        if (z1.Position() > z2.Position())
-            z2.SetzePosition(z1.Position());
-        break;
-    default:
-        if (z2.Position() < z1.Position())
-            z1.SetzePosition(z2.Position());
-        if (z2.Position() + 1 > d2.Position())
-            d2.SetzePosition(z2.Position() + 1);
-        break;
-    }
-
-    // The divisor never has more digits than the dividend; whichever moved wins.
-    TPfeilpaar* const* ud = UDStellenIntervall;
-    auto begrenzen = [](TPfeilpaar* divisor, TPfeilpaar* dividend, bool divisorGewinnt) {
-        if (divisor->Position() > dividend->Position()) {
-            if (divisorGewinnt)
-                dividend->SetzePosition(divisor->Position());
-            else
-                divisor->SetzePosition(dividend->Position());
-        }
-    };
-    switch (t) {
-    case 9:
-        begrenzen(ud[13], ud[9], false);
-        break;
-    case 13:
-        begrenzen(ud[13], ud[9], true);
-        break;
-    case 10:
-        begrenzen(ud[14], ud[10], false);
-        break;
-    case 14:
-        begrenzen(ud[14], ud[10], true);
-        break;
-    default:
-        break;
-    }
+    TIntervallPositionen pos{};
+    for (int i = 1; i <= 16; ++i)
+        pos[i] = UDStellenIntervall[i]->Position();
+    IntervalleAbgleichen(pos, t);
+    for (int i = 1; i <= 16; ++i)
+        UDStellenIntervall[i]->SetzePosition(pos[i]);
 }
