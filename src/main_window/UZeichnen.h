@@ -197,8 +197,9 @@ public:
     void FormResize();
     // The problem under a paint-box pixel, or null.
     TAufgabe* FindeAufgabe(int x, int y) const;
-    // Whether a paint-box pixel row lies above the end of the heading texts.
-    bool KopfBereich(int y) const;
+    // Whether a paint-box pixel lies on the paper, across its full width, above the end of
+    // the heading texts.
+    bool KopfBereich(int x, int y) const;
     // A mouse press on the paint box with these buttons held.
     void PaintBoxMouseDown(Qt::MouseButtons knoepfe, int x, int y);
     void PaintBoxMouseMove(int x, int y);

@@ -271,8 +271,14 @@ TAufgabe* TZeichnen::FindeAufgabe(int x, int y) const {
     return treffer;
 }
 
-bool TZeichnen::KopfBereich(int y) const {
-    return Seite && Blatt->YCm(y) < Seite->KopfEnde;
+bool TZeichnen::KopfBereich(int x, int y) const {
+    if (!Seite)
+        return false;
+    // The paper as the preview paints it; the grey around it belongs to no page.
+    const bool aufPapier = x >= Blatt->XPixel(true, 0) &&
+                           x < Blatt->XPixel(true, Blatt->PapierBreite) &&
+                           y >= Blatt->YPixel(true, 0);
+    return aufPapier && Blatt->YCm(y) < Seite->KopfEnde;
 }
 
 void TZeichnen::PaintBoxMouseDown(Qt::MouseButtons knoepfe, int x, int y) {
@@ -284,7 +290,7 @@ void TZeichnen::PaintBoxMouseDown(Qt::MouseButtons knoepfe, int x, int y) {
                 p->NeueAufgabe(*Generator);
                 Seitenmetrik();
             }
-        } else if (KopfBereich(y)) {
+        } else if (KopfBereich(x, y)) {
             BUeberschrifteditierenClick();
         }
         return;
@@ -314,7 +320,7 @@ void TZeichnen::PaintBoxMouseDown(Qt::MouseButtons knoepfe, int x, int y) {
 }
 
 void TZeichnen::PaintBoxMouseMove(int x, int y) {
-    if (Seite && (FindeAufgabe(x, y) || KopfBereich(y)))
+    if (Seite && (FindeAufgabe(x, y) || KopfBereich(x, y)))
         PaintBox->setCursor(Qt::PointingHandCursor);
     else
         PaintBox->unsetCursor();

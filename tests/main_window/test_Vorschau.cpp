@@ -56,6 +56,44 @@ TEST_F(Vorschau, ClickOnTheHeadingOpensItsDialog) {
     EXPECT_TRUE(ueberschrift->isVisible());
 }
 
+// At a small zoom the grey surround shows left, right and above the paper; only the paper
+// above the end of the heading counts, margins included.
+TEST_F(Vorschau, HeadingAreaIsThePaperAboveTheHeadingEndNotTheGreyAroundIt) {
+    ueberschrift->MUeberschrift->setPlainText(QStringLiteral("Practice"));
+    z->ZoomBox->setEditText(QStringLiteral("30"));
+    z->ZoomTaste();
+    z->PaintBox->repaint();
+    const TSeite& s = *z->Seite;
+    const double breite = z->Blatt->PapierBreite;
+    const double kopf = s.KopfEnde - 0.2;
+    ASSERT_LT(Pixel(breite + 0.5, 0).x(), z->PaintBox->width()) << "grey right of the paper";
+    const struct {
+        const char* wo;
+        double x, y;
+        bool kopfbereich;
+    } faelle[] = {
+        {"left margin", 0.05, kopf, true},
+        {"right margin", breite - 0.05, kopf, true},
+        {"top edge of the paper", breite / 2, 0.05, true},
+        {"grey left of the paper", -0.3, kopf, false},
+        {"grey right of the paper", breite + 0.3, kopf, false},
+        {"grey above the paper", breite / 2, -0.3, false},
+        {"margin below the heading", 0.05, s.KopfEnde + 0.1, false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.wo);
+        const QPoint p = Pixel(f.x, f.y);
+        ASSERT_TRUE(z->PaintBox->rect().contains(p));
+        EXPECT_EQ(z->KopfBereich(p.x(), p.y()), f.kopfbereich);
+        z->PaintBoxMouseMove(p.x(), p.y());
+        EXPECT_EQ(z->PaintBox->cursor().shape(),
+                  f.kopfbereich ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        ueberschrift->hide();
+        QTest::mouseClick(z->PaintBox, Qt::LeftButton, {}, p);
+        EXPECT_EQ(ueberschrift->isVisible(), f.kopfbereich);
+    }
+}
+
 TEST_F(Vorschau, PointingHandOverProblemsAndHeading) {
     z->PaintBox->repaint();
     const TAufgabe& p = z->Seite->Aufgabe(0, 0);
