@@ -1,10 +1,12 @@
-// Registration of the worksheet file type with the desktop for the current user: a
-// shared-mime-info package and an application entry under the user's data folder.
+// Registration of the worksheet file type with the desktop: a shared-mime-info package, an
+// application entry and their icons, for the current user or for an installation.
 
 #include "Dateityp.h"
 
 #include "Dateizugriff.h"
+#include "Symbol.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,15 +19,27 @@ QString Datenordner() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
 }
 
-QString Unterdatei(const QString& ordner, const QString& datei) {
+QString ImDatenordner(const QString& pfad) {
     const QString daten = Datenordner();
-    return daten.isEmpty() ? QString()
-                           : daten + QLatin1Char('/') + ordner + QLatin1Char('/') + datei;
+    return daten.isEmpty() ? QString() : daten + QLatin1Char('/') + pfad;
 }
 
 // The last part of the type's name, "x-ziffernkorb", names its package file.
 QString MimeKurzname(const TDateityp& typ) {
     return typ.MimeTyp.section(QLatin1Char('/'), -1);
+}
+
+// Icon themes name a file type's icon after the type, "/" replaced by "-".
+QString DokumentSymbolname(const TDateityp& typ) {
+    return QString(typ.MimeTyp).replace(QLatin1Char('/'), QLatin1Char('-'));
+}
+
+QString MimePaketPfad(const TDateityp& typ) {
+    return QStringLiteral("mime/packages/") + MimeKurzname(typ) + QStringLiteral(".xml");
+}
+
+QString AnwendungsPfad(const TDateityp& typ) {
+    return QStringLiteral("applications/") + typ.Anwendung + QStringLiteral(".desktop");
 }
 
 QString XmlText(QString s) {
@@ -35,22 +49,30 @@ QString XmlText(QString s) {
         .replace(QLatin1Char('"'), QLatin1String("&quot;"));
 }
 
-// One argument of an Exec line: quoted, with the quoting rule's escapes, "%" doubled so that
-// it is no field code, and then the escapes every string value of the entry takes.
+// One argument of an Exec line. Quoted only when it holds a character the quoting rule
+// reserves: simple openers (xdg-open of xdg-utils 1.1) take quotes literally. Inside quotes
+// quote, backquote, dollar and backslash are escaped; "%" is doubled everywhere so that it is
+// no field code; then come the escapes every string value of the entry takes.
 QString ExecArgument(const QString& argument) {
-    QString gequotet = QStringLiteral("\"");
+    static const QString reserviert = QStringLiteral(" \t\n\"'\\><~|&;$*?#()`");
+    bool quoten = argument.isEmpty();
+    for (const QChar c : argument)
+        quoten = quoten || reserviert.contains(c);
+
+    QString wort = quoten ? QStringLiteral("\"") : QString();
     for (const QChar c : argument) {
-        if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') ||
-            c == QLatin1Char('\\'))
-            gequotet += QLatin1Char('\\');
+        if (quoten && (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') ||
+                       c == QLatin1Char('\\')))
+            wort += QLatin1Char('\\');
         if (c == QLatin1Char('%'))
-            gequotet += QLatin1Char('%');
-        gequotet += c;
+            wort += QLatin1Char('%');
+        wort += c;
     }
-    gequotet += QLatin1Char('"');
+    if (quoten)
+        wort += QLatin1Char('"');
 
     QString wert;
-    for (const QChar c : gequotet) {
+    for (const QChar c : wort) {
         switch (c.unicode()) {
         case '\\':
             wert += QLatin1String("\\\\");
@@ -71,8 +93,21 @@ QString ExecArgument(const QString& argument) {
     return wert;
 }
 
+QByteArray DateiInhalt(const QString& datei) {
+    QFile f(datei);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QByteArray Png(const QImage& bild) {
+    QByteArray bytes;
+    QBuffer puffer(&bytes);
+    puffer.open(QIODevice::WriteOnly);
+    bild.save(&puffer, "PNG");
+    return bytes;
+}
+
 // Writes inhalt unless the file already holds exactly that; true when written.
-bool SchreibenWennAnders(const QString& datei, const QString& inhalt) {
+bool SchreibenWennAnders(const QString& datei, const QByteArray& inhalt) {
     if (datei.isEmpty())
         return false;
     const std::string pfad = QFile::encodeName(datei).toStdString();
@@ -102,31 +137,34 @@ void Auffrischen(bool mime, bool anwendungen, const TStarter& starten) {
             start(programm, {ordner});
     };
     if (mime)
-        werkzeug("update-mime-database", Datenordner() + QStringLiteral("/mime"));
+        werkzeug("update-mime-database", ImDatenordner(QStringLiteral("mime")));
     if (anwendungen)
-        werkzeug("update-desktop-database", Datenordner() + QStringLiteral("/applications"));
+        werkzeug("update-desktop-database", ImDatenordner(QStringLiteral("applications")));
 }
 
 } // namespace
 
 QString MimePaketDatei(const TDateityp& typ) {
-    return Unterdatei(QStringLiteral("mime/packages"), MimeKurzname(typ) + QStringLiteral(".xml"));
+    return ImDatenordner(MimePaketPfad(typ));
 }
 
 QString AnwendungsDatei(const TDateityp& typ) {
-    return Unterdatei(QStringLiteral("applications"), typ.Anwendung + QStringLiteral(".desktop"));
+    return ImDatenordner(AnwendungsPfad(typ));
 }
 
-QString AnwendungsEintrag(const QString& programmpfad, const TDateityp& typ) {
+QString AnwendungsEintrag(const QString& programmaufruf, const TDateityp& typ) {
     return QStringLiteral("[Desktop Entry]\n"
                           "Type=Application\n"
                           "Name=Ziffernkorb\n"
+                          "GenericName=Worksheet Generator\n"
                           "Comment=Prints pages full of highly configurable math problems\n"
-                          "Exec=%1 %f\n"
-                          "MimeType=%2;\n"
+                          "Keywords=arithmetic;math;maths;worksheet;exercises;school;teacher;\n"
+                          "Icon=%1\n"
+                          "Exec=%2 %f\n"
                           "Terminal=false\n"
-                          "NoDisplay=true\n")
-        .arg(ExecArgument(programmpfad), typ.MimeTyp);
+                          "MimeType=%3;\n"
+                          "Categories=Education;Math;\n")
+        .arg(typ.Anwendung, ExecArgument(programmaufruf), typ.MimeTyp);
 }
 
 QString MimePaket(const TDateityp& typ) {
@@ -135,28 +173,80 @@ QString MimePaket(const TDateityp& typ) {
                           "xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
                           "  <mime-type type=\"%1\">\n"
                           "    <comment>%2</comment>\n"
-                          "    <glob pattern=\"*.%3\"/>\n"
+                          "    <icon name=\"%3\"/>\n"
+                          "    <generic-icon name=\"x-office-document\"/>\n"
+                          "    <glob pattern=\"*.%4\"/>\n"
                           "  </mime-type>\n"
                           "</mime-info>\n")
-        .arg(XmlText(typ.MimeTyp), XmlText(typ.Beschreibung), XmlText(typ.Erweiterung));
+        .arg(XmlText(typ.MimeTyp), XmlText(typ.Beschreibung), XmlText(DokumentSymbolname(typ)),
+             XmlText(typ.Erweiterung));
+}
+
+QList<TDesktopDatei> DesktopDateien(const QString& programmaufruf, bool mitBildern,
+                                    const TDateityp& typ) {
+    QList<TDesktopDatei> dateien{
+        {AnwendungsPfad(typ), AnwendungsEintrag(programmaufruf, typ).toUtf8()},
+        {MimePaketPfad(typ), MimePaket(typ).toUtf8()},
+    };
+    const struct {
+        QString svg;
+        QString art;
+        QString name;
+    } symbole[] = {{Symbol::ProgrammSvg(), QStringLiteral("apps"), typ.Anwendung},
+                   {Symbol::DokumentSvg(), QStringLiteral("mimetypes"), DokumentSymbolname(typ)}};
+    for (const auto& s : symbole) {
+        dateien.append({QStringLiteral("icons/hicolor/scalable/%1/%2.svg").arg(s.art, s.name),
+                        DateiInhalt(s.svg)});
+        if (mitBildern)
+            for (const int g : Symbol::Groessen)
+                dateien.append({QStringLiteral("icons/hicolor/%1x%1/%2/%3.png")
+                                    .arg(QString::number(g), s.art, s.name),
+                                Png(Symbol::Bild(s.svg, g))});
+    }
+    return dateien;
+}
+
+bool Installiert(const QString& programmpfad, const TDateityp& typ) {
+    const QFileInfo programm(programmpfad);
+    const QString share =
+        QDir(programm.absolutePath() + QStringLiteral("/../share")).canonicalPath();
+    if (share.isEmpty() || !QFileInfo::exists(share + QLatin1Char('/') + AnwendungsPfad(typ)))
+        return false;
+    const QStringList gelesen =
+        QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
+    for (const QString& ordner : gelesen)
+        if (QDir(ordner).canonicalPath() == share)
+            return true;
+    return false;
 }
 
 QStringList RegisterFileType(const QString& programmpfad, const TDateityp& typ,
                              const TStarter& starten) {
     QStringList geschrieben;
-    const bool mime = SchreibenWennAnders(MimePaketDatei(typ), MimePaket(typ));
-    if (mime)
-        geschrieben << MimePaketDatei(typ);
-    const bool anwendung =
-        SchreibenWennAnders(AnwendungsDatei(typ), AnwendungsEintrag(programmpfad, typ));
-    if (anwendung)
-        geschrieben << AnwendungsDatei(typ);
+    if (Installiert(programmpfad, typ))
+        return geschrieben;
+    bool mime = false;
+    bool anwendung = false;
+    for (const TDesktopDatei& d : DesktopDateien(programmpfad, false, typ)) {
+        const QString datei = ImDatenordner(d.Pfad);
+        if (!SchreibenWennAnders(datei, d.Inhalt))
+            continue;
+        geschrieben << datei;
+        mime = mime || d.Pfad == MimePaketPfad(typ);
+        anwendung = anwendung || d.Pfad == AnwendungsPfad(typ);
+    }
     Auffrischen(mime, anwendung, starten);
     return geschrieben;
 }
 
 void DeregisterFileType(const TDateityp& typ, const TStarter& starten) {
-    const bool mime = QFile::remove(MimePaketDatei(typ));
-    const bool anwendung = QFile::remove(AnwendungsDatei(typ));
+    bool mime = false;
+    bool anwendung = false;
+    for (const TDesktopDatei& d : DesktopDateien(QString(), false, typ)) {
+        if (!QFile::remove(ImDatenordner(d.Pfad)))
+            continue;
+        mime = mime || d.Pfad == MimePaketPfad(typ);
+        anwendung = anwendung || d.Pfad == AnwendungsPfad(typ);
+    }
     Auffrischen(mime, anwendung, starten);
 }

@@ -1,17 +1,25 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 
-// What the desktop needs to open worksheet files with this program for the current user: a
-// file type for the extension and an application entry that opens such files.
+// What the desktop needs to open worksheet files with this program: a file type for the
+// extension, an application entry that opens such files, and the icons of both.
 struct TDateityp {
     QString Erweiterung = QStringLiteral("zkb"); // without the dot
     QString MimeTyp = QStringLiteral("application/x-ziffernkorb");
     QString Beschreibung = QStringLiteral("Math problem file");
-    QString Anwendung = QStringLiteral("ziffernkorb"); // name of the application entry
+    QString Anwendung = QStringLiteral("ziffernkorb"); // name of the application entry and icon
+};
+
+// One file of the desktop's data folder (XDG_DATA_HOME or <prefix>/share).
+struct TDesktopDatei {
+    QString Pfad; // relative to the data folder
+    QByteArray Inhalt;
 };
 
 // Starts a helper program without waiting for it; replaceable in tests.
@@ -21,16 +29,27 @@ using TStarter = std::function<void(const QString& programm, const QStringList& 
 QString MimePaketDatei(const TDateityp& typ = {});
 QString AnwendungsDatei(const TDateityp& typ = {});
 
-// The content of the application entry for a program path: its Exec line holds the path
-// quoted as desktop entries require, so blanks and quotes in it are safe.
-QString AnwendungsEintrag(const QString& programmpfad, const TDateityp& typ = {});
+// The content of the application entry for a program: its Exec line holds programmaufruf
+// (a path, or a name found on PATH), quoted as desktop entries require where it needs it.
+QString AnwendungsEintrag(const QString& programmaufruf, const TDateityp& typ = {});
 // The content of the file-type package.
 QString MimePaket(const TDateityp& typ = {});
 
-// Registers the file type for the current user, bound to the program at programmpfad. Writes
-// only the files whose content differs from what is there, and then has the desktop's
-// databases brought up to date (when their tools are installed, without waiting). Never
-// fails: returns the files written (empty when all were up to date or could not be written).
+// Every file the desktop needs, for a program started as programmaufruf: the application
+// entry, the file-type package and the scalable icons; with mitBildern also the icons in
+// each pixel size.
+QList<TDesktopDatei> DesktopDateien(const QString& programmaufruf, bool mitBildern,
+                                    const TDateityp& typ = {});
+
+// True when the program at programmpfad was installed with its application entry
+// (<prefix>/bin and <prefix>/share/applications) into a data folder the desktop reads.
+bool Installiert(const QString& programmpfad, const TDateityp& typ = {});
+
+// Registers the file type for the current user, bound to the program at programmpfad,
+// unless that program is installed (then the installed entry does this). Writes only the
+// files whose content differs from what is there, and then has the desktop's databases
+// brought up to date (when their tools are installed, without waiting). Never fails: returns
+// the files written (empty when all were up to date, installed or could not be written).
 QStringList RegisterFileType(const QString& programmpfad, const TDateityp& typ = {},
                              const TStarter& starten = {});
 

@@ -5,6 +5,7 @@
 
 #include "Dateityp.h"
 #include "Main.h"
+#include "Symbol.h"
 #include "UAufgbearbeiten.h"
 #include "UInfo.h"
 #include "UNummerierung.h"
@@ -60,9 +61,16 @@ void TProgramm::Oeffnen() {
     Zeichnen->OpenFirst(argumente_);
 }
 
-int ProgrammAusfuehren(const QStringList& argumente) {
+void AnwendungEinrichten() {
     QApplication::setApplicationName(QStringLiteral("ziffernkorb"));
     QApplication::setApplicationDisplayName(QLatin1String(Version::Anwendungstitel));
+    QApplication::setWindowIcon(Symbol::Programmsymbol());
+    // Names the application entry, so that Wayland desktops show its icon and name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("ziffernkorb"));
+}
+
+int ProgrammAusfuehren(const QStringList& argumente) {
+    AnwendungEinrichten();
 
     TProgramm programm(argumente);
     TZeichnen& zeichnen = *programm.Zeichnen;

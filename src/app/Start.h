@@ -55,6 +55,9 @@ private:
     bool ersteAnzeige_ = true;
 };
 
+// The application's names and icon, which every window takes.
+void AnwendungEinrichten();
+
 // The program: sets the application's names, creates the windows, shows the main window and
 // runs until it is closed. Returns the exit code.
 int ProgrammAusfuehren(const QStringList& argumente);

@@ -51,6 +51,16 @@ TFInfo::TFInfo(QWidget* parent) : QDialog(parent), UrlOeffner(&QDesktopServices:
         kopfSpalte->addWidget(l);
     }
     kopfSpalte->addStretch();
+    // The program's icon left of its name, clear of the scattered characters.
+    if (QLabel* symbol = SymbolLabel(kopf, 48)) {
+        kopfSpalte->removeWidget(Label1);
+        auto* nameZeile = new QHBoxLayout;
+        nameZeile->addStretch();
+        nameZeile->addWidget(symbol);
+        nameZeile->addWidget(Label1);
+        nameZeile->addStretch();
+        kopfSpalte->insertLayout(1, nameZeile);
+    }
 
     Label3 = new QLabel(QStringLiteral("Program: the Ziffernkorb developers"), this);
     Label4 = new QLabel(QStringLiteral("Idea: the primary-school teachers who asked for it"), this);

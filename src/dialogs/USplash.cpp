@@ -36,6 +36,8 @@ TFSplash::TFSplash(QWidget* parent)
     QLabel* leer = ArialLabel(panel, QString(), 11);
     auto* texte = new QVBoxLayout(panel);
     texte->addStretch();
+    if (QLabel* symbol = SymbolLabel(panel, 48))
+        texte->addWidget(symbol);
     for (QLabel* l : {name, Label10, autor, leer}) {
         l->setAlignment(Qt::AlignCenter);
         texte->addWidget(l);

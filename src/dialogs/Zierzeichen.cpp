@@ -1,5 +1,6 @@
 #include "Zierzeichen.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QLabel>
 #include <QPainter>
@@ -10,6 +11,16 @@ QLabel* ArialLabel(QWidget* parent, const QString& text, int pixel) {
     QFont schrift(QStringLiteral("Arial"));
     schrift.setPixelSize(pixel);
     label->setFont(schrift);
+    return label;
+}
+
+QLabel* SymbolLabel(QWidget* parent, int pixel) {
+    const QIcon symbol = QApplication::windowIcon();
+    if (symbol.isNull())
+        return nullptr;
+    auto* label = new QLabel(parent);
+    label->setPixmap(symbol.pixmap(pixel));
+    label->setAlignment(Qt::AlignCenter);
     return label;
 }
 

@@ -14,5 +14,9 @@ QLabel* Zierzeichen(QWidget* parent, const QString& zeichen, const QColor& farbe
 // A label in "Arial" at the given pixel size.
 QLabel* ArialLabel(QWidget* parent, const QString& text, int pixel);
 
+// A label showing the program's window icon at pixel size, centred; null while the program
+// has set no icon (a batch run, a test).
+QLabel* SymbolLabel(QWidget* parent, int pixel);
+
 // The picture of the donation buttons: a heart with the word "Donate".
 QPixmap Spendenbild();

@@ -1,10 +1,18 @@
 #include "Dateityp.h"
+#include "Start.h"
+#include "Symbol.h"
+#include "UInfo.h"
+#include "USplash.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -22,27 +30,41 @@ QString ExecZeile(const QString& eintrag) {
     return {};
 }
 
+void Schreiben(const QString& datei, const QByteArray& inhalt) {
+    QDir().mkpath(QFileInfo(datei).absolutePath());
+    QFile f(datei);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << datei.toStdString();
+    f.write(inhalt);
+}
+
+// Sets an environment variable for one test and puts the old value back.
+class Umgebung {
+public:
+    Umgebung(const char* name, const QByteArray& wert) : name_(name), alt_(qgetenv(name)) {
+        qputenv(name, wert);
+    }
+    ~Umgebung() {
+        if (alt_.isNull())
+            qunsetenv(name_);
+        else
+            qputenv(name_, alt_);
+    }
+
+private:
+    const char* name_;
+    QByteArray alt_;
+};
+
 // The user's data folder points into a temporary folder; helper programs are recorded, not
 // started.
 class Registrierung : public ::testing::Test {
 protected:
     QTemporaryDir ordner;
-    QByteArray altesXdg;
+    Umgebung daten{"XDG_DATA_HOME", QFile::encodeName(ordner.filePath("daten"))};
     QStringList gestartet;
     TStarter starter = [this](const QString& programm, const QStringList& argumente) {
         gestartet << QFileInfo(programm).fileName() + " " + argumente.join(' ');
     };
-
-    void SetUp() override {
-        altesXdg = qgetenv("XDG_DATA_HOME");
-        qputenv("XDG_DATA_HOME", QFile::encodeName(ordner.filePath("daten")));
-    }
-    void TearDown() override {
-        if (altesXdg.isNull())
-            qunsetenv("XDG_DATA_HOME");
-        else
-            qputenv("XDG_DATA_HOME", altesXdg);
-    }
 
     QString Daten(const QString& pfad) const { return ordner.filePath("daten/" + pfad); }
 
@@ -57,15 +79,24 @@ protected:
     }
 };
 
-TEST_F(Registrierung, WritesThePackageAndTheEntryOnceAndOnlyWhatChanges) {
+TEST_F(Registrierung, WritesTheFilesOnceAndOnlyWhatChanges) {
     const QString paket = Daten("mime/packages/x-ziffernkorb.xml");
     const QString eintrag = Daten("applications/ziffernkorb.desktop");
-    EXPECT_EQ(RegisterFileType("/opt/zk/ziffernkorb", {}, starter), (QStringList{paket, eintrag}));
+    const QString symbol = Daten("icons/hicolor/scalable/apps/ziffernkorb.svg");
+    const QString dokument =
+        Daten("icons/hicolor/scalable/mimetypes/application-x-ziffernkorb.svg");
+    EXPECT_EQ(RegisterFileType("/opt/zk/ziffernkorb", {}, starter),
+              (QStringList{eintrag, paket, symbol, dokument}));
     EXPECT_EQ(gestartet, Erwartet(true, true));
     EXPECT_TRUE(Inhalt(paket).contains("<mime-type type=\"application/x-ziffernkorb\">"));
     EXPECT_TRUE(Inhalt(paket).contains("<glob pattern=\"*.zkb\"/>"));
+    EXPECT_TRUE(Inhalt(paket).contains("<icon name=\"application-x-ziffernkorb\"/>"));
     EXPECT_TRUE(Inhalt(eintrag).contains("\nMimeType=application/x-ziffernkorb;\n"));
-    EXPECT_EQ(ExecZeile(Inhalt(eintrag)), "Exec=\"/opt/zk/ziffernkorb\" %f");
+    EXPECT_TRUE(Inhalt(eintrag).contains("\nIcon=ziffernkorb\n"));
+    EXPECT_FALSE(Inhalt(eintrag).contains("NoDisplay"));
+    EXPECT_EQ(ExecZeile(Inhalt(eintrag)), "Exec=/opt/zk/ziffernkorb %f");
+    EXPECT_EQ(Inhalt(symbol), Inhalt(Symbol::ProgrammSvg()));
+    EXPECT_EQ(Inhalt(dokument), Inhalt(Symbol::DokumentSvg()));
 
     // The next start finds everything in place and touches nothing.
     const QDateTime paketZeit = QFileInfo(paket).lastModified();
@@ -79,15 +110,16 @@ TEST_F(Registrierung, WritesThePackageAndTheEntryOnceAndOnlyWhatChanges) {
     // Started from another folder: only the entry names the new program.
     EXPECT_EQ(RegisterFileType("/home/anna/zk/ziffernkorb", {}, starter), QStringList{eintrag});
     EXPECT_EQ(gestartet, Erwartet(false, true));
-    EXPECT_EQ(ExecZeile(Inhalt(eintrag)), "Exec=\"/home/anna/zk/ziffernkorb\" %f");
+    EXPECT_EQ(ExecZeile(Inhalt(eintrag)), "Exec=/home/anna/zk/ziffernkorb %f");
 }
 
-TEST_F(Registrierung, DeregisteringRemovesBothFilesAndToleratesTheirAbsence) {
+TEST_F(Registrierung, DeregisteringRemovesTheFilesAndToleratesTheirAbsence) {
     RegisterFileType("/opt/zk/ziffernkorb", {}, starter);
     gestartet.clear();
     DeregisterFileType({}, starter);
     EXPECT_FALSE(QFileInfo::exists(MimePaketDatei()));
     EXPECT_FALSE(QFileInfo::exists(AnwendungsDatei()));
+    EXPECT_FALSE(QFileInfo::exists(Daten("icons/hicolor/scalable/apps/ziffernkorb.svg")));
     EXPECT_EQ(gestartet, Erwartet(true, true));
 
     gestartet.clear();
@@ -96,12 +128,44 @@ TEST_F(Registrierung, DeregisteringRemovesBothFilesAndToleratesTheirAbsence) {
 }
 
 TEST_F(Registrierung, AnUnwritableDataFolderIsNoError) {
-    QFile blockiert(ordner.filePath("daten"));
-    ASSERT_TRUE(blockiert.open(QIODevice::WriteOnly)); // a file where the folder should be
-    blockiert.close();
+    Schreiben(ordner.filePath("daten"), "a file where the folder should be");
     EXPECT_EQ(RegisterFileType("/opt/zk/ziffernkorb", {}, starter), QStringList{});
     EXPECT_TRUE(gestartet.isEmpty());
 }
+
+// An installed program (<prefix>/bin with its entry in <prefix>/share/applications) leaves
+// the registration to its installation, but only where the desktop reads that share folder.
+struct InstallFall {
+    const char* name;
+    bool mitEintrag;
+    bool ordnerGelesen;
+    bool installiert;
+};
+
+class InstallierteKopie : public Registrierung,
+                          public ::testing::WithParamInterface<InstallFall> {};
+
+TEST_P(InstallierteKopie, RegistersOnlyWhereNoInstalledEntryIsRead) {
+    const QString prefix = ordner.filePath("prefix");
+    const QString programm = prefix + "/bin/ziffernkorb";
+    Schreiben(programm, "#!/bin/sh\n");
+    if (GetParam().mitEintrag)
+        Schreiben(prefix + "/share/applications/ziffernkorb.desktop", "[Desktop Entry]\n");
+    QDir().mkpath(prefix + "/share");
+    const Umgebung systemDaten(
+        "XDG_DATA_DIRS",
+        QFile::encodeName(GetParam().ordnerGelesen ? prefix + "/share:/usr/share" : "/usr/share"));
+
+    EXPECT_EQ(Installiert(programm), GetParam().installiert);
+    EXPECT_EQ(RegisterFileType(programm, {}, starter).isEmpty(), GetParam().installiert);
+    EXPECT_EQ(QFileInfo::exists(AnwendungsDatei()), !GetParam().installiert);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dateityp, InstallierteKopie,
+                         ::testing::Values(InstallFall{"EntryInADataFolder", true, true, true},
+                                           InstallFall{"EntryNotRead", true, false, false},
+                                           InstallFall{"NoEntry", false, true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct Pfad {
     const char* name;
@@ -111,22 +175,140 @@ struct Pfad {
 
 class ExecArgument : public ::testing::TestWithParam<Pfad> {};
 
-// The path is quoted as one argument: blanks stay inside it, and quote, backquote, dollar and
-// backslash are escaped, then every backslash once more for the entry's string value; a
-// percent sign is doubled so that it is no field code.
-TEST_P(ExecArgument, QuotesTheProgramPathAsOneArgument) {
+// A path is quoted as one argument only when a character in it needs quotes; inside quotes,
+// quote, backquote, dollar and backslash are escaped, then every backslash once more for the
+// entry's string value; a percent sign is doubled so that it is no field code.
+TEST_P(ExecArgument, QuotesTheProgramPathOnlyWhereItNeedsIt) {
     EXPECT_EQ(ExecZeile(AnwendungsEintrag(GetParam().programm)), GetParam().exec);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Dateityp, ExecArgument,
-    ::testing::Values(Pfad{"Plain", "/usr/bin/ziffernkorb", R"(Exec="/usr/bin/ziffernkorb" %f)"},
+    ::testing::Values(Pfad{"Plain", "/usr/bin/ziffernkorb", R"(Exec=/usr/bin/ziffernkorb %f)"},
+                      Pfad{"Name", "ziffernkorb", R"(Exec=ziffernkorb %f)"},
                       Pfad{"Blanks", "/home/a b/Zif fern", R"(Exec="/home/a b/Zif fern" %f)"},
                       Pfad{"Quote", R"(/x/"q")", R"(Exec="/x/\\"q\\"" %f)"},
+                      Pfad{"Apostrophe", "/x/it's", R"(Exec="/x/it's" %f)"},
                       Pfad{"Dollar", "/x/$HOME`id`", R"(Exec="/x/\\$HOME\\`id\\`" %f)"},
                       Pfad{"Backslash", R"(/x/a\b)", R"(Exec="/x/a\\\\b" %f)"},
-                      Pfad{"Percent", "/x/100%f", R"(Exec="/x/100%%f" %f)"},
-                      Pfad{"Umlaut", "/home/jörg/zk", R"(Exec="/home/jörg/zk" %f)"}),
+                      Pfad{"Semicolon", "/x/a;b", R"(Exec="/x/a;b" %f)"},
+                      Pfad{"Percent", "/x/100%f", R"(Exec=/x/100%%f %f)"},
+                      Pfad{"Umlaut", "/home/jörg/zk", R"(Exec=/home/jörg/zk %f)"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Symbol, BothIconsAreDrawnInEverySize) {
+    for (const QString& svg : {Symbol::ProgrammSvg(), Symbol::DokumentSvg()})
+        for (const int g : Symbol::Groessen) {
+            const QImage bild = Symbol::Bild(svg, g);
+            ASSERT_EQ(bild.size(), QSize(g, g)) << svg.toStdString();
+            // Something is drawn in the middle, and the corners stay transparent.
+            EXPECT_GT(qAlpha(bild.pixel(g / 2, g * 3 / 4)), 200) << svg.toStdString() << g;
+            EXPECT_EQ(qAlpha(bild.pixel(0, 0)), 0) << svg.toStdString() << g;
+        }
+    EXPECT_TRUE(Symbol::Bild(":/nothing.svg", 16).isNull());
+    EXPECT_EQ(Symbol::Programmsymbol().availableSizes().size(), int(Symbol::Groessen.size()));
+}
+
+// Every window has the program's icon; the About box and the splash show it too.
+TEST(Symbol, EveryWindowTakesTheProgramsIcon) {
+    AnwendungEinrichten();
+    EXPECT_EQ(QGuiApplication::desktopFileName(), "ziffernkorb");
+    EXPECT_EQ(QGuiApplication::windowIcon().availableSizes().size(), int(Symbol::Groessen.size()));
+    const auto zeigtSymbol = [](const QWidget& w) {
+        for (const QLabel* l : w.findChildren<QLabel*>())
+            if (!l->pixmap().isNull() && l->pixmap().width() == 48)
+                return true;
+        return false;
+    };
+    TFInfo info;
+    TFSplash splash;
+    EXPECT_EQ(info.windowIcon().cacheKey(), QGuiApplication::windowIcon().cacheKey());
+    EXPECT_TRUE(zeigtSymbol(info));
+    EXPECT_TRUE(zeigtSymbol(splash));
+    QGuiApplication::setWindowIcon({});
+    EXPECT_FALSE(zeigtSymbol(TFInfo())); // without an icon, no empty picture either
+}
+
+// The registration as the desktop's own tools see it: a stand-in program records the
+// arguments it is started with, the databases are brought up to date, and the opener is run
+// as on a desktop that is none of GNOME, KDE or Xfce.
+struct Oeffner {
+    const char* name;
+    QStringList befehl; // the opener; the worksheet follows
+    QString programmordner;
+};
+
+class Oeffnen : public ::testing::TestWithParam<Oeffner> {};
+
+QProcessEnvironment Desktopumgebung(const QTemporaryDir& ordner) {
+    QProcessEnvironment u = QProcessEnvironment::systemEnvironment();
+    for (const char* name :
+         {"XDG_CURRENT_DESKTOP", "XDG_SESSION_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION",
+          "GNOME_DESKTOP_SESSION_ID", "BROWSER", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS"})
+        u.remove(name);
+    u.insert("DISPLAY", ":97"); // xdg-open asks for a display; the stand-in needs none
+    u.insert("HOME", ordner.path());
+    u.insert("XDG_DATA_HOME", ordner.filePath("daten"));
+    u.insert("XDG_CONFIG_HOME", ordner.filePath("config"));
+    u.insert("XDG_DATA_DIRS", "/usr/share");
+    return u;
+}
+
+QString Ausfuehren(const QStringList& befehl, const QProcessEnvironment& umgebung,
+                   int* status = nullptr) {
+    QProcess p;
+    p.setProcessEnvironment(umgebung);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(befehl.first(), befehl.mid(1));
+    p.waitForFinished(20000);
+    if (status)
+        *status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    return QString::fromUtf8(p.readAll()).trimmed();
+}
+
+TEST_P(Oeffnen, TheOpenerStartsTheProgramWithTheWorksheet) {
+    QTemporaryDir ordner;
+    const QProcessEnvironment umgebung = Desktopumgebung(ordner);
+    const QString programm = ordner.filePath(GetParam().programmordner + "/ziffernkorb");
+    const QString aufgezeichnet = ordner.filePath("arguments");
+    Schreiben(programm, "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$(dirname \"$0\")/../arguments\"\n");
+    QFile(programm).setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const QString blatt = ordner.filePath("class 3b.zkb");
+    Schreiben(blatt, "Ziffernkorb 3.2\n");
+
+    {
+        const Umgebung daten("XDG_DATA_HOME", QFile::encodeName(ordner.filePath("daten")));
+        const TStarter warten = [&](const QString& werkzeug, const QStringList& argumente) {
+            Ausfuehren(QStringList{werkzeug} + argumente, umgebung);
+        };
+        ASSERT_FALSE(RegisterFileType(programm, {}, warten).isEmpty());
+        int status = -1;
+        const QString meldung =
+            Ausfuehren({"desktop-file-validate", AnwendungsDatei()}, umgebung, &status);
+        EXPECT_EQ(status, 0) << meldung.toStdString();
+    }
+    EXPECT_EQ(Ausfuehren({"xdg-mime", "query", "filetype", blatt}, umgebung),
+              "application/x-ziffernkorb");
+    EXPECT_EQ(Ausfuehren({"xdg-mime", "query", "default", "application/x-ziffernkorb"}, umgebung),
+              "ziffernkorb.desktop");
+
+    int status = -1;
+    const QString meldung = Ausfuehren(GetParam().befehl + QStringList{blatt}, umgebung, &status);
+    EXPECT_EQ(status, 0) << meldung.toStdString();
+    // Some openers start the program and return at once.
+    for (int i = 0; i < 100 && !QFileInfo::exists(aufgezeichnet); ++i)
+        QThread::msleep(50);
+    QThread::msleep(50);
+    EXPECT_EQ(Inhalt(aufgezeichnet), blatt + "\n") << meldung.toStdString();
+}
+
+// xdg-open of xdg-utils 1.1 takes a quoted program path literally; paths that need no quotes
+// are written without, so it opens them. GLib (gio, GNOME) reads quoted paths as desktops do.
+INSTANTIATE_TEST_SUITE_P(
+    Dateityp, Oeffnen,
+    ::testing::Values(Oeffner{"XdgOpen", {"xdg-open"}, "bin"},
+                      Oeffner{"GioOpen", {"gio", "open"}, "bin"},
+                      Oeffner{"GioOpenPathWithBlanks", {"gio", "open"}, "Ziffern korb"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
