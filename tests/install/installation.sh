@@ -107,7 +107,8 @@ manual)
     done
     # Made from --help, so every option --help lists is on the page.
     for option in $(help_options); do
-        grep -q -e "$option\b" <<<"$text" || fail "the page does not mention $option"
+        grep -q -E -- "(^|[^-[:alnum:]])$option([^-[:alnum:]]|$)" <<<"$text" ||
+            fail "the page does not mention $option"
     done
     ;;
 
@@ -146,6 +147,10 @@ package)
     done
     grep -q '^ Recommends: fonts-liberation' <<<"$info" || fail "fonts-liberation is not recommended"
     grep -q '^ Section: math' <<<"$info" || fail "wrong section"
+    # The packaged program runs on its own, outside the build.
+    dpkg-deb -x "$deb" "$work/root"
+    [ -n "$("$work/root/usr/bin/ziffernkorb" --problems --seed 1 </dev/null)" ] ||
+        fail "the packaged program lists no problems"
     lintian --fail-on error,warning \
         "$deb" || fail "lintian reports errors or warnings"
     ;;
