@@ -4,6 +4,7 @@
 #include "Start.h"
 #include "UGSAufgabe.h"
 #include "UZeichnen.h"
+#include "Unbeaufsichtigt.h"
 #include "Version.h"
 #include "Zufall.h"
 
@@ -107,6 +108,18 @@ void OhneFenster(TProgramm& programm) {
     z.HinweisZeigen = [](const QString&, const QString&) {};
     z.ModalZeigen = [](QDialog&) { return int(QDialog::Rejected); };
     z.DruckerVorhanden = [] { return false; };
+    // Opening a worksheet that combines written form with multiplication repeats the warning
+    // its author saw in the window; a run without a user has nobody to tell.
+    programm.Hauptformular->WarnungZeigen = [](const QString&, const QString&) {};
+    // Any other box closes at once; its text still reaches standard error.
+    new TUnbeaufsichtigt(
+        [&z](const QString& text, bool fehler) {
+            if (fehler && z.FehlerZeigen)
+                z.FehlerZeigen(text);
+            else
+                Meldung(text);
+        },
+        &programm);
     // What the first showing does: check the settings and draw a page from the defaults.
     z.GeneratorSetzen(programm.Hauptformular->Generator.get());
     programm.Hauptformular->LogikCheck();

@@ -18,8 +18,9 @@ QString AufgabeAlsZeile(const TGSAufgabe& a);
 // The page's problems in reading order (row by row, left to right), one line each.
 QString AufgabenListe(TZeichnen& z);
 
-// Readies hidden windows for work without a user: no box waits for a click, errors go to
-// standard error, and a first page is drawn from the settings as the first showing does.
+// Readies hidden windows for work without a user: no box or dialog waits for a click (any
+// that opens is closed at once), errors go to standard error, and a first page is drawn from
+// the settings as the first showing does.
 void OhneFenster(TProgramm& programm);
 
 // Runs a batch command (QApplication exists). Returns the exit code: 0 done, 1 a file could

@@ -7,7 +7,10 @@
 #include "UZeichnen.h"
 #include "Zufall.h"
 
+#include <QCheckBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QProcess>
 #include <QRegularExpression>
@@ -38,7 +41,8 @@ protected:
     QString Pfad(const QString& name) const { return ordner.filePath(name); }
 
     // Runs the program with its own empty configuration, so no user's default settings count.
-    TLauf Starten(const QStringList& argumente) const {
+    // A run that takes longer than grenze milliseconds counts as hanging (code -1).
+    TLauf Starten(const QStringList& argumente, int grenze = 60000) const {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), ordner.filePath(QStringLiteral("konfig")));
@@ -47,7 +51,11 @@ protected:
         env.remove(QStringLiteral("WAYLAND_DISPLAY"));
         p.setProcessEnvironment(env);
         p.start(QStringLiteral(ZK_PROGRAMM), argumente);
-        p.waitForFinished(60000);
+        if (!p.waitForFinished(grenze)) {
+            p.kill();
+            p.waitForFinished();
+            return {-1, {}, QStringLiteral("did not finish")};
+        }
         return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
                 QString::fromUtf8(p.readAllStandardOutput()),
                 QString::fromUtf8(p.readAllStandardError())};
@@ -291,6 +299,32 @@ TEST_F(Stapel, StoredProblemsUnlessNew) {
     EXPECT_EQ(neu.Code, 0);
     EXPECT_NE(neu.Aus, gespeichert);
     EXPECT_EQ(neu.Aus.count(QChar('\n')), gespeichert.count(QChar('\n')));
+}
+
+// Opening a sheet with written form and multiplication shows the settings window's warning;
+// in a batch run nobody could close it. Named on the command line or saved as the default
+// settings, such a sheet lists, renders and prints at once.
+TEST_F(Stapel, WrittenFormWithMultiplicationNeverWaits) {
+    const QString standard = Pfad("konfig/ziffernkorb/Standard.zkb");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(standard).absolutePath()));
+    {
+        TProgramm programm({}, TStartArt{false, false});
+        OhneFenster(programm);
+        programm.Hauptformular->CBMalkommtvor->setChecked(true);
+        programm.Zeichnen->CBSchriftlich->setChecked(true);
+        ASSERT_TRUE(programm.Zeichnen->DateiSpeichern(Pfad("schriftlich.zkb")).Ok());
+        ASSERT_TRUE(QFile::copy(Pfad("schriftlich.zkb"), standard));
+    }
+    for (const QStringList& datei : {QStringList{Pfad("schriftlich.zkb")}, QStringList{}}) {
+        for (const QStringList& modus : {QStringList{QStringLiteral("--problems")},
+                                         QStringList{QStringLiteral("--png"), Pfad("s.png")},
+                                         QStringList{QStringLiteral("--pdf"), Pfad("s.pdf")}}) {
+            const TLauf l = Starten(modus + datei, 15000);
+            EXPECT_EQ(l.Code, 0) << (modus + datei).join(' ') << l.Fehler;
+            EXPECT_TRUE(l.Fehler.isEmpty()) << l.Fehler;
+        }
+        EXPECT_TRUE(Starten(QStringList{QStringLiteral("--problems")} + datei).Aus.contains(" x "));
+    }
 }
 
 } // namespace
