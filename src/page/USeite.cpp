@@ -81,14 +81,32 @@ void TSeite::Masse() {
     Gleichbreite = b.TextBreite(QStringLiteral("="));
     Leerbreite = b.TextBreite(QStringLiteral(" "));
     Ziffernhoehe = b.TextHoehe(QStringLiteral("1234567890E"));
+    Ziffernbreite = 0;
+    for (const QChar c : QStringLiteral("0123456789?-"))
+        Ziffernbreite = std::max(Ziffernbreite, b.TextBreite(QString(c)));
+    // A character larger than its box widens the place, so that nothing runs over the lines.
+    Zellenbreite = std::max(Kaestchenbreite, Ziffernbreite);
+    Zellenhoehe = std::max(Kaestchenhoehe, Ziffernhoehe);
     Aufgabenhoehe = Schriftlich ? 3 * Ziffernhoehe : Ziffernhoehe;
-    Zeilenhoehe = std::max(Aufgabenhoehe, Schriftlich ? 3 * Kaestchenhoehe : Kaestchenhoehe);
+    // The row holds everything drawn for it: the three lines of the written form with the bar
+    // gap and the double rule, or the text line with its placeholder lines.
+    if (Schriftlich)
+        Zeilenhoehe = 3 * Zellenhoehe + 1.4 * Leerbreite;
+    else
+        Zeilenhoehe = Zellenhoehe + (Platzhalterart == 1 ? 0.4 * Leerbreite : 0.0);
 
     b.MessSchriftSetzen(SchriftLoesungen, GroesseLoesungen);
     LoesungZiffernhoehe = b.TextHoehe(QStringLiteral("1234567890"));
     if (MitQuersumme)
         Zeilenhoehe += 1.1 * LoesungZiffernhoehe;
+    if (MitLoesungsspalte)
+        Zeilenhoehe = std::max(Zeilenhoehe, LoesungZiffernhoehe);
     LoesungLeerbreite = b.TextBreite(QStringLiteral(" "));
+    if (MitNummerierung) {
+        b.MessSchriftSetzen(SchriftNummerierung, GroesseNummerierung);
+        Zeilenhoehe = std::max(Zeilenhoehe, (Aufgabenhoehe - Ziffernhoehe) / 2 +
+                                                b.TextHoehe(QStringLiteral("0123456789")));
+    }
 
     Satzbreite = b.PapierBreite - (RandLinks + RandRechts);
     Satzhoehe = b.PapierHoehe - (RandOben + RandUnten);
@@ -153,4 +171,13 @@ QString TSeite::AnordnenGeladen(const std::vector<std::vector<TGSAufgabe>>& zeil
     Masse();
     ZeilenAnordnen(false, &zeilen);
     return ErsteMeldung;
+}
+
+double TSeite::Antwortbreite(int spalte, int spalten) const {
+    if (!LoesungenDurcheinander)
+        return Spaltenmaxima[spalte]->Loesungsbreite;
+    double breite = 0;
+    for (int j = 0; j < spalten; ++j)
+        breite = std::max(breite, Spaltenmaxima[j]->Loesungsbreite);
+    return breite;
 }

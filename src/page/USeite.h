@@ -161,6 +161,10 @@ public:
     // Vorbereiten and Abschliessen; records each problem's rectangle and KopfEnde.
     void SeiteZeichnen();
 
+    // Width of the results-column slot of column spalte: the column's widest answer, or with
+    // shuffled answers the widest of the first spalten columns, so the answers line up.
+    double Antwortbreite(int spalte, int spalten) const;
+
     // The shown problem at row zeile, column spalte.
     TAufgabe& Aufgabe(int zeile, int spalte) { return *Zeilen[zeile]->Aufgabenliste[spalte]; }
 
@@ -177,6 +181,12 @@ public:
     double Gleichbreite = 0;
     double LoesungLeerbreite = 0;
     double Ziffernhoehe = 0;
+    // Width of the widest character a digit place can show ("0".."9", "?", "-").
+    double Ziffernbreite = 0;
+    // One digit place of the written form and the height of a text line with its placeholder
+    // line below: the box, or the printed character where that is larger.
+    double Zellenbreite = 0;
+    double Zellenhoehe = 0;
     double LoesungZiffernhoehe = 0;
     double Aufgabenhoehe = 0;
     double Ueberschrifthoehe = 0;
@@ -197,9 +207,11 @@ private:
     friend class TAufgabe;
     void Masse();
     void ZeilenAnordnen(bool neueAufgaben, const std::vector<std::vector<TGSAufgabe>>* gelesen);
+    bool RueckgabenErsetzen();
     void Mischen();
     double Kopfblockhoehe(const QFont& schrift, int groesse, const QStringList& zeilen);
-    void WaagrechtZeichnen(const TAufgabe& p, const TAufgabe& m, double& x, double u, double a);
+    void WaagrechtZeichnen(const TAufgabe& p, const TAufgabe& m, double& x, double u, double a,
+                           double q);
     void SchriftlichZeichnen(const TAufgabe& p, const TAufgabe& m, double& x, double y);
     void Ziffernzeile(const TAufgabe& p, const QString& text, int h, double x0, double t, double d,
                       int n);

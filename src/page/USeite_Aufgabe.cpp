@@ -159,7 +159,7 @@ void TAufgabe::Ausmessen(std::int32_t nummer, std::int32_t spalte) {
         Text1 = Text1.rightJustified(Stellen);
         Text2 = Text2.rightJustified(Stellen);
         Ergebnistext = Ergebnistext.rightJustified(Stellen);
-        double w = Stellen * s.Kaestchenbreite + s.Gleichbreite + 0.5 * sp;
+        double w = Stellen * s.Zellenbreite + s.Gleichbreite + 0.5 * sp;
         if (Stellen > 3)
             w += 0.5 * sp;
         if (Stellen > 6)
@@ -169,11 +169,17 @@ void TAufgabe::Ausmessen(std::int32_t nummer, std::int32_t spalte) {
         Gesamtbreite = m.Gesamtbreite;
     } else {
         blatt.MessSchriftSetzen(s.SchriftAufgaben, s.GroesseAufgaben);
+        // A placeholder takes one box per digit, and room for its printed value on solution
+        // sheets ("( -5 )" is wider than one box).
+        const auto platz = [&](double zeichen, double textbreite, int stelle) {
+            return d.PlatzhalterPos == stelle ? std::max(zeichen * s.Kaestchenbreite, textbreite)
+                                              : textbreite;
+        };
         Text1Breite = blatt.TextBreite(Text1);
-        Platz1 = d.PlatzhalterPos == 1 ? Stellenzahl(d.Operand1) * s.Kaestchenbreite : Text1Breite;
+        Platz1 = platz(Stellenzahl(d.Operand1), Text1Breite, 1);
         m.Platz1 = std::max(m.Platz1, Platz1);
         Text2Breite = blatt.TextBreite(Text2);
-        Platz2 = d.PlatzhalterPos == 2 ? Stellenzahl(d.Operand2) * s.Kaestchenbreite : Text2Breite;
+        Platz2 = platz(Stellenzahl(d.Operand2), Text2Breite, 2);
         m.Platz2 = std::max(m.Platz2, Platz2);
         PlatzZeichen = blatt.TextBreite(ZeichenText(d.Rechenart));
         m.PlatzZeichen = std::max(m.PlatzZeichen, PlatzZeichen);
@@ -182,8 +188,7 @@ void TAufgabe::Ausmessen(std::int32_t nummer, std::int32_t spalte) {
         if (d.Rest != 0)
             Ergebnistext += QStringLiteral(" R ") + ZahlText(d.Rest);
         ErgebnisTextBreite = blatt.TextBreite(Ergebnistext);
-        PlatzErgebnis =
-            d.PlatzhalterPos == 3 ? Ergebnistext.size() * s.Kaestchenbreite : ErgebnisTextBreite;
+        PlatzErgebnis = platz(Ergebnistext.size(), ErgebnisTextBreite, 3);
         if (s.NurRechnung)
             PlatzErgebnis = 0;
         m.PlatzErgebnis = std::max(m.PlatzErgebnis, PlatzErgebnis);
@@ -217,5 +222,7 @@ void TAufgabe::Ausmessen(std::int32_t nummer, std::int32_t spalte) {
     blatt.MessSchriftSetzen(s.SchriftLoesungen, s.GroesseLoesungen);
     Loesungsbreite = blatt.TextBreite(Loesungstext) + s.LoesungLeerbreite;
     m.Loesungsbreite = std::max(m.Loesungsbreite, Loesungsbreite);
-    Loesungsbreite = s.MitLoesungsspalte ? m.Loesungsbreite : 0.0;
+    Loesungsbreite = s.MitLoesungsspalte
+                         ? s.Antwortbreite(spalte, static_cast<int>(s.Spaltenmaxima.size()))
+                         : 0.0;
 }

@@ -42,7 +42,7 @@ void TSeite::SeiteZeichnen() {
             const TAufgabe& m = *Spaltenmaxima[j];
             Spaltenbreitensumme += m.Gesamtbreite;
             if (MitLoesungsspalte)
-                Spaltenbreitensumme += m.Loesungsbreite;
+                Spaltenbreitensumme += Antwortbreite(j, Spaltenzahl);
             if (MitNummerierung)
                 Spaltenbreitensumme += m.Nummernbreite + AbstandNummerAufgabe;
         }
@@ -64,7 +64,11 @@ void TSeite::SeiteZeichnen() {
             TAufgabe& p = Aufgabe(i, j);
             const TAufgabe& m = *Spaltenmaxima[j];
             const double u = y + (Aufgabenhoehe - Ziffernhoehe) / 2;
-            const double a = y + Kaestchenhoehe;
+            // Placeholder lines lie below the box or the text, whichever is taller; the cross
+            // sum below them.
+            const double a = y + Zellenhoehe;
+            const double q =
+                a + (Platzhalterart == 1 ? 0.4 * Leerbreite : 0.0) + 0.1 * LoesungZiffernhoehe;
             b.StiftSetzen(strich);
             p.Links = p.Oben = p.Rechts = p.Unten = 0;
             ++laufend;
@@ -87,7 +91,7 @@ void TSeite::SeiteZeichnen() {
                 if (Schriftlich)
                     SchriftlichZeichnen(p, m, x, y);
                 else
-                    WaagrechtZeichnen(p, m, x, u, a);
+                    WaagrechtZeichnen(p, m, x, u, a, q);
             }
             x += g / 2;
             if (MitTrennlinien && (MitLoesungsspalte || j != Spaltenzahl - 1)) {
@@ -117,7 +121,7 @@ void TSeite::Loesungen(int zeile, double x, double y) {
             qs = (w - 1) % Spaltenzahl;
         }
         b.TextAus(Aufgabe(qz, qs).Loesungstext, x, v);
-        x += Spaltenmaxima[qs]->Loesungsbreite;
+        x += Antwortbreite(p, Spaltenzahl);
     }
 }
 
@@ -139,8 +143,8 @@ void TSeite::QuersummeZeichnen(const TAufgabe& p, double x, double y) {
     b.SchriftSetzen(SchriftAufgaben, GroesseAufgaben);
 }
 
-void TSeite::WaagrechtZeichnen(const TAufgabe& p, const TAufgabe& m, double& x, double u,
-                               double a) {
+void TSeite::WaagrechtZeichnen(const TAufgabe& p, const TAufgabe& m, double& x, double u, double a,
+                               double q) {
     TBlatt& b = *Blatt;
     const double sp = Leerbreite;
     const int pos = p.Daten.PlatzhalterPos;
@@ -156,7 +160,7 @@ void TSeite::WaagrechtZeichnen(const TAufgabe& p, const TAufgabe& m, double& x, 
 
     operand(p.Text1, p.Text1Breite, m.Platz1, 1);
     if (MitQuersumme)
-        QuersummeZeichnen(p, x, a + 0.1 * LoesungZiffernhoehe);
+        QuersummeZeichnen(p, x, q);
     x += m.Platz1 + sp;
     b.TextAus(ZeichenText(p.Daten.Rechenart), x + (m.PlatzZeichen - p.PlatzZeichen) / 2, u);
     x += m.PlatzZeichen + sp;
@@ -179,8 +183,14 @@ void TSeite::Ziffernzeile(const TAufgabe& p, const QString& text, int h, double 
                           double d, int n) {
     TBlatt& b = *Blatt;
     const double sp = Leerbreite;
+    const double bw = Zellenbreite;
     const QString zeile = text.rightJustified(n);
-    double cx = x0 + 0.5 * sp;
+    // In boxes each character stands centred in its own box; without boxes the places keep a
+    // half-blank gap between groups of three and the characters a half-blank indent.
+    const auto schreiben = [&](const QString& s, double links) {
+        b.TextAus(s, Rechenkaestchen ? links + (bw - b.TextBreite(s)) / 2 : links + 0.5 * sp, t);
+    };
+    double links = x0;
     for (int k = 1; k <= n; ++k) {
         const int c = n - k + 1;
         const QChar zeichen = zeile[k - 1];
@@ -190,30 +200,29 @@ void TSeite::Ziffernzeile(const TAufgabe& p, const QString& text, int h, double 
             Gespensteraufgaben && !LoesungAufPlatzhalter && c <= 10 && p.Daten.Ziffernwahl[c] == h;
         if (!versteckt) {
             if (!leer)
-                b.TextAus(QString(zeichen), cx, t);
+                schreiben(QString(zeichen), links);
         } else if (!leer && MitFragezeichen) {
             b.TextfarbeSetzen(Silber);
-            b.TextAus(QStringLiteral("?"), cx, t);
+            schreiben(QStringLiteral("?"), links);
             b.TextfarbeSetzen(Qt::black);
         }
         if (Gespensteraufgaben && leer && MitX) {
-            const double l = cx - 0.5 * sp;
-            b.Bewege(l, t);
-            b.Linie(l + Kaestchenbreite, t + d);
-            b.Bewege(l + Kaestchenbreite, t);
-            b.Linie(l, t + d);
+            b.Bewege(links, t);
+            b.Linie(links + bw, t + d);
+            b.Bewege(links + bw, t);
+            b.Linie(links, t + d);
         }
-        cx += Kaestchenbreite;
-        if (n - k == 3 || n - k == 6)
-            cx += 0.5 * sp;
+        links += bw;
+        if (!Rechenkaestchen && (n - k == 3 || n - k == 6))
+            links += 0.5 * sp;
     }
 }
 
 void TSeite::SchriftlichZeichnen(const TAufgabe& p, const TAufgabe& m, double& x, double y) {
     TBlatt& b = *Blatt;
     const double sp = Leerbreite;
-    const double bw = Kaestchenbreite;
-    const double bh = Kaestchenhoehe;
+    const double bw = Zellenbreite;
+    const double bh = Zellenhoehe;
     const int n = m.Stellen;
     const int pos = p.Daten.PlatzhalterPos;
     const double x0 = x + Gleichbreite;
@@ -247,7 +256,6 @@ void TSeite::SchriftlichZeichnen(const TAufgabe& p, const TAufgabe& m, double& x
         waagrecht(y4 + doppelt, x0, x0 + n * bw);
 
     if (Rechenkaestchen) {
-        // The grid ignores the half-blank gaps between digit groups.
         const double xl = p.Links + Gleichbreite;
         const double xr = xl + n * bw;
         for (const double yg : {p.Oben, p.Oben + bh, p.Oben + 2 * bh + sp})
@@ -257,7 +265,8 @@ void TSeite::SchriftlichZeichnen(const TAufgabe& p, const TAufgabe& m, double& x
             b.Linie(xl + k * bw, p.Oben + 3 * bh + 1.4 * sp);
         }
     }
+    // Below the bottom rule, or below the double underline without boxes.
     if (MitQuersumme)
-        QuersummeZeichnen(p, x, y4 + 0.1 * LoesungZiffernhoehe);
+        QuersummeZeichnen(p, x, y + 3 * bh + 1.4 * sp + 0.1 * LoesungZiffernhoehe);
     x += m.Gesamtbreite - Spaltenabstand;
 }

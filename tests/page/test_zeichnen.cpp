@@ -246,7 +246,7 @@ TEST_F(ZeichnenTest, WrittenFormHidesChosenDigits) {
     }
 }
 
-TEST_F(ZeichnenTest, BoxesGridAndDigitGroupGap) {
+TEST_F(ZeichnenTest, BoxesGridWithOneCentredDigitEach) {
     Fest(1, 1);
     seite->Schriftlich = true;
     seite->Rechenkaestchen = true;
@@ -266,7 +266,7 @@ TEST_F(ZeichnenTest, BoxesGridAndDigitGroupGap) {
             ++linien;
     EXPECT_EQ(linien, 5);
 
-    // The thousands digit sits half a blank into its box, the others a further half blank on.
+    // One digit centred in each box, with no gap after the thousands.
     std::vector<int> abstand;
     for (int k = 0; k < 4; ++k) {
         const int links = Px(xl + k * bw) + 4, rechts = Px(xl + (k + 1) * bw) - 3;
@@ -277,10 +277,12 @@ TEST_F(ZeichnenTest, BoxesGridAndDigitGroupGap) {
                     tinte = std::min(tinte, xx);
         abstand.push_back(tinte - Px(xl + k * bw));
     }
-    const double halb = 0.5 * sp * blatt.SchirmPunkteX;
-    EXPECT_NEAR(abstand[1] - abstand[0], halb, 2.5);
-    EXPECT_NEAR(abstand[2], abstand[1], 1.5);
-    EXPECT_NEAR(abstand[3], abstand[1], 1.5);
+    blatt.MessSchriftSetzen(seite->SchriftAufgaben, seite->GroesseAufgaben);
+    const double rand = (bw - blatt.TextBreite("4")) / 2 * blatt.SchirmPunkteX;
+    for (int k = 0; k < 4; ++k)
+        EXPECT_NEAR(abstand[k], abstand[0], 1.5) << k;
+    EXPECT_GT(abstand[0], rand - 1);
+    EXPECT_LT(abstand[0], rand + 0.2 * sp * blatt.SchirmPunkteX);
 }
 
 TEST_F(ZeichnenTest, PlaceholderLinesAndPrintedResults) {
