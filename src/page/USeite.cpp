@@ -160,9 +160,35 @@ void TSeite::Mischen() {
     }
 }
 
+bool TSeite::RueckgabenErsetzen() {
+    bool ersetzt = false;
+    for (int i = 0; i + 1 < Zeilenzahl && Spaltenzahl > 0; ++i) {
+        const TAufgabe& erste = Aufgabe(i + 1, 0);
+        if (erste.IstFehler())
+            continue;
+        for (int j = 0; j < Spaltenzahl; ++j) {
+            TAufgabe& p = Aufgabe(i, j);
+            if (!p.IstFehler() && TGSAufgabengenerator::GleicheAufgabe(p.Daten, erste.Daten)) {
+                p.NeueAufgabe(*Generator);
+                ersetzt = true;
+            }
+        }
+    }
+    return ersetzt;
+}
+
 QString TSeite::Anordnen(bool neueAufgaben) {
     Masse();
     ZeilenAnordnen(neueAufgaben, nullptr);
+    // Each row keeps the problem handed back to the next row as its hidden last one; when more
+    // columns show than before, it would stand on the page twice. A new problem takes its place
+    // and the page is laid out again; a few rounds suffice unless the set is nearly all twins.
+    for (int runde = 0; !neueAufgaben && runde < 3 && RueckgabenErsetzen(); ++runde) {
+        const QString meldung = ErsteMeldung;
+        Masse();
+        ErsteMeldung = meldung;
+        ZeilenAnordnen(false, nullptr);
+    }
     Mischen();
     return ErsteMeldung;
 }

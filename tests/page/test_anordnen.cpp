@@ -177,6 +177,47 @@ TEST_F(SeiteTest, AProblemDoesNotStandUnderItsTwin) {
     EXPECT_EQ(seite->Aufgabe(1, 0).Daten.Operand1, 4);
 }
 
+TEST_F(SeiteTest, MoreColumnsDoNotShowTheHandedBackProblemTwice) {
+    // After 2 x 2 with new problems row 0 holds 1, 2 and the handed-back 3, which opens row 1.
+    const struct {
+        const char* name;
+        int spalten;
+        bool abwaerts;
+        bool fehler; // the handed-back problem is an error problem
+        bool ersetzt;
+    } faelle[] = {
+        {"same columns", 2, false, false, false},    {"one more column", 3, false, false, true},
+        {"two more columns", 4, false, false, true}, {"numbered downwards", 3, true, false, true},
+        {"an error stays", 3, false, true, false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        auto menge = Verschiedene(40);
+        if (f.fehler)
+            menge[2] = Fehler("Choose problem type!");
+        Menge(menge);
+        Fest(2, 2);
+        seite->VertikalNummerieren = f.abwaerts;
+        seite->Anordnen(true);
+        ASSERT_TRUE(TGSAufgabengenerator::GleicheAufgabe(seite->Zeilen[0]->Aufgabenliste[2]->Daten,
+                                                         seite->Aufgabe(1, 0).Daten));
+
+        seite->SpaltenWunsch = f.spalten;
+        seite->Anordnen(false);
+        EXPECT_EQ(seite->Aufgabe(0, 0).Daten.Operand1, 1);
+        EXPECT_EQ(seite->Aufgabe(0, 1).Daten.Operand1, 2);
+        EXPECT_EQ(seite->Aufgabe(1, 0).Daten.Operand1, menge[2].Operand1);
+        EXPECT_EQ(seite->Zeilen[0]->Aufgabenliste[2]->Daten.Operand1 != menge[2].Operand1,
+                  f.ersetzt);
+        if (f.fehler)
+            continue;
+        for (int j = 0; j < seite->Spaltenzahl; ++j)
+            EXPECT_FALSE(TGSAufgabengenerator::GleicheAufgabe(seite->Aufgabe(0, j).Daten,
+                                                              seite->Aufgabe(1, 0).Daten))
+                << j;
+    }
+}
+
 TEST_F(SeiteTest, FirstProblemWiderThanThePaperShowsNoColumns) {
     Satzbreite(*seite, blatt, 0.5);
     Menge(Verschiedene(300));
