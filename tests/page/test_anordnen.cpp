@@ -142,11 +142,15 @@ TEST_F(SeiteTest, WiderPaperKeepsTheProblemsAndAppendsNewOnes) {
     Satzbreite(*seite, blatt, 19);
     EXPECT_TRUE(seite->Anordnen(false).isEmpty());
     EXPECT_GT(seite->Spaltenzahl, vorher);
+    // Only the problem each row handed back to the next, now shown, gets a new one.
+    ASSERT_EQ(static_cast<int>(alt.size()), seite->Zeilenzahl);
     for (std::size_t r = 0; r < alt.size(); ++r) {
         const auto& liste = seite->Zeilen[r]->Aufgabenliste;
         ASSERT_GT(liste.size(), alt[r].size());
-        for (std::size_t j = 0; j < alt[r].size(); ++j)
-            EXPECT_EQ(liste[j]->Daten.Operand1, alt[r][j]);
+        for (std::size_t j = 0; j < alt[r].size(); ++j) {
+            const bool zurueckgegeben = j + 1 == alt[r].size() && r + 1 < alt.size();
+            EXPECT_EQ(liste[j]->Daten.Operand1 == alt[r][j], !zurueckgegeben) << r << " " << j;
+        }
     }
     EXPECT_GT(generator.Naechste, naechste);
 }
