@@ -51,6 +51,8 @@ public:
     QString Text2;
     double Loesungsbreite = 0;
     std::int32_t Stellen = 0;
+    // Width of what is written below the problem (its cross sum) or in its place ("Error!").
+    double Beschriftungsbreite = 0;
 
     // Takes the generator's next problem, passes its message to the page, computes its cross
     // sum.
@@ -66,6 +68,8 @@ public:
 
     // True for a problem the generator could not make; it is drawn as "Error!".
     bool IstFehler() const { return !Daten.Meldung.empty(); }
+    // The cross-sum label: the page's caption, ": " and the cross sum.
+    QString Quersummentext() const;
 };
 
 // One row of a page: its problems left to right, always one more than the row shows.
@@ -210,9 +214,9 @@ private:
     bool RueckgabenErsetzen();
     void Mischen();
     double Kopfblockhoehe(const QFont& schrift, int groesse, const QStringList& zeilen);
-    void WaagrechtZeichnen(const TAufgabe& p, const TAufgabe& m, double& x, double u, double a,
+    void WaagrechtZeichnen(const TAufgabe& p, const TAufgabe& m, double x, double u, double a,
                            double q);
-    void SchriftlichZeichnen(const TAufgabe& p, const TAufgabe& m, double& x, double y);
+    void SchriftlichZeichnen(const TAufgabe& p, const TAufgabe& m, double x, double y);
     void Ziffernzeile(const TAufgabe& p, const QString& text, int h, double x0, double t, double d,
                       int n);
     void Platzhalterlinien(double x, double breite, double a);

@@ -120,6 +120,10 @@ void TAufgabe::QuersummeBerechnen() {
     }
 }
 
+QString TAufgabe::Quersummentext() const {
+    return Seite->QuersummeText + QStringLiteral(": ") + QString::number(Daten.Quersumme);
+}
+
 void TAufgabe::NeueAufgabe(TGSAufgabengenerator& generator) {
     generator.NaechsteAufgabe(Daten);
     if (!Daten.Meldung.empty() && Seite->ErsteMeldung.isEmpty())
@@ -149,6 +153,17 @@ void TAufgabe::Ausmessen(std::int32_t nummer, std::int32_t spalte) {
         blatt.TextBreite(NummerText(s.NummerierungMitZiffern, s.ZeichenNachNummer, nummer));
     m.Nummernbreite = std::max(m.Nummernbreite, Nummernbreite);
 
+    // The problem's width also holds what is written below it or in its place.
+    Beschriftungsbreite = 0;
+    if (IstFehler()) {
+        blatt.MessSchriftSetzen(s.SchriftAufgaben, s.GroesseAufgaben);
+        Beschriftungsbreite = blatt.TextBreite(QStringLiteral("Error!"));
+    } else if (s.MitQuersumme) {
+        blatt.MessSchriftSetzen(s.SchriftLoesungen, s.GroesseLoesungen);
+        Beschriftungsbreite = blatt.TextBreite(Quersummentext());
+    }
+    m.Beschriftungsbreite = std::max(m.Beschriftungsbreite, Beschriftungsbreite);
+
     const double sp = s.Leerbreite;
     if (s.Schriftlich) {
         Ergebnistext = QString::number(d.Ergebnis);
@@ -164,7 +179,7 @@ void TAufgabe::Ausmessen(std::int32_t nummer, std::int32_t spalte) {
             w += 0.5 * sp;
         if (Stellen > 6)
             w += 0.5 * sp;
-        w += s.Spaltenabstand;
+        w = std::max(w, m.Beschriftungsbreite) + s.Spaltenabstand;
         m.Gesamtbreite = std::max(m.Gesamtbreite, w);
         Gesamtbreite = m.Gesamtbreite;
     } else {
@@ -197,6 +212,7 @@ void TAufgabe::Ausmessen(std::int32_t nummer, std::int32_t spalte) {
                        4 * sp + s.Spaltenabstand;
         if (s.NurRechnung)
             Gesamtbreite -= s.Gleichbreite + 2 * sp;
+        Gesamtbreite = std::max(Gesamtbreite, m.Beschriftungsbreite + s.Spaltenabstand);
         m.Gesamtbreite = Gesamtbreite;
     }
 

@@ -82,7 +82,6 @@ void TSeite::SeiteZeichnen() {
             if (p.IstFehler()) {
                 // Drawn in place of the problem; its rectangle stays empty so it cannot be picked.
                 b.TextAus(QStringLiteral("Error!"), x, u);
-                x += m.Gesamtbreite - Spaltenabstand;
             } else {
                 p.Links = x;
                 p.Rechts = x + m.Gesamtbreite;
@@ -93,6 +92,7 @@ void TSeite::SeiteZeichnen() {
                 else
                     WaagrechtZeichnen(p, m, x, u, a, q);
             }
+            x += m.Gesamtbreite - Spaltenabstand;
             x += g / 2;
             if (MitTrennlinien && (MitLoesungsspalte || j != Spaltenzahl - 1)) {
                 b.Bewege(x, RandOben + Kopfhoehe);
@@ -139,11 +139,11 @@ void TSeite::Platzhalterlinien(double x, double breite, double a) {
 void TSeite::QuersummeZeichnen(const TAufgabe& p, double x, double y) {
     TBlatt& b = *Blatt;
     b.SchriftSetzen(SchriftLoesungen, GroesseLoesungen);
-    b.TextAus(QuersummeText + QStringLiteral(": ") + QString::number(p.Daten.Quersumme), x, y);
+    b.TextAus(p.Quersummentext(), x, y);
     b.SchriftSetzen(SchriftAufgaben, GroesseAufgaben);
 }
 
-void TSeite::WaagrechtZeichnen(const TAufgabe& p, const TAufgabe& m, double& x, double u, double a,
+void TSeite::WaagrechtZeichnen(const TAufgabe& p, const TAufgabe& m, double x, double u, double a,
                                double q) {
     TBlatt& b = *Blatt;
     const double sp = Leerbreite;
@@ -176,7 +176,6 @@ void TSeite::WaagrechtZeichnen(const TAufgabe& p, const TAufgabe& m, double& x, 
         b.TextAus(p.Ergebnistext, x + (m.PlatzErgebnis - p.ErgebnisTextBreite) / 2, u);
     if (pos == 3)
         Platzhalterlinien(x, m.PlatzErgebnis, a);
-    x += m.PlatzErgebnis;
 }
 
 void TSeite::Ziffernzeile(const TAufgabe& p, const QString& text, int h, double x0, double t,
@@ -218,7 +217,7 @@ void TSeite::Ziffernzeile(const TAufgabe& p, const QString& text, int h, double 
     }
 }
 
-void TSeite::SchriftlichZeichnen(const TAufgabe& p, const TAufgabe& m, double& x, double y) {
+void TSeite::SchriftlichZeichnen(const TAufgabe& p, const TAufgabe& m, double x, double y) {
     TBlatt& b = *Blatt;
     const double sp = Leerbreite;
     const double bw = Zellenbreite;
@@ -268,5 +267,4 @@ void TSeite::SchriftlichZeichnen(const TAufgabe& p, const TAufgabe& m, double& x
     // Below the bottom rule, or below the double underline without boxes.
     if (MitQuersumme)
         QuersummeZeichnen(p, x, y + 3 * bh + 1.4 * sp + 0.1 * LoesungZiffernhoehe);
-    x += m.Gesamtbreite - Spaltenabstand;
 }

@@ -2,6 +2,7 @@
 
 #include "Testaufgabe.h"
 #include "USeite.h"
+#include "pdf_lesen.h"
 
 #include <QBuffer>
 #include <QPageLayout>
@@ -16,10 +17,6 @@ inline TGSAufgabe Fehler(const std::string& meldung) {
     TGSAufgabe p;
     p.Meldung = meldung;
     return p;
-}
-
-inline QPageLayout A4OhneRand() {
-    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
 }
 
 // A page on an A4 sheet without printer margins at 1200 dpi, seen on a 96 dpi screen, whose

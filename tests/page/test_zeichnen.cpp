@@ -2,52 +2,11 @@
 
 #include <QImage>
 #include <QPainter>
-#include <QProcess>
-#include <QRegularExpression>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <map>
 
 namespace {
-
-struct Wort {
-    QString text;
-    double x, y, x2, y2; // cm from the paper's top-left corner
-};
-
-// Prints the page into a PDF and reads its words back with their boxes.
-std::vector<Wort> PdfWoerter(TBlatt& blatt, TSeite& seite) {
-    QTemporaryDir ordner;
-    const QString pdf = ordner.filePath("seite.pdf");
-    {
-        QPdfWriter schreiber(pdf);
-        schreiber.setResolution(1200);
-        schreiber.setPageLayout(A4OhneRand());
-        QPainter maler(&schreiber);
-        blatt.Ausgabe = true;
-        blatt.Vorbereiten(maler);
-        seite.SeiteZeichnen();
-        blatt.Abschliessen();
-        blatt.Ausgabe = false;
-    }
-    QProcess prozess;
-    prozess.start("pdftotext", {"-bbox", pdf, "-"});
-    EXPECT_TRUE(prozess.waitForFinished(20000));
-    const QString html = QString::fromUtf8(prozess.readAllStandardOutput());
-    static const QRegularExpression wortMuster(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
-    std::vector<Wort> woerter;
-    constexpr double cm = 2.54 / 72;
-    for (auto it = wortMuster.globalMatch(html); it.hasNext();) {
-        const auto m = it.next();
-        woerter.push_back({m.captured(5), m.captured(1).toDouble() * cm,
-                           m.captured(2).toDouble() * cm, m.captured(3).toDouble() * cm,
-                           m.captured(4).toDouble() * cm});
-    }
-    EXPECT_FALSE(woerter.empty()) << "pdftotext found no text";
-    return woerter;
-}
 
 // The words whose box lies within [oben, unten) and [links, rechts), left to right, joined.
 QString Text(const std::vector<Wort>& woerter, double oben, double unten, double links = -1,
@@ -161,18 +120,18 @@ TEST_F(ZeichnenTest, NumberingAcrossAndDownwards) {
     }
 }
 
-TEST_F(ZeichnenTest, ResultsColumnPlainAndShuffled) {
+TEST_F(ZeichnenTest, ResultsColumnPlainAndShuffledInAlignedColumns) {
     Fest(2, 3);
     seite->MitLoesungsspalte = true;
-    // Shown: row 0 has the sums 11, 12, 13 and row 1 the sums 21, 22, 23.
-    const std::vector<TGSAufgabe> menge = {Aufgabe(10, 1), Aufgabe(10, 2), Aufgabe(10, 3),
-                                           Aufgabe(20, 1), Aufgabe(20, 2), Aufgabe(20, 3),
+    // Shown: row 0 has the sums 2, 12, 103 and row 1 the sums 3, 22, 203.
+    const std::vector<TGSAufgabe> menge = {Aufgabe(1, 1), Aufgabe(10, 2), Aufgabe(100, 3),
+                                           Aufgabe(2, 1), Aufgabe(20, 2), Aufgabe(200, 3),
                                            Aufgabe(30, 1)};
     const struct {
         bool gemischt;
         const char* zeile0;
         const char* zeile1;
-    } faelle[] = {{false, "11;12;13;", "21;22;23;"}, {true, "21;11;23;", "12;22;13;"}};
+    } faelle[] = {{false, "2;12;103;", "3;22;203;"}, {true, "3;2;203;", "12;22;103;"}};
     for (const auto& f : faelle) {
         seite->LoesungenDurcheinander = f.gemischt;
         Menge(menge);
@@ -181,8 +140,24 @@ TEST_F(ZeichnenTest, ResultsColumnPlainAndShuffled) {
         const auto woerter = PdfWoerter(blatt, *seite);
         const auto antworten = MitEndung(woerter, ';');
         const double y0 = seite->Aufgabe(0, 0).Oben, y1 = seite->Aufgabe(1, 0).Oben;
-        EXPECT_EQ(Text(antworten, y0, y0 + seite->Zeilenhoehe), f.zeile0);
-        EXPECT_EQ(Text(antworten, y1, y1 + seite->Zeilenhoehe), f.zeile1);
+        const double h = seite->Zeilenhoehe;
+        EXPECT_EQ(Text(antworten, y0, y0 + h), f.zeile0);
+        EXPECT_EQ(Text(antworten, y1, y1 + h), f.zeile1);
+
+        // The answers of both rows start at the same places.
+        const auto anfaenge = [&](double oben) {
+            std::vector<double> x;
+            for (const Wort& w : antworten)
+                if ((w.y + w.y2) / 2 > oben && (w.y + w.y2) / 2 < oben + h)
+                    x.push_back(w.x);
+            std::sort(x.begin(), x.end());
+            return x;
+        };
+        const auto x0 = anfaenge(y0), x1 = anfaenge(y1);
+        ASSERT_EQ(x0.size(), 3u);
+        ASSERT_EQ(x1.size(), 3u);
+        for (int k = 0; k < 3; ++k)
+            EXPECT_NEAR(x0[k], x1[k], 0.005) << f.gemischt << " answer " << k;
     }
 }
 
@@ -283,6 +258,31 @@ TEST_F(ZeichnenTest, BoxesGridWithOneCentredDigitEach) {
         EXPECT_NEAR(abstand[k], abstand[0], 1.5) << k;
     EXPECT_GT(abstand[0], rand - 1);
     EXPECT_LT(abstand[0], rand + 0.2 * sp * blatt.SchirmPunkteX);
+}
+
+TEST_F(ZeichnenTest, DigitGroupsKeepTheirGapOnlyWithoutBoxes) {
+    Fest(1, 1);
+    seite->Schriftlich = true;
+    for (const bool kaestchen : {false, true}) {
+        seite->Rechenkaestchen = kaestchen;
+        Menge({Aufgabe(1234567, 1), Aufgabe(1, 1)});
+        seite->Anordnen(true);
+        const TAufgabe& a = seite->Aufgabe(0, 0);
+        const PdfSeite pdf = PdfLesen(blatt, *seite);
+        std::vector<double> ursprung;
+        for (const Glyphe& g : pdf.glyphen)
+            if (g.y > a.Oben && g.y2 < a.Oben + seite->Kaestchenhoehe)
+                ursprung.push_back(g.ursprung);
+        std::sort(ursprung.begin(), ursprung.end());
+        ASSERT_EQ(ursprung.size(), 7u);
+        // 1 234 567: half a blank more after the millions and the thousands.
+        for (int k = 1; k < 7; ++k) {
+            const bool luecke = !kaestchen && (k == 1 || k == 4);
+            EXPECT_NEAR(ursprung[k] - ursprung[k - 1],
+                        seite->Kaestchenbreite + (luecke ? 0.5 * seite->Leerbreite : 0.0), 0.005)
+                << kaestchen << " " << k;
+        }
+    }
 }
 
 TEST_F(ZeichnenTest, PlaceholderLinesAndPrintedResults) {
