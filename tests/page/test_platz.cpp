@@ -49,32 +49,25 @@ bool Durchquert(const Strich& s, const Glyphe& g) {
     return true;
 }
 
-std::string Zeigen(const Wort& w) {
-    return QStringLiteral("\"%1\" at (%2, %3)-(%4, %5)")
-        .arg(w.text)
-        .arg(w.x, 0, 'f', 3)
-        .arg(w.y, 0, 'f', 3)
-        .arg(w.x2, 0, 'f', 3)
-        .arg(w.y2, 0, 'f', 3)
+std::string Strecke(double x1, double y1, double x2, double y2) {
+    return QStringLiteral("(%1, %2)-(%3, %4)")
+        .arg(x1, 0, 'f', 3)
+        .arg(y1, 0, 'f', 3)
+        .arg(x2, 0, 'f', 3)
+        .arg(y2, 0, 'f', 3)
         .toStdString();
 }
 
-template <class K> std::string Zeigen(const K& k) {
-    return QStringLiteral("(%1, %2)-(%3, %4)")
-        .arg(k.x, 0, 'f', 3)
-        .arg(k.y, 0, 'f', 3)
-        .arg(k.x2, 0, 'f', 3)
-        .arg(k.y2, 0, 'f', 3)
-        .toStdString();
+std::string Zeigen(const Wort& w) {
+    return "\"" + w.text.toStdString() + "\" at " + Strecke(w.x, w.y, w.x2, w.y2);
+}
+
+std::string Zeigen(const Glyphe& g) {
+    return Strecke(g.x, g.y, g.x2, g.y2);
 }
 
 std::string Zeigen(const Strich& s) {
-    return QStringLiteral("line (%1, %2)-(%3, %4)")
-        .arg(s.x1, 0, 'f', 3)
-        .arg(s.y1, 0, 'f', 3)
-        .arg(s.x2, 0, 'f', 3)
-        .arg(s.y2, 0, 'f', 3)
-        .toStdString();
+    return "line " + Strecke(s.x1, s.y1, s.x2, s.y2);
 }
 
 int Laenge(std::int32_t n) {
@@ -93,26 +86,26 @@ TGSAufgabe MitVerstecktenZiffern(TGSAufgabe p, int k) {
     return p;
 }
 
-// Horizontal problems of all four kinds with negatives, remainders and every blank position.
-std::vector<TGSAufgabe> Waagrechte() {
-    const std::int32_t a[] = {7, -5, 12, 345, -1234, 98765, 0, 1000000};
-    const std::int32_t b[] = {3, -8, 25, 6, 11, -1, 7, 99};
+// 24 horizontal problems of all four kinds on pairs of the given numbers, with every blank
+// position.
+std::vector<TGSAufgabe> Waagrechte(const std::vector<std::int32_t>& a,
+                                   const std::vector<std::int32_t>& b) {
     std::vector<TGSAufgabe> v;
-    for (int k = 0; k < 24; ++k)
-        v.push_back(
-            Aufgabe(a[k % 8], b[(3 * k) % 8], static_cast<std::uint8_t>(k % 4), 1 + (k / 4) % 3));
+    const std::size_t n = a.size();
+    for (std::size_t k = 0; k < 24; ++k)
+        v.push_back(Aufgabe(a[k % n], b[(k + k / n) % n], static_cast<std::uint8_t>(k % 4),
+                            1 + static_cast<std::int32_t>(k / 4) % 3));
     return v;
 }
 
-// The same with small numbers, for large fonts.
+// With negatives, remainders and numbers up to a million.
+std::vector<TGSAufgabe> Waagrechte() {
+    return Waagrechte({7, -5, 12, 345, -1234, 98765, 0, 1000000}, {3, -8, 25, 6, 11, -1, 7, 99});
+}
+
+// With small numbers, for large fonts.
 std::vector<TGSAufgabe> KleineWaagrechte() {
-    const std::int32_t a[] = {7, -5, 12, 34, -9, 0};
-    const std::int32_t b[] = {3, -8, 5, 6, -1, 7};
-    std::vector<TGSAufgabe> v;
-    for (int k = 0; k < 24; ++k)
-        v.push_back(
-            Aufgabe(a[k % 6], b[(5 * k) % 6], static_cast<std::uint8_t>(k % 4), 1 + (k / 4) % 3));
-    return v;
+    return Waagrechte({7, -5, 12, 34, -9, 0}, {3, -8, 5, 6, -1, 7});
 }
 
 // Written problems of 1 to 11 places with hidden digits and every blank position.
@@ -145,78 +138,63 @@ std::vector<TGSAufgabe> Schriftliche() {
     return v;
 }
 
-void Schriften(TSeite& s, int aufgaben, int loesungen, int nummern) {
-    s.GroesseAufgaben = aufgaben;
-    s.GroesseLoesungen = loesungen;
-    s.GroesseNummerierung = nummern;
-}
-
 struct Fall {
     const char* name;
     std::vector<TGSAufgabe> (*aufgaben)();
-    std::function<void(TSeite&)> setzen;
+    int schriftAufgaben, schriftLoesungen, schriftNummern; // points
+    double kaestchenbreite, kaestchenhoehe;                // cm
+    std::function<void(TSeite&)> schalter;
 };
 
+void Fest(TSeite& s, int zeilen, int spalten) {
+    s.AnzahlFest = true;
+    s.ZeilenWunsch = zeilen;
+    s.SpaltenWunsch = spalten;
+}
+
 const Fall Faelle[] = {
-    {"horizontal, 6 pt, small boxes, double lines, everything on", Waagrechte,
+    {"horizontal, small boxes, double lines, everything on", Waagrechte, 6, 6, 6, 0.2, 0.2,
      [](TSeite& s) {
-         Schriften(s, 6, 6, 6);
-         s.Kaestchenbreite = s.Kaestchenhoehe = 0.2;
          s.Platzhalterart = 1;
          s.MitQuersumme = s.MitNummerierung = s.MitLoesungsspalte = true;
          s.LoesungenDurcheinander = true;
      }},
-    {"horizontal, 48 pt, large boxes, shuffled answers", KleineWaagrechte,
+    {"horizontal, large boxes, shuffled answers", KleineWaagrechte, 48, 48, 48, 1.5, 2.0,
      [](TSeite& s) {
-         Schriften(s, 48, 48, 48);
-         s.Kaestchenbreite = 1.5;
-         s.Kaestchenhoehe = 2.0;
          s.MitQuersumme = s.MitNummerierung = s.MitLoesungsspalte = true;
          s.LoesungenDurcheinander = true;
          s.RandLinks = s.RandRechts = 0.2;
-         s.AnzahlFest = true;
-         s.ZeilenWunsch = 6;
-         s.SpaltenWunsch = 1;
+         Fest(s, 6, 1);
      }},
-    {"horizontal, 40 pt over 0.7 cm boxes, cross sums", KleineWaagrechte,
+    {"horizontal, large font over small boxes, cross sums", KleineWaagrechte, 40, 8, 16, 0.5, 0.7,
+     [](TSeite& s) { s.MitQuersumme = true; }},
+    {"horizontal, brackets, right aligned, only term, separating lines", Waagrechte, 12, 28, 12,
+     0.5, 0.7,
      [](TSeite& s) {
-         Schriften(s, 40, 8, 16);
-         s.MitQuersumme = true;
-     }},
-    {"horizontal, brackets, right aligned, only term, separating lines", Waagrechte,
-     [](TSeite& s) {
-         Schriften(s, 12, 28, 12);
          s.PlusKlammern = s.Rechtsbuendig = s.NurRechnung = s.MitTrennlinien = true;
          s.Platzhalterart = 1;
          s.MitLoesungsspalte = true;
      }},
-    {"written, boxes, hidden digits, cross sums", Schriftliche,
+    {"written, boxes, hidden digits, cross sums", Schriftliche, 16, 8, 16, 0.5, 0.7,
      [](TSeite& s) { s.Rechenkaestchen = s.Gespensteraufgaben = s.MitQuersumme = true; }},
-    {"written, no boxes, hidden digits, numbering", Schriftliche,
+    {"written, no boxes, hidden digits, numbering", Schriftliche, 16, 8, 16, 0.5, 0.7,
      [](TSeite& s) { s.Gespensteraufgaben = s.MitNummerierung = true; }},
-    {"written, 48 pt in 0.3 cm boxes, cross sums", Schriftliche,
+    {"written, large font in small boxes, cross sums", Schriftliche, 48, 6, 16, 0.3, 0.3,
      [](TSeite& s) {
-         Schriften(s, 48, 6, 16);
-         s.Kaestchenbreite = s.Kaestchenhoehe = 0.3;
          s.Rechenkaestchen = s.MitQuersumme = true;
          s.RandLinks = s.RandRechts = 0.2;
      }},
-    {"written, 6 pt in large boxes, 48 pt numbering and answers", Schriftliche,
+    {"written, small font in large boxes, large numbering and answers", Schriftliche, 6, 48, 48,
+     1.2, 1.5,
      [](TSeite& s) {
-         Schriften(s, 6, 48, 48);
-         s.Kaestchenbreite = 1.2;
-         s.Kaestchenhoehe = 1.5;
          s.Rechenkaestchen = s.Gespensteraufgaben = s.MitQuersumme = true;
          s.MitNummerierung = s.MitLoesungsspalte = s.LoesungenDurcheinander = true;
          s.RandLinks = s.RandRechts = 0.2;
      }},
-    {"written, no boxes, 48 pt cross sums under 6 pt digits", Schriftliche,
+    {"written, no boxes, large cross sums under small digits", Schriftliche, 6, 48, 6, 0.5, 0.7,
      [](TSeite& s) {
-         Schriften(s, 6, 48, 6);
          s.MitQuersumme = s.Gespensteraufgaben = true;
-         s.AnzahlFest = true;
-         s.ZeilenWunsch = 5;
-         s.SpaltenWunsch = 3;
+         Fest(s, 5, 3);
      }},
 };
 
@@ -333,7 +311,12 @@ TEST_F(PlatzTest, ExtremeCasesKeepEverythingInItsPlace) {
             seite->Ueberschrift = QStringList{"Rechnen"};
             seite->Zeilenabstand = seite->Spaltenabstand = 0;
             seite->Schriftlich = f.aufgaben == Schriftliche;
-            f.setzen(*seite);
+            seite->GroesseAufgaben = f.schriftAufgaben;
+            seite->GroesseLoesungen = f.schriftLoesungen;
+            seite->GroesseNummerierung = f.schriftNummern;
+            seite->Kaestchenbreite = f.kaestchenbreite;
+            seite->Kaestchenhoehe = f.kaestchenhoehe;
+            f.schalter(*seite);
             seite->LoesungAufPlatzhalter = loesungen;
             Menge(f.aufgaben());
             seite->Anordnen(true);
