@@ -179,6 +179,12 @@ bool TSeite::RueckgabenErsetzen() {
 
 QString TSeite::Anordnen(bool neueAufgaben) {
     Masse();
+    // The problem the last row handed back stays there as its hidden last one; a row that grows
+    // now would show it a second time, so the generator's next one comes instead.
+    if (!neueAufgaben && Generator->LetzteNochmal) {
+        TGSAufgabe zurueckgegeben;
+        Generator->NaechsteAufgabe(zurueckgegeben);
+    }
     ZeilenAnordnen(neueAufgaben, nullptr);
     // Each row keeps the problem handed back to the next row as its hidden last one; when more
     // columns show than before, it would stand on the page twice. A new problem takes its place

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <set>
 
 namespace {
 
@@ -215,10 +216,12 @@ TEST_F(SeiteTest, MoreColumnsDoNotShowTheHandedBackProblemTwice) {
                   f.ersetzt);
         if (f.fehler)
             continue;
-        for (int j = 0; j < seite->Spaltenzahl; ++j)
-            EXPECT_FALSE(TGSAufgabengenerator::GleicheAufgabe(seite->Aufgabe(0, j).Daten,
-                                                              seite->Aufgabe(1, 0).Daten))
-                << j;
+        // Nor does the problem the last row handed back show in a row that grew.
+        std::set<std::int32_t> gezeigt;
+        for (int i = 0; i < seite->Zeilenzahl; ++i)
+            for (int j = 0; j < seite->Spaltenzahl; ++j)
+                EXPECT_TRUE(gezeigt.insert(seite->Aufgabe(i, j).Daten.Operand1).second)
+                    << seite->Aufgabe(i, j).Daten.Operand1 << " shown twice";
     }
 }
 
