@@ -271,7 +271,9 @@ TEST_P(Oeffnen, TheOpenerStartsTheProgramWithTheWorksheet) {
     const QProcessEnvironment umgebung = Desktopumgebung(ordner);
     const QString programm = ordner.filePath(GetParam().programmordner + "/ziffernkorb");
     const QString aufgezeichnet = ordner.filePath("arguments");
-    Schreiben(programm, "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$(dirname \"$0\")/../arguments\"\n");
+    // Written whole, then renamed: the test sees either nothing or every argument.
+    Schreiben(programm, "#!/bin/sh\nd=\"$(dirname \"$0\")/..\"\n"
+                        "printf '%s\\n' \"$@\" > \"$d/neu\" && mv \"$d/neu\" \"$d/arguments\"\n");
     QFile(programm).setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     const QString blatt = ordner.filePath("class 3b.zkb");
     Schreiben(blatt, "Ziffernkorb 3.2\n");
@@ -298,7 +300,6 @@ TEST_P(Oeffnen, TheOpenerStartsTheProgramWithTheWorksheet) {
     // Some openers start the program and return at once.
     for (int i = 0; i < 100 && !QFileInfo::exists(aufgezeichnet); ++i)
         QThread::msleep(50);
-    QThread::msleep(50);
     EXPECT_EQ(Inhalt(aufgezeichnet), blatt + "\n") << meldung.toStdString();
 }
 
