@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QScopeGuard>
@@ -58,7 +59,8 @@ TBlatt::~TBlatt() = default;
 
 void TBlatt::DruckerSetzen(QPagedPaintDevice* drucker) {
     Messflaeche = drucker ? drucker : StandardDrucker.get();
-    MessMetrik.reset();
+    Messung = nullptr;
+    Schriften.MessschriftenVergessen();
 }
 
 void TBlatt::SchirmDpiSetzen(double dpi) {
@@ -228,6 +230,13 @@ void TBlatt::FlaecheFuellen(int l, int t, int r, int b) {
 
 void TBlatt::Vorbereiten(QPainter& flaeche) {
     Zeichenflaeche = &flaeche;
+    Zeichnung = nullptr;
+    Grundschrift = flaeche.font();
+    // The PDF and image engines draw glyphs exactly as they draw a text; the SVG engine writes
+    // the characters of a text, so it gets the text.
+    const QPaintEngine* maschine = flaeche.paintEngine();
+    GlyphenZeichnen = maschine && (maschine->type() == QPaintEngine::Pdf ||
+                                   maschine->type() == QPaintEngine::Raster);
     flaeche.setBackgroundMode(Qt::TransparentMode);
     if (Ausgabe)
         return;
@@ -280,6 +289,7 @@ void TBlatt::Abschliessen() {
     if (Zeichenflaeche && !Ausgabe)
         Zeichenflaeche->setClipping(false);
     Zeichenflaeche = nullptr;
+    Zeichnung = nullptr;
 }
 
 void TBlatt::Erweitern(double x, double y) {
@@ -310,7 +320,19 @@ void TBlatt::Linie(double x, double y) {
 }
 
 void TBlatt::TextAus(const QString& s, double x, double y) {
-    Zeichenflaeche->drawText(QPointF(XPixel(true, x), YPixel(true, y) + Oberlaenge), s);
+    const QPointF grundlinie(XPixel(true, x), YPixel(true, y) + Oberlaenge);
+    const std::optional<QList<QGlyphRun>>* glyphen = nullptr;
+    if (Zeichnung && GlyphenZeichnen && Zwischenspeicher)
+        glyphen = &Zeichnung->Glyphen(s);
+    if (glyphen && *glyphen) {
+        for (const QGlyphRun& lauf : **glyphen)
+            Zeichenflaeche->drawGlyphRun(grundlinie, lauf);
+    } else {
+        // With stored glyphs the painter's font is left as it was; a text needs it set.
+        if (Zeichnung && GlyphenZeichnen)
+            Zeichenflaeche->setFont(Zeichnung->Schrift());
+        Zeichenflaeche->drawText(grundlinie, s);
+    }
     if (RahmenMessen) {
         Erweitern(x, y);
         Erweitern(x + TextBreite(s), y + TextHoehe(s));
@@ -335,22 +357,40 @@ void TBlatt::SchriftSetzen(const QFont& font, int punkte) {
         pixel = punkte * DruckerPunkteY * CmProZoll / PunkteProZoll;
     else
         pixel = Schriftgroesse(punkte) * ReferenzDpi / PunkteProZoll;
-    QFont f = font;
-    f.setPixelSize(std::max(1, Runden(pixel)));
-    if (Zeichenflaeche) {
-        Zeichenflaeche->setFont(f);
-        Oberlaenge = QFontMetricsF(f, Zeichenflaeche->device()).ascent();
-    }
+    const int px = std::max(1, Runden(pixel));
+    if (Zeichenflaeche)
+        ZeichenschriftSetzen(font, px);
     MessSchriftSetzen(font, punkte);
 }
 
-void TBlatt::MessSchriftSetzen(const QFont& font, int punkte) {
-    QFont f = font;
-    f.setPixelSize(std::max(1, Runden(punkte * DruckerPunkteY * CmProZoll / PunkteProZoll)));
-    if (MessMetrik && f == MessSchrift)
+void TBlatt::ZeichenschriftSetzen(const QFont& font, int pixel) {
+    const int dpi = Zeichenflaeche->device()->logicalDpiY();
+    TZeichenschrift* z =
+        Zwischenspeicher ? Schriften.Zeichenschrift(font, pixel, Grundschrift, dpi) : nullptr;
+    if (!z) {
+        QFont f = font;
+        f.setPixelSize(pixel);
+        Zeichenflaeche->setFont(f);
+        const qreal oberlaenge = QFontMetricsF(f, Zeichenflaeche->device()).ascent();
+        Oberlaenge = oberlaenge;
+        Zeichnung = nullptr;
+        if (Zwischenspeicher)
+            Zeichnung = &Schriften.ZeichenschriftAnlegen(font, pixel, Grundschrift, dpi,
+                                                         Zeichenflaeche->font(), oberlaenge);
         return;
-    MessSchrift = f;
-    MessMetrik.emplace(f, Messflaeche);
+    }
+    // Stored glyphs carry their font; only a text drawn as text needs the painter's.
+    if (!GlyphenZeichnen)
+        Zeichenflaeche->setFont(z->Schrift());
+    Zeichnung = z;
+    Oberlaenge = z->Oberlaenge();
+}
+
+void TBlatt::MessSchriftSetzen(const QFont& font, int punkte) {
+    const int pixel = std::max(1, Runden(punkte * DruckerPunkteY * CmProZoll / PunkteProZoll));
+    if (Messung && Messung->Ist(font, pixel))
+        return;
+    Messung = &Schriften.Messschrift(font, pixel, Messflaeche);
 }
 
 void TBlatt::StiftSetzen(int breite) {
@@ -366,12 +406,12 @@ void TBlatt::TextfarbeSetzen(const QColor& farbe) {
 }
 
 double TBlatt::TextBreite(const QString& s) const {
-    return MessMetrik ? MessMetrik->horizontalAdvance(s) / DruckerPunkteX : 0.0;
+    return Messung ? Messung->Breite(s, Zwischenspeicher) / DruckerPunkteX : 0.0;
 }
 
 double TBlatt::TextHoehe(const QString&) const {
     // The height of a line of the font, whatever the text holds.
-    return MessMetrik ? MessMetrik->height() / DruckerPunkteY : 0.0;
+    return Messung ? Messung->Hoehe() / DruckerPunkteY : 0.0;
 }
 
 std::int32_t TBlatt::Strichstaerke(double mm) const {

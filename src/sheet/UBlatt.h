@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Schriftspeicher.h"
+
 #include <QBuffer>
 #include <QByteArray>
 #include <QColor>
@@ -180,6 +182,10 @@ public:
     // The point size (96 dpi reference) a font of nominal size punkte gets on the surface.
     std::int32_t Schriftgroesse(int punkte) const;
 
+    // Whether texts are measured and shaped once per font and then taken from the store. The
+    // output is the same either way; off, every text is measured and shaped anew.
+    bool Zwischenspeicher = true;
+
     // Starts and ends recording the extent of everything drawn.
     void RahmenStart();
     void RahmenEnde() { RahmenMessen = false; }
@@ -214,6 +220,7 @@ private:
                                    double punkte);
     void NeuZeichnen() const;
     void FlaecheFuellen(int l, int t, int r, int b);
+    void ZeichenschriftSetzen(const QFont& font, int pixel);
 
     double SchirmDpi = 96.0;
     QPagedPaintDevice* Messflaeche = nullptr;
@@ -221,8 +228,13 @@ private:
     std::unique_ptr<QPdfWriter> StandardDrucker;
     QPoint Stift;
     double Oberlaenge = 0; // ascent of the drawing font in surface pixels
-    QFont MessSchrift;
-    std::optional<QFontMetricsF> MessMetrik;
+    TSchriftspeicher Schriften;
+    TMessschrift* Messung = nullptr;
+    // The drawing font set on the current painter, the painter's own font before any was set,
+    // and whether its surface takes stored glyphs.
+    TZeichenschrift* Zeichnung = nullptr;
+    QFont Grundschrift;
+    bool GlyphenZeichnen = false;
     // The printer's painter while a print job runs.
     std::unique_ptr<QPainter> Ausgabeflaeche;
 };
