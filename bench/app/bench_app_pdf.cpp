@@ -1,33 +1,169 @@
-// The whole batch process: start, 100 different sheets with a solution sheet each into a
-// PDF, exit.
+// The whole batch process: start, sheets with a solution sheet each into a PDF, exit. Each run
+// is a child process, so the figures are its CPU time (user + system) and its peak memory,
+// which other work on the machine does not inflate the way it does wall time.
+//
+// With ZK_VERGLEICH naming another build of the program, BM_Vergleich runs both in turns on
+// the same command and reports the CPU-time ratio; the two PDFs must be identical but for
+// their creation time.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <spawn.h>
 #include <string>
-#include <unistd.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <vector>
+
+extern char** environ;
 
 namespace {
 
-void PdfHundertBlaetter(benchmark::State& state) {
-    char vorlage[] = "/tmp/bench_app_pdfXXXXXX";
-    const char* ordner = mkdtemp(vorlage);
-    if (!ordner) {
-        state.SkipWithError("no temporary folder");
+struct Lauf {
+    bool ok = false;
+    double cpu = 0; // seconds, user + system
+    long spitzeKb = 0;
+};
+
+double Sekunden(const timeval& t) {
+    return t.tv_sec + t.tv_usec / 1e6;
+}
+
+class Ordner {
+public:
+    Ordner() {
+        char vorlage[] = "/tmp/bench_app_pdfXXXXXX";
+        if (const char* o = mkdtemp(vorlage))
+            pfad = o;
+    }
+    ~Ordner() {
+        if (!pfad.empty())
+            std::system(("rm -rf '" + pfad + "'").c_str());
+    }
+    std::string pfad;
+};
+
+// Runs programm --pdf ausgabe --sheets blaetter --solutions --seed 1 without a display.
+Lauf Ausfuehren(const std::string& programm, const std::string& ausgabe, int blaetter,
+                const std::string& konfiguration) {
+    std::vector<std::string> argumente = {
+        programm,      "--pdf",  ausgabe, "--sheets", std::to_string(blaetter),
+        "--solutions", "--seed", "1"};
+    std::vector<char*> argv;
+    for (std::string& a : argumente)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> umgebung = {"QT_QPA_PLATFORM=offscreen",
+                                         "XDG_CONFIG_HOME=" + konfiguration};
+    for (char** e = environ; *e; ++e) {
+        const std::string v = *e;
+        if (v.rfind("QT_QPA_PLATFORM=", 0) != 0 && v.rfind("XDG_CONFIG_HOME=", 0) != 0)
+            umgebung.push_back(v);
+    }
+    std::vector<char*> envp;
+    for (std::string& v : umgebung)
+        envp.push_back(v.data());
+    envp.push_back(nullptr);
+
+    Lauf lauf;
+    pid_t kind = 0;
+    if (posix_spawn(&kind, programm.c_str(), nullptr, nullptr, argv.data(), envp.data()) != 0)
+        return lauf;
+    int status = 0;
+    rusage verbrauch{};
+    if (wait4(kind, &status, 0, &verbrauch) != kind)
+        return lauf;
+    lauf.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    lauf.cpu = Sekunden(verbrauch.ru_utime) + Sekunden(verbrauch.ru_stime);
+    lauf.spitzeKb = verbrauch.ru_maxrss;
+    return lauf;
+}
+
+std::string Lesen(const std::string& datei) {
+    std::ifstream f(datei, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+std::string OhneZeitstempel(const std::string& pdf) {
+    static const std::regex zeit(R"(/CreationDate \(D:\d+Z\))");
+    return std::regex_replace(pdf, zeit, "");
+}
+
+// 1, 10, 100 and 1000 sheets: the cost per sheet and the peak memory, which must stay flat.
+void BM_Stapel(benchmark::State& state) {
+    const int blaetter = static_cast<int>(state.range(0));
+    Ordner ordner;
+    const std::string ausgabe = ordner.pfad + "/out.pdf";
+    double cpu = 0;
+    long spitze = 0;
+    for (auto _ : state) {
+        const Lauf lauf = Ausfuehren(ZK_PROGRAMM, ausgabe, blaetter, ordner.pfad);
+        if (!lauf.ok) {
+            state.SkipWithError("the program failed");
+            return;
+        }
+        state.SetIterationTime(lauf.cpu);
+        cpu += lauf.cpu;
+        spitze = std::max(spitze, lauf.spitzeKb);
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["ms_per_sheet"] = cpu / n / blaetter * 1000;
+    state.counters["peak_MB"] = spitze / 1024.0;
+    state.counters["bytes_per_page"] =
+        static_cast<double>(Lesen(ausgabe).size()) / (2.0 * blaetter);
+}
+BENCHMARK(BM_Stapel)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Args({1})
+    ->Args({10})
+    ->Args({100})
+    ->Args({1000})
+    ->Iterations(3);
+
+// This build against ZK_VERGLEICH on 100 sheets, run in turns so both meet the same load.
+void BM_Vergleich(benchmark::State& state) {
+    const char* anderes = std::getenv("ZK_VERGLEICH");
+    if (!anderes || !*anderes) {
+        state.SkipWithError("set ZK_VERGLEICH to another build of ziffernkorb to compare");
         return;
     }
-    const std::string befehl = std::string("QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME=") + ordner +
-                               " '" ZK_PROGRAMM "' --pdf " + ordner +
-                               "/out.pdf --sheets 100 --solutions --seed 1";
+    const int blaetter = static_cast<int>(state.range(0));
+    Ordner ordner;
+    const std::string neu = ordner.pfad + "/neu.pdf", alt = ordner.pfad + "/alt.pdf";
+    double cpuNeu = 0, cpuAlt = 0;
+    int runde = 0;
     for (auto _ : state) {
-        if (std::system(befehl.c_str()) != 0) {
-            state.SkipWithError("the program failed");
-            break;
+        // Alternate which goes first, so neither always finds the caches warm.
+        Lauf a, b;
+        if (runde++ % 2 == 0) {
+            a = Ausfuehren(ZK_PROGRAMM, neu, blaetter, ordner.pfad);
+            b = Ausfuehren(anderes, alt, blaetter, ordner.pfad);
+        } else {
+            b = Ausfuehren(anderes, alt, blaetter, ordner.pfad);
+            a = Ausfuehren(ZK_PROGRAMM, neu, blaetter, ordner.pfad);
         }
+        if (!a.ok || !b.ok) {
+            state.SkipWithError("a program failed");
+            return;
+        }
+        state.SetIterationTime(a.cpu);
+        cpuNeu += a.cpu;
+        cpuAlt += b.cpu;
     }
-    std::system((std::string("rm -rf ") + ordner).c_str());
+    if (OhneZeitstempel(Lesen(neu)) != OhneZeitstempel(Lesen(alt))) {
+        state.SkipWithError("the two builds wrote different PDFs");
+        return;
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["this_ms"] = cpuNeu / n * 1000;
+    state.counters["other_ms"] = cpuAlt / n * 1000;
+    state.counters["ratio"] = cpuNeu / cpuAlt;
 }
-BENCHMARK(PdfHundertBlaetter)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_Vergleich)->Unit(benchmark::kMillisecond)->UseManualTime()->Arg(100)->Iterations(10);
 
 } // namespace
 

@@ -60,7 +60,15 @@ TBlatt::~TBlatt() = default;
 void TBlatt::DruckerSetzen(QPagedPaintDevice* drucker) {
     Messflaeche = drucker ? drucker : StandardDrucker.get();
     Messung = nullptr;
+    Einzeln.reset();
     Schriften.MessschriftenVergessen();
+}
+
+void TBlatt::ZwischenspeicherSetzen(bool an) {
+    Zwischenspeicher = an;
+    Messung = nullptr;
+    Einzeln.reset();
+    Zeichnung = nullptr;
 }
 
 void TBlatt::SchirmDpiSetzen(double dpi) {
@@ -390,7 +398,11 @@ void TBlatt::MessSchriftSetzen(const QFont& font, int punkte) {
     const int pixel = std::max(1, Runden(punkte * DruckerPunkteY * CmProZoll / PunkteProZoll));
     if (Messung && Messung->Ist(font, pixel))
         return;
-    Messung = &Schriften.Messschrift(font, pixel, Messflaeche);
+    if (Zwischenspeicher) {
+        Messung = &Schriften.Messschrift(font, pixel, Messflaeche);
+    } else {
+        Messung = &Einzeln.emplace(font, pixel, Messflaeche);
+    }
 }
 
 void TBlatt::StiftSetzen(int breite) {

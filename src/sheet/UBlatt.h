@@ -182,9 +182,10 @@ public:
     // The point size (96 dpi reference) a font of nominal size punkte gets on the surface.
     std::int32_t Schriftgroesse(int punkte) const;
 
-    // Whether texts are measured and shaped once per font and then taken from the store. The
-    // output is the same either way; off, every text is measured and shaped anew.
-    bool Zwischenspeicher = true;
+    // Whether texts are measured and shaped once per font and then taken from the store (on
+    // unless told). The output is the same either way; off, every text is measured and shaped
+    // anew, as the reference the store is checked against.
+    void ZwischenspeicherSetzen(bool an);
 
     // Starts and ends recording the extent of everything drawn.
     void RahmenStart();
@@ -228,8 +229,10 @@ private:
     std::unique_ptr<QPdfWriter> StandardDrucker;
     QPoint Stift;
     double Oberlaenge = 0; // ascent of the drawing font in surface pixels
+    bool Zwischenspeicher = true;
     TSchriftspeicher Schriften;
     TMessschrift* Messung = nullptr;
+    std::optional<TMessschrift> Einzeln; // the measuring font without the store
     // The drawing font set on the current painter, the painter's own font before any was set,
     // and whether its surface takes stored glyphs.
     TZeichenschrift* Zeichnung = nullptr;

@@ -78,7 +78,7 @@ protected:
     }
 
     QByteArray Pdf(bool speicher) {
-        blatt.Zwischenspeicher = speicher;
+        blatt.ZwischenspeicherSetzen(speicher);
         QByteArray daten;
         QBuffer puffer(&daten);
         puffer.open(QIODevice::WriteOnly);
@@ -97,7 +97,7 @@ protected:
     }
 
     QImage Vorschau(bool speicher, int zoomIndex) {
-        blatt.Zwischenspeicher = speicher;
+        blatt.ZwischenspeicherSetzen(speicher);
         blatt.ZoomGewaehlt(zoomIndex);
         QImage bild(800, 1100, QImage::Format_RGB32);
         bild.fill(Qt::white);
@@ -109,7 +109,7 @@ protected:
     }
 
     QByteArray Svg(bool speicher) {
-        blatt.Zwischenspeicher = speicher;
+        blatt.ZwischenspeicherSetzen(speicher);
         return blatt
             .Kopieren([this](QPainter& p) {
                 blatt.Vorbereiten(p);
@@ -168,8 +168,8 @@ TEST_F(SchriftspeicherTest, WidthsFollowANewPrinterAndAFullStore) {
 
 TEST_F(SchriftspeicherTest, StoredGlyphsDrawWhatTheTextDraws) {
     const QByteArray pdf = Pdf(false);
-    EXPECT_EQ(Pdf(true), pdf);
-    EXPECT_EQ(Pdf(true), pdf) << "drawn a second time, from the store";
+    EXPECT_TRUE(Pdf(true) == pdf);
+    EXPECT_TRUE(Pdf(true) == pdf) << "drawn a second time, from the store";
 
     for (int zoom : {3, 4, 0}) { // 100 %, 200 %, 25 %
         const QImage bild = Vorschau(false, zoom);
@@ -179,15 +179,14 @@ TEST_F(SchriftspeicherTest, StoredGlyphsDrawWhatTheTextDraws) {
     // The clipboard picture keeps its texts as text.
     const QByteArray svg = Svg(false);
     EXPECT_TRUE(svg.contains("Quersumme: 7"));
-    EXPECT_EQ(Svg(true), svg);
+    EXPECT_TRUE(Svg(true) == svg);
 }
 
 TEST_F(SchriftspeicherTest, ManyFontsAndZoomsStayCorrect) {
     // More fonts than the store keeps, each drawn twice: evicted fonts are set up again.
-    blatt.Zwischenspeicher = true;
     QImage mitSpeicher(400, 400, QImage::Format_RGB32), ohne(400, 400, QImage::Format_RGB32);
     for (QImage* bild : {&mitSpeicher, &ohne}) {
-        blatt.Zwischenspeicher = bild == &mitSpeicher;
+        blatt.ZwischenspeicherSetzen(bild == &mitSpeicher);
         bild->fill(Qt::white);
         QPainter maler(bild);
         blatt.Vorbereiten(maler);

@@ -1,0 +1,134 @@
+// A page laid out and drawn with the sheet's stored widths and glyphs must come out exactly as
+// one measured and shaped afresh: the same places, the same PDF, the same preview.
+#include "Zufall.h"
+#include "seite_fixture.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QRegularExpression>
+
+#include <functional>
+
+namespace {
+
+// Problems of every shape a page draws: groups of digits, negatives, remainders, each blank,
+// a failed one.
+std::vector<TGSAufgabe> Gemischt() {
+    std::vector<TGSAufgabe> v;
+    for (int k = 0; k < 120; ++k) {
+        const std::uint8_t art = static_cast<std::uint8_t>(k % 4);
+        const std::int32_t a = art == 3 ? 7 * (k + 3) + k % 5 : (k * 7919) % 2'000'000 - 300;
+        const std::int32_t b = art == 3 ? 7 : k % 11 + 1;
+        v.push_back(k == 17 ? Fehler("Couldn't find addend.") : Aufgabe(a, b, art, 1 + k % 3));
+        v.back().Ziffernwahl = {0, static_cast<std::uint8_t>(k % 3), 1, 2, 0, 0, 0, 0, 0, 0, 0};
+    }
+    return v;
+}
+
+struct Fall {
+    const char* name;
+    std::function<void(TSeite&)> einstellen;
+};
+
+const Fall Faelle[] = {
+    {"horizontal, letters, shuffled results, lines, cross sums",
+     [](TSeite& s) {
+         s.MitNummerierung = true;
+         s.NummerierungMitZiffern = false;
+         s.ZeichenNachNummer = ")";
+         s.MitLoesungsspalte = true;
+         s.LoesungenDurcheinander = true;
+         s.MitTrennlinien = true;
+         s.MitQuersumme = true;
+         s.Ueberschrift = QStringList{"Übungsblatt – Größen", "Klasse 3b"};
+         s.Arbeitsanweisung = QStringList{"Rechne aus.\tViel Erfolg!"};
+     }},
+    {"horizontal, right-aligned, signs in brackets, double blank lines",
+     [](TSeite& s) {
+         s.Rechtsbuendig = true;
+         s.PlusKlammern = true;
+         s.Platzhalterart = 1;
+         s.AnzahlFest = true;
+         s.ZeilenWunsch = 9;
+         s.SpaltenWunsch = 3;
+     }},
+    {"written with boxes, hidden digits, question marks and crosses",
+     [](TSeite& s) {
+         s.Schriftlich = true;
+         s.Rechenkaestchen = true;
+         s.Gespensteraufgaben = true;
+         s.MitNummerierung = true;
+         s.MitQuersumme = true;
+     }},
+};
+
+QByteArray OhneZeitstempel(const QByteArray& pdf) {
+    static const QRegularExpression zeit(R"(/CreationDate \(D:\d+Z\))");
+    return QString::fromLatin1(pdf).remove(zeit).toLatin1();
+}
+
+class GleicheAusgabeTest : public SeiteTest {
+protected:
+    struct Ausgabe {
+        QByteArray pdf;
+        QImage vorschau;
+    };
+
+    // The worksheet and its solution sheet, as a print run makes them: laid out, printed,
+    // laid out again with the answers written in, printed, and laid out back for the preview.
+    Ausgabe Drucken(const Fall& fall, bool speicher) {
+        blatt.ZwischenspeicherSetzen(speicher);
+        ZufallFesterStartwert(11);
+        Menge(Gemischt());
+        QByteArray daten;
+        QBuffer ziel(&daten);
+        ziel.open(QIODevice::WriteOnly);
+        QPdfWriter schreiber(&ziel);
+        schreiber.setResolution(1200);
+        schreiber.setPageLayout(A4OhneRand());
+        blatt.DruckerSetzen(&schreiber);
+        blatt.PapierMessen(800, 1130);
+        TSeite s(generator, blatt);
+        s.RandLinks = s.RandRechts = 1.0;
+        fall.einstellen(s);
+        s.Anordnen(true);
+        const auto seite = [&](QPainter& p) {
+            blatt.Vorbereiten(p);
+            s.SeiteZeichnen();
+            blatt.Abschliessen();
+        };
+        EXPECT_TRUE(blatt.DruckBeginnen());
+        blatt.SeiteDrucken(seite);
+        s.LoesungAufPlatzhalter = true;
+        s.Blattnummer = 4;
+        s.Anordnen(false);
+        blatt.SeiteDrucken(seite);
+        blatt.DruckBeenden();
+        s.LoesungAufPlatzhalter = false;
+        s.Blattnummer = -1;
+        s.Anordnen(false);
+
+        Ausgabe a{OhneZeitstempel(daten), QImage(800, 1130, QImage::Format_RGB32)};
+        a.vorschau.fill(Qt::white);
+        QPainter maler(&a.vorschau);
+        seite(maler);
+        maler.end();
+        blatt.DruckerSetzen(&drucker);
+        return a;
+    }
+};
+
+TEST_F(GleicheAusgabeTest, StoredWidthsAndGlyphsGiveTheSamePages) {
+    for (const Fall& fall : Faelle) {
+        const Ausgabe frisch = Drucken(fall, false);
+        const Ausgabe gespeichert = Drucken(fall, true);
+        EXPECT_GT(frisch.pdf.count("/Type /Page\n"), 1) << fall.name;
+        EXPECT_TRUE(gespeichert.pdf == frisch.pdf) << fall.name;
+        EXPECT_TRUE(gespeichert.vorschau == frisch.vorschau) << fall.name;
+        // Once more from a warm store, as the next sheet of a run would be.
+        EXPECT_TRUE(Drucken(fall, true).pdf == frisch.pdf) << fall.name;
+    }
+    ZufallFreigeben();
+}
+
+} // namespace
