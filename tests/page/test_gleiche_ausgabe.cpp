@@ -1,11 +1,11 @@
 // A page laid out and drawn with the sheet's stored widths and glyphs must come out exactly as
 // one measured and shaped afresh: the same places, the same PDF, the same preview.
+#include "Pdfpuffer.h"
 #include "Zufall.h"
 #include "seite_fixture.h"
 
 #include <QImage>
 #include <QPainter>
-#include <QRegularExpression>
 
 #include <functional>
 
@@ -62,11 +62,6 @@ const Fall Faelle[] = {
      }},
 };
 
-QByteArray OhneZeitstempel(const QByteArray& pdf) {
-    static const QRegularExpression zeit(R"(/CreationDate \(D:\d+Z\))");
-    return QString::fromLatin1(pdf).remove(zeit).toLatin1();
-}
-
 class GleicheAusgabeTest : public SeiteTest {
 protected:
     struct Ausgabe {
@@ -80,13 +75,8 @@ protected:
         blatt.ZwischenspeicherSetzen(speicher);
         ZufallFesterStartwert(11);
         Menge(Gemischt());
-        QByteArray daten;
-        QBuffer ziel(&daten);
-        ziel.open(QIODevice::WriteOnly);
-        QPdfWriter schreiber(&ziel);
-        schreiber.setResolution(1200);
-        schreiber.setPageLayout(A4OhneRand());
-        blatt.DruckerSetzen(&schreiber);
+        TPdfPuffer ziel;
+        blatt.DruckerSetzen(&ziel.Schreiber);
         blatt.PapierMessen(800, 1130);
         TSeite s(generator, blatt);
         s.RandLinks = s.RandRechts = 1.0;
@@ -108,7 +98,7 @@ protected:
         s.Blattnummer = -1;
         s.Anordnen(false);
 
-        Ausgabe a{OhneZeitstempel(daten), QImage(800, 1130, QImage::Format_RGB32)};
+        Ausgabe a{ziel.OhneZeitstempel(), QImage(800, 1130, QImage::Format_RGB32)};
         a.vorschau.fill(Qt::white);
         QPainter maler(&a.vorschau);
         seite(maler);

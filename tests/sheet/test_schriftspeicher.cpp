@@ -1,30 +1,16 @@
 // Texts measured and shaped once per font must measure and draw exactly as measuring and drawing
 // them afresh does, on every surface.
+#include "Pdfpuffer.h"
 #include "UBlatt.h"
 
-#include <QBuffer>
 #include <QImage>
-#include <QPageLayout>
 #include <QPainter>
-#include <QPdfWriter>
-#include <QRegularExpression>
-#include <QSvgGenerator>
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
 namespace {
-
-QPageLayout A4OhneRand() {
-    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
-}
-
-// The PDF without its creation time, the one thing that differs between two equal drawings.
-QByteArray OhneZeitstempel(QByteArray pdf) {
-    static const QRegularExpression zeit(R"(/CreationDate \(D:\d+Z\))");
-    return QString::fromLatin1(pdf).remove(zeit).toLatin1();
-}
 
 struct Schrift {
     QFont font;
@@ -70,30 +56,23 @@ void Schreiben(TBlatt& blatt) {
 class SchriftspeicherTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        drucker.setResolution(1200);
-        drucker.setPageLayout(A4OhneRand());
-        blatt.DruckerSetzen(&drucker);
+        blatt.DruckerSetzen(&messung.Schreiber);
         blatt.SchirmDpiSetzen(96);
         blatt.BereichSetzen(800, 1100, 0, 0);
     }
 
     QByteArray Pdf(bool speicher) {
         blatt.ZwischenspeicherSetzen(speicher);
-        QByteArray daten;
-        QBuffer puffer(&daten);
-        puffer.open(QIODevice::WriteOnly);
-        QPdfWriter schreiber(&puffer);
-        schreiber.setResolution(1200);
-        schreiber.setPageLayout(A4OhneRand());
+        TPdfPuffer pdf;
         {
-            QPainter maler(&schreiber);
+            QPainter maler(&pdf.Schreiber);
             blatt.Ausgabe = true;
             blatt.Vorbereiten(maler);
             Schreiben(blatt);
             blatt.Abschliessen();
             blatt.Ausgabe = false;
         }
-        return OhneZeitstempel(daten);
+        return pdf.OhneZeitstempel();
     }
 
     QImage Vorschau(bool speicher, int zoomIndex) {
@@ -119,8 +98,7 @@ protected:
             .Svg;
     }
 
-    QBuffer ablage;
-    QPdfWriter drucker{&ablage};
+    TPdfPuffer messung;
     TBlatt blatt;
 };
 
@@ -130,7 +108,7 @@ TEST_F(SchriftspeicherTest, StoredWidthsAndHeightsAreTheFontMetrics) {
             blatt.MessSchriftSetzen(s.font, s.punkte);
             QFont f = s.font;
             f.setPixelSize(std::lrint(s.punkte * 1200 / 72.0));
-            const QFontMetricsF metrik(f, &drucker);
+            const QFontMetricsF metrik(f, &messung.Schreiber);
             for (const QString& t : Texte) {
                 EXPECT_EQ(blatt.TextBreite(t), metrik.horizontalAdvance(t) / blatt.DruckerPunkteX)
                     << t.toStdString() << " in round " << runde;
@@ -201,7 +179,7 @@ TEST_F(SchriftspeicherTest, ManyFontsAndZoomsStayCorrect) {
                                   f.setPixelSize(std::lrint(punkte * 1200 / 72.0));
                                   return f;
                               }(),
-                              &drucker)
+                              &messung.Schreiber)
                                   .horizontalAdvance("88") /
                               blatt.DruckerPunkteX);
             }
