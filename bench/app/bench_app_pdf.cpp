@@ -56,11 +56,14 @@ Lauf Ausfuehren(const std::string& programm, const std::string& ausgabe, int bla
     for (std::string& a : argumente)
         argv.push_back(a.data());
     argv.push_back(nullptr);
-    std::vector<std::string> umgebung = {"QT_QPA_PLATFORM=offscreen",
+    // Qt seeds its hashes per process, and the PDF writer lists its fonts in hash order: a
+    // fixed hash seed makes two runs write their fonts in the same order.
+    std::vector<std::string> umgebung = {"QT_QPA_PLATFORM=offscreen", "QT_HASH_SEED=0",
                                          "XDG_CONFIG_HOME=" + konfiguration};
     for (char** e = environ; *e; ++e) {
         const std::string v = *e;
-        if (v.rfind("QT_QPA_PLATFORM=", 0) != 0 && v.rfind("XDG_CONFIG_HOME=", 0) != 0)
+        if (v.rfind("QT_QPA_PLATFORM=", 0) != 0 && v.rfind("XDG_CONFIG_HOME=", 0) != 0 &&
+            v.rfind("QT_HASH_SEED=", 0) != 0)
             umgebung.push_back(v);
     }
     std::vector<char*> envp;
