@@ -1,12 +1,15 @@
 #include "Dateizugriff.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -51,10 +54,6 @@ TGelesen DateiLesenHoechstens(const std::string& pfad, std::uintmax_t hoechstens
 
 namespace {
 
-std::string Meldung(const std::string& pfad, const std::string& was, int fehler) {
-    return "Could not save \"" + pfad + "\": " + was + " (" + std::strerror(fehler) + ").";
-}
-
 bool AllesSchreiben(int fd, std::string_view inhalt) {
     while (!inhalt.empty()) {
         const ssize_t n = ::write(fd, inhalt.data(), inhalt.size());
@@ -79,54 +78,190 @@ mode_t Rechte(const std::string& ziel) {
     return 0666 & ~maske;
 }
 
+// The name a temporary file of ours for ziel gets: hidden, never ending like the target.
+std::string Zwischenname(const fs::path& ziel) {
+    static constexpr char Zeichen[] =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    static std::uint64_t zaehler = 0;
+    std::uint64_t x = (static_cast<std::uint64_t>(::getpid()) << 32) ^
+                      static_cast<std::uint64_t>(::time(nullptr)) ^
+                      (++zaehler * 0x9E3779B97F4A7C15u);
+    std::string endung(6, 'x');
+    for (char& c : endung) {
+        c = Zeichen[x % (sizeof Zeichen - 1)];
+        x /= sizeof Zeichen - 1;
+    }
+    return (ziel.parent_path() / ("." + ziel.filename().string() + "." + endung)).string();
+}
+
+// Removes temporary files of ours for ziel that a killed run left: named like Zwischenname,
+// older than a minute and locked by nobody (a running save holds its lock from the start).
+void AlteZwischendateienEntfernen(const fs::path& ziel) {
+    const std::string anfang = "." + ziel.filename().string() + ".";
+    std::error_code ec;
+    fs::directory_iterator it(ziel.parent_path().empty() ? fs::path(".") : ziel.parent_path(), ec);
+    if (ec)
+        return;
+    const auto jetzt = fs::file_time_type::clock::now();
+    for (const auto& e : it) {
+        const std::string name = e.path().filename().string();
+        if (name.size() != anfang.size() + 6 || name.rfind(anfang, 0) != 0 ||
+            !e.is_regular_file(ec) || e.is_symlink(ec))
+            continue;
+        const auto alter = jetzt - e.last_write_time(ec);
+        if (ec || alter < std::chrono::minutes(1))
+            continue;
+        const int fd = ::open(e.path().c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlink(e.path().c_str());
+        ::close(fd);
+    }
+}
+
 } // namespace
 
-std::string DateiSicherSchreiben(const std::string& pfad, std::string_view inhalt) {
-    if (pfad.empty())
-        return "Could not save: no file name was given.";
-    // Write through a symbolic link instead of replacing the link by a plain file.
-    std::string ziel = pfad;
-    std::error_code ec;
-    if (fs::is_symlink(pfad, ec)) {
-        const fs::path aufgeloest = fs::weakly_canonical(pfad, ec);
-        if (!ec)
-            ziel = aufgeloest.string();
-    }
-    const fs::path zielPfad(ziel);
-    const fs::path ordner = zielPfad.has_parent_path() ? zielPfad.parent_path() : fs::path(".");
-    std::string temp = (ordner / ("." + zielPfad.filename().string() + ".XXXXXX")).string();
+TAusgabe::TAusgabe(std::string pfad, std::string praefix)
+    : pfad_(std::move(pfad)), praefix_(std::move(praefix)) {}
 
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0)
-        return Meldung(pfad, "cannot create a file in its folder", errno);
-    const mode_t rechte = Rechte(ziel);
-    const auto abbrechen = [&](const std::string& was) {
-        const int fehler = errno;
-        ::close(fd);
-        ::unlink(temp.c_str());
-        return Meldung(pfad, was, fehler);
-    };
-    if (!AllesSchreiben(fd, inhalt))
-        return abbrechen("writing failed");
-    if (::fchmod(fd, rechte) != 0)
-        return abbrechen("cannot set the file's rights");
-    if (::fsync(fd) != 0)
-        return abbrechen("flushing to the disk failed");
-    if (::close(fd) != 0) {
-        const int fehler = errno;
-        ::unlink(temp.c_str());
-        return Meldung(pfad, "closing failed", fehler);
+TAusgabe::~TAusgabe() {
+    if (!fertig_)
+        Verwerfen();
+}
+
+bool TAusgabe::Fehlschlag(const std::string& was, int nummer) {
+    if (fehler_.empty())
+        fehler_ = praefix_ + " \"" + pfad_ + "\": " + was +
+                  (nummer ? std::string(" (") + std::strerror(nummer) + ")" : std::string()) + ".";
+    Verwerfen();
+    return false;
+}
+
+void TAusgabe::Scheitern(const std::string& grund) {
+    Fehlschlag(grund, 0);
+}
+
+void TAusgabe::Verwerfen() {
+    if (fd_ >= 0 && fd_ != STDOUT_FILENO)
+        ::close(fd_);
+    fd_ = -1;
+    if (!zwischen_.empty())
+        ::unlink(zwischen_.c_str());
+    zwischen_.clear();
+}
+
+bool TAusgabe::Oeffnen() {
+    if (pfad_.empty())
+        return Fehlschlag("no file name was given", 0);
+    if (pfad_ == "-") {
+        fd_ = STDOUT_FILENO;
+        direkt_ = true;
+        return true;
     }
-    if (::rename(temp.c_str(), ziel.c_str()) != 0) {
-        const int fehler = errno;
-        ::unlink(temp.c_str());
-        return Meldung(pfad, "cannot replace the file", fehler);
+    // Write through a symbolic link instead of replacing the link by a plain file.
+    ziel_ = pfad_;
+    std::error_code ec;
+    if (fs::is_symlink(pfad_, ec)) {
+        const fs::path aufgeloest = fs::weakly_canonical(pfad_, ec);
+        if (!ec)
+            ziel_ = aufgeloest.string();
     }
+    struct stat st {};
+    if (::stat(ziel_.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        if (S_ISDIR(st.st_mode))
+            return Fehlschlag("it is a folder", 0);
+        // A FIFO or a device is the reader itself: replacing it would leave the reader
+        // nothing.
+        fd_ = ::open(ziel_.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+        if (fd_ < 0)
+            return Fehlschlag("cannot open it for writing", errno);
+        direkt_ = true;
+        return true;
+    }
+    const fs::path zielPfad(ziel_);
+    const fs::path ordner = zielPfad.has_parent_path() ? zielPfad.parent_path() : fs::path(".");
+    rechte_ = Rechte(ziel_);
+    AlteZwischendateienEntfernen(zielPfad);
+#ifdef O_TMPFILE
+    fd_ = ::open(ordner.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    unbenannt_ = fd_ >= 0;
+    // Only a file system without unnamed files takes the named way; other errors stand.
+    if (fd_ < 0 && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+        return Fehlschlag("cannot create a file in its folder", errno);
+#endif
+    if (fd_ < 0) {
+        std::string temp = (ordner / ("." + zielPfad.filename().string() + ".XXXXXX")).string();
+        fd_ = ::mkostemp(temp.data(), O_CLOEXEC);
+        if (fd_ < 0)
+            return Fehlschlag("cannot create a file in its folder", errno);
+        zwischen_ = temp;
+    }
+    // Held until the end, so that no other run takes this file for a stale one.
+    ::flock(fd_, LOCK_EX | LOCK_NB);
+    return true;
+}
+
+bool TAusgabe::Schreiben(std::string_view daten) {
+    if (fd_ < 0)
+        return false;
+    if (!AllesSchreiben(fd_, daten))
+        return Fehlschlag("writing failed", errno);
+    return true;
+}
+
+bool TAusgabe::Abschliessen() {
+    if (fd_ < 0)
+        return false;
+    if (direkt_) {
+        // Pipes and terminals cannot be synced; a file behind standard output can.
+        if (::fsync(fd_) != 0 && errno != EINVAL && errno != EROFS && errno != ENOTSUP)
+            return Fehlschlag("flushing to the disk failed", errno);
+        if (fd_ != STDOUT_FILENO && ::close(fd_) != 0) {
+            fd_ = -1;
+            return Fehlschlag("closing failed", errno);
+        }
+        fd_ = -1;
+        fertig_ = true;
+        return true;
+    }
+    if (::fchmod(fd_, rechte_) != 0)
+        return Fehlschlag("cannot set the file's rights", errno);
+    if (::fsync(fd_) != 0)
+        return Fehlschlag("flushing to the disk failed", errno);
+    if (unbenannt_) {
+        // The complete file gets a hidden name beside the target and is renamed over it; a
+        // link straight onto the target cannot replace an existing file.
+        const std::string eigen = "/proc/self/fd/" + std::to_string(fd_);
+        for (int versuch = 0; zwischen_.empty(); ++versuch) {
+            const std::string name = Zwischenname(fs::path(ziel_));
+            if (::linkat(AT_FDCWD, eigen.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0)
+                zwischen_ = name;
+            else if (errno != EEXIST || versuch > 100)
+                return Fehlschlag("cannot create a file in its folder", errno);
+        }
+    }
+    if (::rename(zwischen_.c_str(), ziel_.c_str()) != 0)
+        return Fehlschlag("cannot replace the file", errno);
+    zwischen_.clear();
+    // The data were synced before the rename; a late close error changes nothing on disk.
+    ::close(fd_);
+    fd_ = -1;
+    fertig_ = true;
     // Make the rename itself durable; a failure here no longer endangers either version.
-    const int ordnerFd = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY);
+    const fs::path zielPfad(ziel_);
+    const fs::path ordner = zielPfad.has_parent_path() ? zielPfad.parent_path() : fs::path(".");
+    const int ordnerFd = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (ordnerFd >= 0) {
         ::fsync(ordnerFd);
         ::close(ordnerFd);
     }
-    return {};
+    return true;
+}
+
+std::string DateiSicherSchreiben(const std::string& pfad, std::string_view inhalt) {
+    TAusgabe aus(pfad, "Could not save");
+    if (aus.Oeffnen() && aus.Schreiben(inhalt) && aus.Abschliessen())
+        return {};
+    return aus.Fehler();
 }

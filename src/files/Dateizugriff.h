@@ -25,8 +25,47 @@ struct TGelesen {
 TGelesen DateiLesenHoechstens(const std::string& pfad,
                               std::uintmax_t hoechstens = GroessteArbeitsblattdatei);
 
-// Replaces or creates the file at pfad with inhalt. The bytes go to a temporary file beside
-// it, are flushed to the disk and only then renamed over the target, so the old file stays
-// as it was unless the new one is complete. The result is empty on success, else a sentence
-// that names the file and what went wrong.
+// An output written all or nothing. A regular file (or a new one) is written into an unnamed
+// temporary file in its folder, flushed to the disk and only then linked into place, so a
+// reader sees the old content or the whole new one and a killed run leaves nothing behind.
+// A symbolic link is written through to its target. What is not a regular file (a FIFO, a
+// character device) and "-" (standard output) are written directly. Every write, the flush
+// and the close are checked; the first failure is kept as a sentence that names the file.
+class TAusgabe {
+public:
+    // praefix opens every error sentence ("Could not write", "Could not save").
+    explicit TAusgabe(std::string pfad, std::string praefix = "Could not write");
+    // Discards what was written unless Abschliessen succeeded: the old file stays.
+    ~TAusgabe();
+    TAusgabe(const TAusgabe&) = delete;
+    TAusgabe& operator=(const TAusgabe&) = delete;
+
+    [[nodiscard]] bool Oeffnen();
+    // Appends daten; false once anything failed.
+    bool Schreiben(std::string_view daten);
+    // Flushes to the disk and puts the file in place. False when anything failed; the old
+    // file is then untouched and no temporary file is left.
+    [[nodiscard]] bool Abschliessen();
+    // Records a failure found outside (an encoder that gave up); the output is discarded.
+    void Scheitern(const std::string& grund);
+    const std::string& Fehler() const { return fehler_; }
+
+private:
+    bool Fehlschlag(const std::string& was, int nummer);
+    void Verwerfen();
+
+    std::string pfad_;
+    std::string praefix_;
+    std::string ziel_;     // the file finally written: pfad_ with symbolic links followed
+    std::string zwischen_; // the temporary file's name while it has one
+    std::string fehler_;
+    int fd_ = -1;
+    bool direkt_ = false;    // written in place: standard output, a FIFO, a device
+    bool unbenannt_ = false; // an unnamed temporary file (O_TMPFILE)
+    bool fertig_ = false;
+    unsigned rechte_ = 0666;
+};
+
+// Replaces or creates the file at pfad with inhalt through TAusgabe. The result is empty on
+// success, else a sentence that names the file and what went wrong.
 [[nodiscard]] std::string DateiSicherSchreiben(const std::string& pfad, std::string_view inhalt);

@@ -2,9 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <thread>
 #include <unistd.h>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -72,6 +82,76 @@ TEST_F(Dateizugriff, FailedSaveLeavesEverythingAsItWas) {
     EXPECT_NE(DateiSicherSchreiben(ohneOrdner.string(), "x").find("cannot create a file"),
               std::string::npos);
     EXPECT_NE(DateiSicherSchreiben("", "x"), "");
+}
+
+// A small file system that fills up: the new content does not fit, the old file stays.
+TEST_F(Dateizugriff, AFullDiskKeepsTheOldFileAndSaysWhy) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "mounting a small file system needs root";
+    const fs::path klein = ordner / "klein";
+    fs::create_directory(klein);
+    if (::mount("zk", klein.c_str(), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "no tmpfs can be mounted here: " << std::strerror(errno);
+    const fs::path ziel = klein / "Blatt.zkb";
+    Anlegen(ziel, "old");
+    const std::string meldung = DateiSicherSchreiben(ziel.string(), std::string(200000, 'x'));
+    EXPECT_NE(meldung.find("Could not save \"" + ziel.string() + "\""), std::string::npos);
+    EXPECT_NE(meldung.find(std::strerror(ENOSPC)), std::string::npos) << meldung;
+    EXPECT_EQ(DateiLesen(ziel.string()), "old");
+    std::vector<std::string> namen;
+    for (const auto& e : fs::directory_iterator(klein))
+        namen.push_back(e.path().filename().string());
+    EXPECT_EQ(namen, std::vector<std::string>{"Blatt.zkb"});
+    ::umount(klein.c_str());
+}
+
+// What is not a regular file is written in place: a FIFO's reader gets everything, a device
+// stays a device; a failed write to one is said.
+TEST_F(Dateizugriff, FifosAndDevicesAreWrittenDirectly) {
+    const fs::path fifo = ordner / "rohr";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::string gelesen;
+    std::thread leser([&] {
+        std::ifstream ein(fifo, std::ios::binary);
+        gelesen.assign(std::istreambuf_iterator<char>(ein), {});
+    });
+    const std::string inhalt(300000, 'p');
+    EXPECT_EQ(DateiSicherSchreiben(fifo.string(), inhalt), "");
+    leser.join();
+    EXPECT_EQ(gelesen, inhalt);
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    EXPECT_EQ(Namen(), std::vector<std::string>{"rohr"});
+
+    EXPECT_EQ(DateiSicherSchreiben("/dev/null", "x"), "");
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+    if (fs::exists("/dev/full")) {
+        const std::string meldung = DateiSicherSchreiben("/dev/full", "x");
+        EXPECT_NE(meldung.find(std::strerror(ENOSPC)), std::string::npos) << meldung;
+    }
+}
+
+// Temporary files that a killed save of another kind left are removed when they are ours,
+// old and unlocked; a running save's file and other files stay.
+TEST_F(Dateizugriff, StaleTemporaryFilesOfOursAreRemoved) {
+    const fs::path ziel = ordner / "Blatt.zkb";
+    const auto anlegen = [&](const char* name, bool alt) {
+        Anlegen(ordner / name, "rest");
+        if (alt)
+            fs::last_write_time(ordner / name,
+                                fs::file_time_type::clock::now() - std::chrono::minutes(5));
+    };
+    anlegen(".Blatt.zkb.a1B2c3", true);  // ours, stale
+    anlegen(".Blatt.zkb.d4E5f6", false); // ours, maybe being written right now
+    anlegen(".Blatt.zkb.g7H8i9", true);  // ours, but its writer still holds the lock
+    anlegen(".Blatt.zkb.keep", true);    // not ours
+    anlegen(".Anderes.zkb.a1B2c3", true);
+    const int sperre = ::open((ordner / ".Blatt.zkb.g7H8i9").c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(sperre, LOCK_EX), 0);
+    EXPECT_EQ(DateiSicherSchreiben(ziel.string(), "new"), "");
+    ::close(sperre);
+    EXPECT_EQ(Namen(),
+              (std::vector<std::string>{".Anderes.zkb.a1B2c3", ".Blatt.zkb.d4E5f6",
+                                        ".Blatt.zkb.g7H8i9", ".Blatt.zkb.keep", "Blatt.zkb"}));
 }
 
 TEST_F(Dateizugriff, ReadingMissingFilesGivesNothing) {
