@@ -20,6 +20,9 @@ std::optional<std::uint64_t> ZahlLesen(std::string_view text, std::uint64_t lo, 
     return wert;
 }
 
+constexpr const char* NurEinModus =
+    "Only one of --pdf, --png, --problems, --save, --help and --version may be given.";
+
 TBefehlErgebnis Fehler(std::string satz) {
     return {std::nullopt, std::move(satz)};
 }
@@ -27,7 +30,13 @@ TBefehlErgebnis Fehler(std::string satz) {
 } // namespace
 
 bool IstStapelaufruf(const std::vector<std::string>& argumente) {
-    return !argumente.empty() && argumente.front().rfind("--", 0) == 0;
+    for (const std::string& a : argumente) {
+        if (a == "--")
+            return false;
+        if (a.size() > 1 && a.front() == '-')
+            return true;
+    }
+    return false;
 }
 
 TBefehlErgebnis BefehlLesen(const std::vector<std::string>& argumente) {
@@ -36,7 +45,11 @@ TBefehlErgebnis BefehlLesen(const std::vector<std::string>& argumente) {
     std::set<std::string> gesehen;
     bool optionenEnde = false;
     for (std::size_t i = 0; i < argumente.size(); ++i) {
-        const std::string& a = argumente[i];
+        std::string a = argumente[i];
+        if (!optionenEnde && (a == "-h" || a == "-V"))
+            a = a == "-h" ? "--help" : "--version";
+        if (!optionenEnde && a.size() > 1 && a.front() == '-' && a.rfind("--", 0) != 0)
+            return Fehler("Unknown option \"" + a + "\".");
         if (optionenEnde || a.rfind("--", 0) != 0 || a == "-") {
             if (b.Datei)
                 return Fehler("Only one worksheet may be named, but \"" + a + "\" follows \"" +
@@ -56,8 +69,9 @@ TBefehlErgebnis BefehlLesen(const std::vector<std::string>& argumente) {
         }
         if (!gesehen.insert(name).second)
             return Fehler("The option " + name + " is given twice.");
-        const bool mitWert = name == "--pdf" || name == "--png" || name == "--sheets" ||
-                             name == "--copies" || name == "--zoom" || name == "--seed";
+        const bool mitWert = name == "--pdf" || name == "--png" || name == "--save" ||
+                             name == "--sheets" || name == "--copies" || name == "--zoom" ||
+                             name == "--seed" || name == "--paper";
         const bool ohneWert = name == "--problems" || name == "--help" || name == "--version" ||
                               name == "--sheet-numbers" || name == "--solutions" || name == "--new";
         if (!mitWert && !ohneWert)
@@ -74,10 +88,11 @@ TBefehlErgebnis BefehlLesen(const std::vector<std::string>& argumente) {
             modus = m;
             return !zweiter;
         };
-        if (name == "--pdf" || name == "--png") {
-            if (!modusSetzen(name == "--pdf" ? TBefehl::Pdf : TBefehl::Png))
-                return Fehler("Only one of --pdf, --png, --problems, --help and --version may "
-                              "be given.");
+        if (name == "--pdf" || name == "--png" || name == "--save") {
+            if (!modusSetzen(name == "--pdf"   ? TBefehl::Pdf
+                             : name == "--png" ? TBefehl::Png
+                                               : TBefehl::Speichern))
+                return Fehler(NurEinModus);
             if (wert->empty())
                 return Fehler("The option " + name + " needs a file name.");
             b.Ausgabe = *wert;
@@ -86,8 +101,7 @@ TBefehlErgebnis BefehlLesen(const std::vector<std::string>& argumente) {
                            : name == "--help"   ? TBefehl::Hilfe
                                                 : TBefehl::Version;
             if (!modusSetzen(m))
-                return Fehler("Only one of --pdf, --png, --problems, --help and --version may "
-                              "be given.");
+                return Fehler(NurEinModus);
         } else if (name == "--sheets" || name == "--copies") {
             const auto n = ZahlLesen(*wert, 1, HoechsteAnzahl);
             if (!n)
@@ -107,6 +121,10 @@ TBefehlErgebnis BefehlLesen(const std::vector<std::string>& argumente) {
                 return Fehler("The option --seed needs a whole number from 0 to " +
                               std::to_string(UINT64_MAX) + ", not \"" + *wert + "\".");
             b.Startwert = *n;
+        } else if (name == "--paper") {
+            if (wert->empty())
+                return Fehler("The option --paper needs a paper name such as A4 or Letter.");
+            b.Papier = *wert;
         } else if (name == "--sheet-numbers") {
             b.Blattnummern = true;
         } else if (name == "--solutions") {
@@ -116,7 +134,8 @@ TBefehlErgebnis BefehlLesen(const std::vector<std::string>& argumente) {
         }
     }
     if (!modus)
-        return Fehler("One of --pdf, --png, --problems, --help and --version must be given.");
+        return Fehler("One of --pdf, --png, --problems, --save, --help and --version must be "
+                      "given.");
     b.Modus = *modus;
     if ((b.Modus == TBefehl::Hilfe || b.Modus == TBefehl::Version) &&
         (gesehen.size() > 1 || b.Datei || optionenEnde))
@@ -144,7 +163,9 @@ std::string Hilfetext() {
            "  ziffernkorb --png OUT.png [--zoom PERCENT] [FILE]\n"
            "                                                  the page's preview as an image\n"
            "  ziffernkorb --problems [--new] [FILE]           list the page's problems\n"
-           "  ziffernkorb --help | --version\n"
+           "  ziffernkorb --save OUT.zkb [--new] [FILE]       save the worksheet in the newest\n"
+           "                                                  layout\n"
+           "  ziffernkorb -h | --help | -V | --version\n"
            "\n"
            "Options for --pdf:\n"
            "  --sheets N         different problem sheets (default 1)\n"
@@ -156,6 +177,15 @@ std::string Hilfetext() {
            "Options for all:\n"
            "  --new              draw a new problem set instead of the one stored in FILE\n"
            "  --seed N           reproducible random numbers\n"
+           "  --paper NAME       the paper the page is laid out on: A4, A5, Letter, Legal, ...\n"
+           "                     (default: the paper of the locale, from LC_PAPER, else LC_ALL\n"
+           "                     or LANG: Letter in the US, Canada, Mexico and the other Letter\n"
+           "                     countries, A4 elsewhere)\n"
+           "  -h, --help         show this help and end\n"
+           "  -V, --version      show the version and end\n"
            "\n"
-           "Without FILE the default settings are used, as at start-up.\n";
+           "Options may stand before or after FILE. Without FILE the default settings are used,\n"
+           "as at start-up. FILE - reads the worksheet from standard input; OUT - writes to\n"
+           "standard output. A FIFO or a device named as OUT is written directly; any other OUT\n"
+           "is replaced only once it is completely written.\n";
 }

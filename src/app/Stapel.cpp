@@ -8,14 +8,24 @@
 #include "Version.h"
 #include "Zufall.h"
 
+#include "Dateizugriff.h"
+#include "Papier.h"
+
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
+#include <QIODevice>
 #include <QImage>
+#include <QImageWriter>
 #include <QPainter>
-#include <QSaveFile>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QTemporaryDir>
 
+#include <csignal>
 #include <cstdio>
 #include <exception>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -24,9 +34,48 @@ void Meldung(const QString& satz) {
     std::fprintf(stderr, "ziffernkorb: %s\n", satz.toLocal8Bit().constData());
 }
 
+// A device for Qt's writers (image, PDF) over a TAusgabe: every write is checked there.
+class TAusgabegeraet : public QIODevice {
+public:
+    explicit TAusgabegeraet(TAusgabe& ausgabe) : ausgabe_(ausgabe) { open(WriteOnly); }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* daten, qint64 laenge) override {
+        return ausgabe_.Schreiben({daten, static_cast<std::size_t>(laenge)}) ? laenge : -1;
+    }
+
+private:
+    TAusgabe& ausgabe_;
+};
+
+// The name of a file as the user gave it, for messages ("-" is standard output or input).
+QString Anzeigename(const std::string& pfad, bool eingabe = false) {
+    if (pfad == "-")
+        return eingabe ? QStringLiteral("standard input") : QStringLiteral("standard output");
+    return QString::fromLocal8Bit(pfad.c_str());
+}
+
+// Ends a TAusgabe: true when everything reached its place, else the reason is said.
+bool Abschliessen(TAusgabe& ausgabe) {
+    if (ausgabe.Abschliessen())
+        return true;
+    Meldung(QString::fromLocal8Bit(ausgabe.Fehler().c_str()));
+    return false;
+}
+
+// Writes text to standard output, checked to the end.
+bool Ausgeben(std::string_view text) {
+    TAusgabe aus("-");
+    if (aus.Oeffnen())
+        aus.Schreiben(text);
+    return Abschliessen(aus);
+}
+
 // The preview at zoom percent: the whole paper with the grey border the preview scrolls to
 // on every side, drawn by the window's paint routine.
-bool BildSchreiben(TZeichnen& z, const QString& datei, int zoom) {
+bool BildSchreiben(TZeichnen& z, const std::string& datei, int zoom) {
     TBlatt& b = *z.Blatt;
     b.ZoomTaste(TBlatt::EingabeTaste, QString::number(zoom));
     const int saum = qRound(b.SaumX * b.SchirmPunkteX);
@@ -40,37 +89,122 @@ bool BildSchreiben(TZeichnen& z, const QString& datei, int zoom) {
         QPainter p(&bild);
         z.PaintBoxPaint(p);
     }
-    QSaveFile ausgabe(datei);
-    if (!ausgabe.open(QIODevice::WriteOnly) || !bild.save(&ausgabe, "PNG") || !ausgabe.commit()) {
-        Meldung(QStringLiteral("Could not write \"%1\": %2.")
-                    .arg(datei, ausgabe.errorString().isEmpty() ? QStringLiteral("unknown error")
-                                                                : ausgabe.errorString()));
-        return false;
+    TAusgabe ausgabe(datei);
+    if (ausgabe.Oeffnen()) {
+        TAusgabegeraet geraet(ausgabe);
+        QImageWriter schreiber(&geraet, "png");
+        // The encoder's own words ("Unknown error") say less than the failed write itself.
+        if (!schreiber.write(bild) && ausgabe.Fehler().empty())
+            ausgabe.Scheitern("the image could not be encoded");
     }
-    return true;
+    return Abschliessen(ausgabe);
 }
 
-bool PdfSchreiben(TZeichnen& z, const TBefehl& b, const QString& datei) {
+// Copies the complete file fertig (a private temporary one) to ziel through a TAusgabe.
+bool Uebergeben(const QString& fertig, const std::string& ziel) {
+    const TGelesen inhalt =
+        DateiLesenHoechstens(QFile::encodeName(fertig).toStdString(), UINTMAX_MAX);
+    TAusgabe ausgabe(ziel);
+    if (!inhalt.Inhalt)
+        ausgabe.Scheitern("what was made could not be read back");
+    else if (ausgabe.Oeffnen())
+        ausgabe.Schreiben(*inhalt.Inhalt);
+    return Abschliessen(ausgabe);
+}
+
+// Prints into a private temporary file first, then hands the complete PDF to its target:
+// so standard output, a FIFO or a device get it as any file does, whole or not at all.
+bool PdfSchreiben(TZeichnen& z, const TBefehl& b) {
     const bool terminal = isatty(fileno(stderr));
     z.Druckfortschritt = [terminal](int gedruckt, int gesamt) {
         if (terminal)
             std::fprintf(stderr, "\rPrinted %d of %d pages", gedruckt, gesamt);
         return true;
     };
-    bool ok = false;
-    QString grund;
-    try {
-        ok = z.PdfDrucken(datei, b.Blaetter, b.Exemplare, b.Blattnummern, b.Loesungsblaetter);
-    } catch (const std::exception& e) {
-        grund = QString::fromLocal8Bit(e.what());
+    QTemporaryDir zwischen;
+    const QString datei = zwischen.filePath(QStringLiteral("druck.pdf"));
+    bool ok = zwischen.isValid();
+    QString grund = zwischen.errorString();
+    if (ok) {
+        try {
+            ok = z.PdfDrucken(datei, b.Blaetter, b.Exemplare, b.Blattnummern, b.Loesungsblaetter);
+            if (!ok)
+                grund = QStringLiteral("there is no page to print");
+        } catch (const std::exception& e) {
+            ok = false;
+            grund = QString::fromUtf8(e.what());
+        }
     }
     if (terminal)
         std::fprintf(stderr, "\r%*s\r", 40, "");
-    if (!ok)
-        Meldung(QStringLiteral("Could not write \"%1\": %2")
-                    .arg(datei,
-                         grund.isEmpty() ? QStringLiteral("there is no page to print.") : grund));
-    return ok;
+    if (!ok) {
+        if (grund.endsWith(QLatin1Char('.')))
+            grund.chop(1);
+        Meldung(QStringLiteral("Could not write \"%1\": %2.").arg(Anzeigename(b.Ausgabe), grund));
+        return false;
+    }
+    return Uebergeben(datei, b.Ausgabe);
+}
+
+// Saves the worksheet as File > Save does, handed to its target like a PDF.
+bool Speichern(TZeichnen& z, const std::string& ziel) {
+    QTemporaryDir zwischen;
+    const QString datei = zwischen.filePath(QStringLiteral("blatt.zkb"));
+    const TZeichnen::TDateiErgebnis e =
+        zwischen.isValid() ? z.DateiSpeichern(datei)
+                           : TZeichnen::TDateiErgebnis{TZeichnen::TDateiErgebnis::Fehlerhaft,
+                                                       zwischen.errorString()};
+    if (!e.Ok()) {
+        QString satz = e.Fehler;
+        Meldung(satz.replace(datei, Anzeigename(ziel)));
+        return false;
+    }
+    return Uebergeben(datei, ziel);
+}
+
+// The paper the page is laid out and printed on: the sheet measures on it, and the printer
+// of --pdf prints on it.
+void PapierSetzen(TZeichnen& z, const QPageSize& papier, QPdfWriter& messgeraet, bool drucken) {
+    messgeraet.setPageSize(papier);
+    z.Blatt->DruckerSetzen(&messgeraet);
+    if (drucken)
+        z.Drucker().setPageSize(papier);
+    z.Blatt->Anpassen();
+    z.Seitenmetrik();
+}
+
+// A worksheet named by bytes that Qt's file names cannot carry (not valid in the locale's
+// encoding), or standard input, is opened by descriptor and read through its /proc name.
+struct TEingabe {
+    QString Name;    // what DateiOeffnen is given
+    QString Anzeige; // what messages show instead
+    int Fd = -1;
+    ~TEingabe() {
+        if (Fd > 0)
+            ::close(Fd);
+    }
+};
+
+bool EingabeVorbereiten(const std::string& pfad, TEingabe& e) {
+    e.Anzeige = Anzeigename(pfad, true);
+    if (pfad == "-") {
+        e.Name = QStringLiteral("/proc/self/fd/0");
+        return true;
+    }
+    const QString name = QFile::decodeName(QByteArray::fromStdString(pfad));
+    if (QFile::encodeName(name).toStdString() == pfad) {
+        e.Name = e.Anzeige = name;
+        return true;
+    }
+    e.Fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
+    if (e.Fd < 0) {
+        Meldung(QStringLiteral("Could not open \"%1\": %2")
+                    .arg(e.Anzeige, errno == ENOENT ? QStringLiteral("there is no such file.")
+                                                    : QStringLiteral("the file cannot be read.")));
+        return false;
+    }
+    e.Name = QStringLiteral("/proc/self/fd/%1").arg(e.Fd);
+    return true;
 }
 
 } // namespace
@@ -131,6 +265,9 @@ int StapelAusfuehren(const TBefehl& b) {
     QApplication::setApplicationName(QStringLiteral("ziffernkorb"));
     if (b.Startwert)
         ZufallFesterStartwert(*b.Startwert); // before any window draws a random number
+    const QPageSize papier =
+        b.Papier ? PapierNachName(QString::fromLocal8Bit(b.Papier->c_str())).value_or(Ortspapier())
+                 : Ortspapier();
 
     TProgramm programm({}, TStartArt{false, false});
     TZeichnen& z = *programm.Zeichnen;
@@ -140,13 +277,20 @@ int StapelAusfuehren(const TBefehl& b) {
         fehler = true;
         Meldung(satz);
     };
+    QPdfWriter messgeraet(QString{});
+    PapierSetzen(z, papier, messgeraet, b.Modus == TBefehl::Pdf);
 
-    const QString datei =
-        b.Datei ? QString::fromLocal8Bit(b.Datei->c_str()) : TZeichnen::StartStandarddatei();
+    TEingabe eingabe;
+    if (b.Datei && !EingabeVorbereiten(*b.Datei, eingabe))
+        return 1;
+    const QString datei = b.Datei ? eingabe.Name : TZeichnen::StartStandarddatei();
     const TZeichnen::TDateiErgebnis e = z.DateiOeffnen(datei);
     // Without a named file, a missing default-settings file leaves the built-in defaults.
     if (!e.Ok() && (b.Datei || e.Status != TZeichnen::TDateiErgebnis::NichtLesbar)) {
-        Meldung(e.Fehler);
+        QString satz = e.Fehler;
+        if (b.Datei)
+            satz.replace(eingabe.Name, eingabe.Anzeige);
+        Meldung(satz);
         return 1;
     }
     if (b.Neu) {
@@ -154,20 +298,19 @@ int StapelAusfuehren(const TBefehl& b) {
         z.BNeueAufgabeClick();
     }
 
-    const QString ausgabe = QString::fromLocal8Bit(b.Ausgabe.c_str());
     bool ok = true;
     switch (b.Modus) {
-    case TBefehl::Aufgaben: {
-        const QByteArray bytes = AufgabenListe(z).toUtf8();
-        std::fwrite(bytes.constData(), 1, bytes.size(), stdout);
-        std::fflush(stdout);
+    case TBefehl::Aufgaben:
+        ok = Ausgeben(AufgabenListe(z).toUtf8().toStdString());
         break;
-    }
     case TBefehl::Png:
-        ok = BildSchreiben(z, ausgabe, b.Zoom);
+        ok = BildSchreiben(z, b.Ausgabe, b.Zoom);
         break;
     case TBefehl::Pdf:
-        ok = PdfSchreiben(z, b, ausgabe);
+        ok = PdfSchreiben(z, b);
+        break;
+    case TBefehl::Speichern:
+        ok = Speichern(z, b.Ausgabe);
         break;
     default:
         break;
@@ -177,21 +320,24 @@ int StapelAusfuehren(const TBefehl& b) {
 
 int StapelStarten(int argc, char* argv[]) {
     std::vector<std::string> argumente(argv + 1, argv + argc);
-    const TBefehlErgebnis gelesen = BefehlLesen(argumente);
+    TBefehlErgebnis gelesen = BefehlLesen(argumente);
+    if (gelesen.Befehl && gelesen.Befehl->Papier &&
+        !PapierNachName(QString::fromLocal8Bit(gelesen.Befehl->Papier->c_str())))
+        gelesen = {std::nullopt, "The paper \"" + *gelesen.Befehl->Papier +
+                                     "\" is unknown; name one such as A4, A5, Letter or Legal."};
     if (!gelesen.Befehl) {
         std::fprintf(stderr, "ziffernkorb: %s\nTry 'ziffernkorb --help' for more information.\n",
                      gelesen.Fehler.c_str());
         return 2;
     }
     const TBefehl& b = *gelesen.Befehl;
-    if (b.Modus == TBefehl::Hilfe) {
-        std::fputs(Hilfetext().c_str(), stdout);
-        return 0;
-    }
-    if (b.Modus == TBefehl::Version) {
-        std::printf("%s %s\n", Version::Anwendungstitel, Version::Nummer);
-        return 0;
-    }
+    // A reader that went away is a failed write, said and answered with exit status 1.
+    std::signal(SIGPIPE, SIG_IGN);
+    if (b.Modus == TBefehl::Hilfe)
+        return Ausgeben(Hilfetext()) ? 0 : 1;
+    if (b.Modus == TBefehl::Version)
+        return Ausgeben(std::string(Version::Anwendungstitel) + " " + Version::Nummer + "\n") ? 0
+                                                                                              : 1;
     // No window is shown: no display is needed unless a platform was asked for.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

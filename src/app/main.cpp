@@ -4,6 +4,9 @@
 
 #include <QApplication>
 
+#include <cstdio>
+#include <cstdlib>
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -17,6 +20,18 @@ int main(int argc, char* argv[]) {
 #endif
     if (IstStapelaufruf({argv + 1, argv + argc}))
         return StapelStarten(argc, argv);
+    // Without a display Qt aborts while it starts; one sentence says what to do instead of
+    // Qt's lines and the abort. The handler stands only while the application starts.
+    qInstallMessageHandler([](QtMsgType art, const QMessageLogContext&, const QString&) {
+        if (art != QtFatalMsg)
+            return;
+        std::fputs("ziffernkorb: The window cannot be shown: there is no display to show it on. "
+                   "Start it on a desktop, or use a mode without a window, such as --pdf "
+                   "OUT.pdf (see ziffernkorb --help).\n",
+                   stderr);
+        std::_Exit(1);
+    });
     QApplication app(argc, argv);
+    qInstallMessageHandler(nullptr);
     return ProgrammAusfuehren(QApplication::arguments().mid(1));
 }

@@ -132,8 +132,9 @@ TAusgabe::~TAusgabe() {
 
 bool TAusgabe::Fehlschlag(const std::string& was, int nummer) {
     if (fehler_.empty())
-        fehler_ = praefix_ + " \"" + pfad_ + "\": " + was +
-                  (nummer ? std::string(" (") + std::strerror(nummer) + ")" : std::string()) + ".";
+        fehler_ = praefix_ + (pfad_ == "-" ? " to standard output" : " \"" + pfad_ + "\"") + ": " +
+                  was + (nummer ? std::string(" (") + std::strerror(nummer) + ")" : std::string()) +
+                  ".";
     Verwerfen();
     return false;
 }
