@@ -12,9 +12,9 @@
 #include "Papier.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDialog>
 #include <QFile>
-#include <QIODevice>
 #include <QImage>
 #include <QImageWriter>
 #include <QPainter>
@@ -33,22 +33,6 @@ namespace {
 void Meldung(const QString& satz) {
     std::fprintf(stderr, "ziffernkorb: %s\n", satz.toLocal8Bit().constData());
 }
-
-// A device for Qt's writers (image, PDF) over a TAusgabe: every write is checked there.
-class TAusgabegeraet : public QIODevice {
-public:
-    explicit TAusgabegeraet(TAusgabe& ausgabe) : ausgabe_(ausgabe) { open(WriteOnly); }
-    bool isSequential() const override { return true; }
-
-protected:
-    qint64 readData(char*, qint64) override { return -1; }
-    qint64 writeData(const char* daten, qint64 laenge) override {
-        return ausgabe_.Schreiben({daten, static_cast<std::size_t>(laenge)}) ? laenge : -1;
-    }
-
-private:
-    TAusgabe& ausgabe_;
-};
 
 // The name of a file as the user gave it, for messages ("-" is standard output or input).
 QString Anzeigename(const std::string& pfad, bool eingabe = false) {
@@ -89,14 +73,15 @@ bool BildSchreiben(TZeichnen& z, const std::string& datei, int zoom) {
         QPainter p(&bild);
         z.PaintBoxPaint(p);
     }
+    // Encoded in memory first: the encoder's own words on a failed write ("libpng error: Write
+    // Error", "Unknown error") would say less than the writer's sentence.
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
     TAusgabe ausgabe(datei);
-    if (ausgabe.Oeffnen()) {
-        TAusgabegeraet geraet(ausgabe);
-        QImageWriter schreiber(&geraet, "png");
-        // The encoder's own words ("Unknown error") say less than the failed write itself.
-        if (!schreiber.write(bild) && ausgabe.Fehler().empty())
-            ausgabe.Scheitern("the image could not be encoded");
-    }
+    if (!QImageWriter(&png, "png").write(bild))
+        ausgabe.Scheitern("the image could not be encoded");
+    else if (ausgabe.Oeffnen())
+        ausgabe.Schreiben(std::string_view(png.data().constData(), png.data().size()));
     return Abschliessen(ausgabe);
 }
 

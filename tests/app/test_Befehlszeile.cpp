@@ -75,11 +75,58 @@ TEST(Befehlszeile, UsageErrorsNameTheArgument) {
     }
 }
 
-TEST(Befehlszeile, BatchRunsStartWithADoubleDash) {
-    EXPECT_TRUE(IstStapelaufruf({"--problems"}));
-    EXPECT_FALSE(IstStapelaufruf({}));
-    EXPECT_FALSE(IstStapelaufruf({"sheet.zkb"}));
-    EXPECT_FALSE(IstStapelaufruf({"-p"}));
+TEST(Befehlszeile, ShortFormsOptionsAfterFileAndDashes) {
+    EXPECT_EQ(Lesen({"-h"}).Befehl->Modus, TBefehl::Hilfe);
+    EXPECT_EQ(Lesen({"-V"}).Befehl->Modus, TBefehl::Version);
+    const auto hinten = Lesen({"--problems", "sheet.zkb", "--new", "--paper", "Letter"});
+    ASSERT_TRUE(hinten.Befehl) << hinten.Fehler;
+    EXPECT_EQ(hinten.Befehl->Datei, "sheet.zkb");
+    EXPECT_TRUE(hinten.Befehl->Neu);
+    EXPECT_EQ(hinten.Befehl->Papier, "Letter");
+    const auto striche = Lesen({"--pdf", "-", "-"});
+    ASSERT_TRUE(striche.Befehl) << striche.Fehler;
+    EXPECT_EQ(striche.Befehl->Ausgabe, "-");
+    EXPECT_EQ(striche.Befehl->Datei, "-");
+    const auto speichern = Lesen({"a.zkb", "--save", "neu.zkb", "--seed=4", "--new"});
+    ASSERT_TRUE(speichern.Befehl) << speichern.Fehler;
+    EXPECT_EQ(speichern.Befehl->Modus, TBefehl::Speichern);
+    EXPECT_EQ(speichern.Befehl->Ausgabe, "neu.zkb");
+    EXPECT_EQ(speichern.Befehl->Datei, "a.zkb");
+    // Names are bytes, taken as given.
+    EXPECT_EQ(Lesen({"--png", "out\xff.png", "latin\xe4.zkb"}).Befehl->Ausgabe, "out\xff.png");
+
+    for (const auto& [argumente, fehler] :
+         std::vector<std::pair<std::vector<std::string>, std::string>>{
+             {{"-x"}, "Unknown option \"-x\""},
+             {{"--problems", "-hV"}, "\"-hV\""},
+             {{"-h", "--new"}, "--help stands alone"},
+             {{"--save", "a.zkb", "--sheets", "2"}, "--sheets belongs to --pdf"},
+             {{"--save", "a.zkb", "--problems"}, "Only one of"},
+             {{"--problems", "--paper="}, "--paper needs a paper name"},
+         }) {
+        const auto e = Lesen(argumente);
+        EXPECT_FALSE(e.Befehl) << testing::PrintToString(argumente);
+        EXPECT_NE(e.Fehler.find(fehler), std::string::npos) << e.Fehler;
+    }
+}
+
+TEST(Befehlszeile, AnyOptionBeforeADoubleDashAsksForABatchRun) {
+    const struct {
+        std::vector<std::string> argumente;
+        bool stapel;
+    } faelle[] = {
+        {{"--problems"}, true},
+        {{"sheet.zkb", "--problems"}, true},
+        {{"-h"}, true},
+        {{"-V"}, true},
+        {{}, false},
+        {{"sheet.zkb"}, false},
+        {{"-"}, false},
+        {{"--", "--problems"}, false},
+        {{"a.zkb", "--", "-h"}, false},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(IstStapelaufruf(f.argumente), f.stapel) << testing::PrintToString(f.argumente);
 }
 
 } // namespace

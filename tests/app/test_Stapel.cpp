@@ -16,7 +16,19 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <QScopeGuard>
+
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <thread>
+
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <ostream>
@@ -40,18 +52,41 @@ protected:
 
     QString Pfad(const QString& name) const { return ordner.filePath(name); }
 
+    // How a run is started besides its arguments.
+    struct TArt {
+        int Grenze = 60000;                 // longer counts as hanging (code -1)
+        QByteArray Eingabe;                 // standard input
+        QString AusgabeDatei;               // standard output goes there instead of a pipe
+        QList<QPair<QString, QString>> Env; // variables set (an empty value removes one)
+        QString Shell;                      // run by bash -c instead: "$0" is the program
+    };
+
     // Runs the program with its own empty configuration, so no user's default settings count.
-    // A run that takes longer than grenze milliseconds counts as hanging (code -1).
-    TLauf Starten(const QStringList& argumente, int grenze = 60000) const {
+    TLauf Starten(const QStringList& argumente, const TArt& art) const {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), ordner.filePath(QStringLiteral("konfig")));
         env.remove(QStringLiteral("QT_QPA_PLATFORM")); // the program chooses offscreen itself
         env.remove(QStringLiteral("DISPLAY"));
         env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        for (const auto& [name, wert] : art.Env) {
+            if (wert.isEmpty())
+                env.remove(name);
+            else
+                env.insert(name, wert);
+        }
         p.setProcessEnvironment(env);
-        p.start(QStringLiteral(ZK_PROGRAMM), argumente);
-        if (!p.waitForFinished(grenze)) {
+        p.setWorkingDirectory(ordner.path());
+        if (!art.AusgabeDatei.isEmpty())
+            p.setStandardOutputFile(art.AusgabeDatei);
+        if (art.Shell.isEmpty())
+            p.start(QStringLiteral(ZK_PROGRAMM), argumente);
+        else
+            p.start(QStringLiteral("bash"),
+                    {QStringLiteral("-c"), art.Shell, QStringLiteral(ZK_PROGRAMM)});
+        p.write(art.Eingabe);
+        p.closeWriteChannel();
+        if (!p.waitForFinished(art.Grenze)) {
             p.kill();
             p.waitForFinished();
             return {-1, {}, QStringLiteral("did not finish")};
@@ -59,6 +94,43 @@ protected:
         return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
                 QString::fromUtf8(p.readAllStandardOutput()),
                 QString::fromUtf8(p.readAllStandardError())};
+    }
+    TLauf Starten(const QStringList& argumente, int grenze = 60000) const {
+        TArt art;
+        art.Grenze = grenze;
+        return Starten(argumente, art);
+    }
+
+    static QByteArray Lesen(const QString& datei) {
+        QFile f(datei);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    static void Schreiben(const QString& datei, const QByteArray& inhalt) {
+        QFile f(datei);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(inhalt);
+    }
+
+    // A worksheet saved by the windows, and the problems it holds.
+    QString BlattSpeichern(const QString& name, std::uint64_t startwert = 11) {
+        ZufallFesterStartwert(startwert);
+        TProgramm programm({}, TStartArt{false, false});
+        OhneFenster(programm);
+        const QString liste = AufgabenListe(*programm.Zeichnen);
+        EXPECT_TRUE(programm.Zeichnen->DateiSpeichern(Pfad(name)).Ok());
+        ZufallFreigeben();
+        return liste;
+    }
+
+    // Size of a PDF's first page in points, as pdfinfo reads it.
+    static QSizeF Seitengroesse(const QString& pdf) {
+        QProcess p;
+        p.start(QStringLiteral("pdfinfo"), {pdf});
+        p.waitForFinished(60000);
+        const QRegularExpressionMatch m =
+            QRegularExpression(QStringLiteral(R"(Page size:\s+([\d.]+) x ([\d.]+) pts)"))
+                .match(QString::fromUtf8(p.readAllStandardOutput()));
+        return m.hasMatch() ? QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()) : QSizeF();
     }
 
     // The text of each page of a PDF, blanks removed (the extraction spaces them unevenly).
@@ -76,7 +148,8 @@ protected:
 };
 
 TEST_F(Stapel, HelpAndVersionGoToStandardOutputOnly) {
-    for (const QString& modus : {QStringLiteral("--help"), QStringLiteral("--version")}) {
+    for (const QString& modus : {QStringLiteral("--help"), QStringLiteral("--version"),
+                                 QStringLiteral("-h"), QStringLiteral("-V")}) {
         const TLauf l = Starten({modus});
         EXPECT_EQ(l.Code, 0) << modus;
         EXPECT_FALSE(l.Aus.isEmpty()) << modus;
@@ -325,6 +398,222 @@ TEST_F(Stapel, WrittenFormWithMultiplicationNeverWaits) {
         }
         EXPECT_TRUE(Starten(QStringList{QStringLiteral("--problems")} + datei).Aus.contains(" x "));
     }
+}
+
+// The modes that write a file, each with what its output begins with.
+struct TSchreibmodus {
+    const char* option;
+    QByteArray anfang;
+};
+const TSchreibmodus Schreibmodi[] = {
+    {"--pdf", "%PDF"}, {"--png", "\x89PNG"}, {"--save", "[Ziffernkorb 3.2]"}};
+
+// A disk too full for the new file: the old one stays, nothing else is left, and the reason
+// is said in one sentence with exit status 1.
+TEST_F(Stapel, AFullDiskKeepsTheOldFile) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "mounting a small file system needs root";
+    const QString klein = Pfad("klein");
+    ASSERT_TRUE(QDir().mkpath(klein));
+    // One page of room, taken by the old file.
+    if (::mount("zk", QFile::encodeName(klein).constData(), "tmpfs", 0, "size=4k") != 0)
+        GTEST_SKIP() << "no tmpfs can be mounted here: " << std::strerror(errno);
+    const auto aushaengen = qScopeGuard([&] { ::umount(QFile::encodeName(klein).constData()); });
+    for (const TSchreibmodus& m : Schreibmodi) {
+        const QString ziel = klein + QStringLiteral("/alt.out");
+        Schreiben(ziel, "old");
+        const TLauf l = Starten({QString::fromLatin1(m.option), ziel});
+        EXPECT_EQ(l.Code, 1) << m.option;
+        EXPECT_TRUE(l.Fehler.contains(ziel)) << l.Fehler;
+        EXPECT_TRUE(l.Fehler.contains(QString::fromLocal8Bit(std::strerror(ENOSPC)))) << l.Fehler;
+        EXPECT_EQ(l.Fehler.count(QChar('\n')), 1) << l.Fehler;
+        EXPECT_EQ(Lesen(ziel), "old") << m.option;
+        EXPECT_EQ(QDir(klein).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{QStringLiteral("alt.out")});
+    }
+}
+
+// "-" is standard output; a failed write there is said and ends with exit status 1.
+TEST_F(Stapel, StandardOutputTakesAnyOutputAndAFailedWriteIsSaid) {
+    for (const TSchreibmodus& m : Schreibmodi) {
+        TArt art;
+        art.AusgabeDatei = Pfad("aus");
+        const TLauf l = Starten({QString::fromLatin1(m.option), QStringLiteral("-")}, art);
+        EXPECT_EQ(l.Code, 0) << m.option << l.Fehler;
+        EXPECT_TRUE(Lesen(Pfad("aus")).startsWith(m.anfang)) << m.option;
+    }
+    EXPECT_TRUE(Lesen(Pfad("aus")).contains("\n")); // the worksheet is whole, not a line
+    if (!QFile::exists(QStringLiteral("/dev/full")))
+        GTEST_SKIP() << "no /dev/full";
+    for (const QStringList& argumente :
+         {QStringList{QStringLiteral("--problems")}, QStringList{QStringLiteral("--help")},
+          QStringList{QStringLiteral("-V")},
+          QStringList{QStringLiteral("--pdf"), QStringLiteral("-")},
+          QStringList{QStringLiteral("--png"), QStringLiteral("-")},
+          QStringList{QStringLiteral("--save"), QStringLiteral("-")}}) {
+        TArt art;
+        art.AusgabeDatei = QStringLiteral("/dev/full");
+        const TLauf l = Starten(argumente, art);
+        EXPECT_EQ(l.Code, 1) << argumente.join(' ');
+        EXPECT_TRUE(l.Fehler.contains(QStringLiteral("standard output"))) << l.Fehler;
+        EXPECT_TRUE(l.Fehler.contains(QString::fromLocal8Bit(std::strerror(ENOSPC)))) << l.Fehler;
+    }
+}
+
+// A FIFO's reader gets the whole PDF, and the FIFO stays a FIFO.
+TEST_F(Stapel, AFifoReaderReceivesTheCompletePdf) {
+    const QByteArray fifo = QFile::encodeName(Pfad("rohr"));
+    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+    QByteArray gelesen;
+    std::thread leser([&] {
+        QFile f(QString::fromLocal8Bit(fifo));
+        if (f.open(QIODevice::ReadOnly))
+            gelesen = f.readAll();
+    });
+    const TLauf l = Starten({QStringLiteral("--pdf"), QString::fromLocal8Bit(fifo),
+                             QStringLiteral("--sheets"), QStringLiteral("3")});
+    leser.join();
+    EXPECT_EQ(l.Code, 0) << l.Fehler;
+    Schreiben(Pfad("gelesen.pdf"), gelesen);
+    EXPECT_EQ(Seiten(Pfad("gelesen.pdf")).size(), 3);
+    EXPECT_TRUE(gelesen.trimmed().endsWith("%%EOF"));
+    struct stat st {};
+    ASSERT_EQ(::stat(fifo.constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
+// Every writer writes through a symbolic link to its target and keeps the link.
+TEST_F(Stapel, SymbolicLinksAreWrittenThrough) {
+    for (const TSchreibmodus& m : Schreibmodi) {
+        Schreiben(Pfad("ziel.out"), "old");
+        QFile::remove(Pfad("verweis.out"));
+        ASSERT_TRUE(QFile::link(Pfad("ziel.out"), Pfad("verweis.out")));
+        const TLauf l = Starten({QString::fromLatin1(m.option), Pfad("verweis.out")});
+        EXPECT_EQ(l.Code, 0) << m.option << l.Fehler;
+        EXPECT_TRUE(QFileInfo(Pfad("verweis.out")).isSymLink()) << m.option;
+        EXPECT_TRUE(Lesen(Pfad("ziel.out")).startsWith(m.anfang)) << m.option;
+    }
+}
+
+// FILE "-" is standard input; options may follow FILE.
+TEST_F(Stapel, WorksheetFromStandardInputAndOptionsAfterFile) {
+    const QString liste = BlattSpeichern(QStringLiteral("blatt.zkb"));
+    TArt art;
+    art.Eingabe = Lesen(Pfad("blatt.zkb"));
+    const TLauf l = Starten({QStringLiteral("--problems"), QStringLiteral("-")}, art);
+    EXPECT_EQ(l.Code, 0) << l.Fehler;
+    EXPECT_EQ(l.Aus, liste);
+    const TLauf hinten = Starten({Pfad("blatt.zkb"), QStringLiteral("--problems")});
+    EXPECT_EQ(hinten.Code, 0) << hinten.Fehler;
+    EXPECT_EQ(hinten.Aus, liste);
+    const TLauf neu =
+        Starten({Pfad("blatt.zkb"), QStringLiteral("--problems"), QStringLiteral("--new"),
+                 QStringLiteral("--seed"), QStringLiteral("1")});
+    EXPECT_EQ(neu.Code, 0);
+    EXPECT_NE(neu.Aus, liste);
+}
+
+// Names that are not valid UTF-8 are opened and written exactly as given.
+TEST_F(Stapel, FileNamesAreBytes) {
+    const QString liste = BlattSpeichern(QStringLiteral("blatt.zkb"));
+    TArt art;
+    art.Shell = QStringLiteral(R"(cp blatt.zkb $'latin\xe4.zkb' &&
+        "$0" --png $'out\xff.png' $'latin\xe4.zkb' && exec "$0" --problems $'latin\xe4.zkb')");
+    const TLauf l = Starten({}, art);
+    EXPECT_EQ(l.Code, 0) << l.Fehler;
+    EXPECT_EQ(l.Aus, liste);
+    const std::filesystem::path ordnerPfad(QFile::encodeName(ordner.path()).toStdString());
+    EXPECT_TRUE(std::filesystem::exists(ordnerPfad / "out\xff.png"));
+    EXPECT_FALSE(std::filesystem::exists(ordnerPfad / "out\xef\xbf\xbd.png"));
+    art.Shell = QStringLiteral(R"(exec "$0" --problems $'fehlt\xe4.zkb')");
+    const TLauf fehlt = Starten({}, art);
+    EXPECT_EQ(fehlt.Code, 1);
+    EXPECT_TRUE(fehlt.Fehler.contains(QStringLiteral("there is no such file"))) << fehlt.Fehler;
+}
+
+// The window without a display ends with one sentence, not Qt's abort.
+TEST_F(Stapel, TheWindowWithoutADisplaySaysSoInOneSentence) {
+    for (const QStringList& argumente : {QStringList{}, QStringList{Pfad("blatt.zkb")}}) {
+        const TLauf l = Starten(argumente);
+        EXPECT_EQ(l.Code, 1) << l.Fehler;
+        EXPECT_TRUE(l.Fehler.contains(QStringLiteral("no display"))) << l.Fehler;
+        EXPECT_EQ(l.Fehler.count(QChar('\n')), 1) << l.Fehler;
+    }
+}
+
+// The page is laid out on the locale's paper or the one named, in the PDF and the image alike.
+TEST_F(Stapel, PaperOfTheLocaleOrTheOneNamed) {
+    const QSizeF a4(595, 842), letter(612, 792), a5(420, 595);
+    const struct {
+        const char *lcPaper, *lang, *papier;
+        QSizeF seite;
+    } faelle[] = {
+        {"", "de_DE.UTF-8", "", a4},
+        {"", "en_US.UTF-8", "", letter},
+        {"en_CA.UTF-8", "de_DE.UTF-8", "", letter},
+        {"de_DE.UTF-8", "en_US.UTF-8", "", a4},
+        {"", "de_DE.UTF-8", "Letter", letter},
+        {"", "en_US.UTF-8", "a5", a5},
+    };
+    QSize a4Bild;
+    for (const auto& f : faelle) {
+        TArt art;
+        art.Env = {{QStringLiteral("LC_ALL"), {}},
+                   {QStringLiteral("LC_PAPER"), QString::fromLatin1(f.lcPaper)},
+                   {QStringLiteral("LANG"), QString::fromLatin1(f.lang)}};
+        QStringList papier;
+        if (*f.papier)
+            papier << QStringLiteral("--paper") << QString::fromLatin1(f.papier);
+        const QString fall = QStringLiteral("%1|%2|%3").arg(f.lcPaper, f.lang, f.papier);
+        ASSERT_EQ(Starten(QStringList{QStringLiteral("--pdf"), Pfad("p.pdf")} + papier, art).Code,
+                  0);
+        const QSizeF seite = Seitengroesse(Pfad("p.pdf"));
+        EXPECT_NEAR(seite.width(), f.seite.width(), 1) << fall;
+        EXPECT_NEAR(seite.height(), f.seite.height(), 1) << fall;
+        ASSERT_EQ(Starten(QStringList{QStringLiteral("--png"), Pfad("p.png")} + papier, art).Code,
+                  0);
+        // The image is the printable area (the paper less its margins) and a 30-pixel border.
+        const QSize bild = QImageReader(Pfad("p.png")).size() - QSize(60, 60);
+        if (f.seite == a4)
+            a4Bild = bild;
+        const double rand = 2 * 10 / 72.0 * 96; // 10 points of margin on either side
+        EXPECT_NEAR((bild.width() + rand) / (bild.height() + rand),
+                    f.seite.width() / f.seite.height(), 0.01)
+            << fall;
+        if (f.seite == a5 && a4Bild.isValid()) {
+            EXPECT_NEAR(bild.width() + rand, (a4Bild.width() + rand) / std::sqrt(2.0), 4);
+        }
+    }
+}
+
+// --save writes the worksheet in the newest layout as File > Save does; with --new a new
+// problem set first; without FILE the default settings.
+TEST_F(Stapel, SaveWritesTheNewestLayout) {
+    const QString liste = BlattSpeichern(QStringLiteral("blatt.zkb"));
+    const auto probleme = [&](const QString& datei) {
+        const TLauf l = Starten({QStringLiteral("--problems"), datei});
+        EXPECT_EQ(l.Code, 0) << l.Fehler;
+        return l.Aus;
+    };
+    ASSERT_EQ(Starten({QStringLiteral("--save"), Pfad("neu.zkb"), Pfad("blatt.zkb")}).Code, 0);
+    EXPECT_TRUE(Lesen(Pfad("neu.zkb")).startsWith("[Ziffernkorb 3.2]"));
+    EXPECT_EQ(probleme(Pfad("neu.zkb")), liste);
+
+    ASSERT_EQ(Starten({QStringLiteral("--save"), Pfad("anders.zkb"), QStringLiteral("--new"),
+                       QStringLiteral("--seed"), QStringLiteral("5"), Pfad("blatt.zkb")})
+                  .Code,
+              0);
+    const QString anders = probleme(Pfad("anders.zkb"));
+    EXPECT_NE(anders, liste);
+    EXPECT_EQ(anders.count(QChar('\n')), liste.count(QChar('\n')));
+
+    const TLauf standard = Starten({QStringLiteral("--save"), Pfad("standard.zkb")});
+    EXPECT_EQ(standard.Code, 0) << standard.Fehler;
+    EXPECT_FALSE(probleme(Pfad("standard.zkb")).isEmpty());
+
+    const TLauf fehlt = Starten({QStringLiteral("--save"), Pfad("x.zkb"), Pfad("fehlt.zkb")});
+    EXPECT_EQ(fehlt.Code, 1);
+    EXPECT_FALSE(QFile::exists(Pfad("x.zkb")));
 }
 
 } // namespace
