@@ -53,6 +53,8 @@ bool TProgramm::eventFilter(QObject* watched, QEvent* event) {
             Splash->Label10->setText(Version::Versionszeile());
             Splash->ZeigenUeber(Zeichnen.get());
         }
+        // The preview takes the printer's paper once the print server has answered.
+        Zeichnen->DruckerSuchenNebenher();
     }
     return QObject::eventFilter(watched, event);
 }

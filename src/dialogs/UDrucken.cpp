@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -81,6 +82,9 @@ TFDrucken::TFDrucken(TDruckAufrufe aufrufe, QWidget* parent)
 
     BDruckereinstellungen = new QPushButton(QStringLiteral("printer settings.."), this);
     BDruckereinstellungen->setAutoDefault(false);
+    LDruckziel = new QLabel(this);
+    LDruckziel->setWordWrap(true);
+    LDruckziel->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     Label1 = new QLabel(QStringLiteral("Generate"), this);
     EVerschBlaetter = new TAnzahlEdit(this);
@@ -133,6 +137,7 @@ TFDrucken::TFDrucken(TDruckAufrufe aufrufe, QWidget* parent)
     spalte->addWidget(MSpendentext, 1);
     spalte->addSpacing(6);
     spalte->addLayout(drucker);
+    spalte->addWidget(LDruckziel);
     spalte->addSpacing(6);
     spalte->addLayout(anzahlen);
     spalte->addWidget(CBNummerieren);
@@ -162,11 +167,23 @@ void TFDrucken::SetPrinter() {
 }
 
 void TFDrucken::BDruckereinstellungenClick() {
-    if (Aufrufe.Druckereinstellungen)
-        Aufrufe.Druckereinstellungen();
+    if (!Aufrufe.Druckereinstellungen)
+        return;
+    // The system dialog's copies would multiply every sheet; they count here instead.
+    const int kopien = Aufrufe.Druckereinstellungen();
+    if (kopien > 1)
+        EExemplare->setValue(std::min(kopien, TAnzahlEdit::Maximum));
+}
+
+void TFDrucken::DruckzielZeigen(const QString& text) {
+    LDruckziel->setText(text);
 }
 
 void TFDrucken::BOKClick() {
+    if (druckt_)
+        return;
+    druckt_ = true;
+    const auto fertig = qScopeGuard([this] { druckt_ = false; });
     SetPrinter();
     EExemplare->Anwenden();
     EVerschBlaetter->Anwenden();

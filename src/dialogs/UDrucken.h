@@ -15,8 +15,9 @@ class QPushButton;
 // What the print dialog asks of the window that owns it. Any of them may be empty; then that
 // step does nothing. None may throw.
 struct TDruckAufrufe {
-    // Runs the printer set-up dialog on the owner's printer; its result does not matter.
-    std::function<void()> Druckereinstellungen;
+    // Runs the printer set-up dialog on the owner's printer. Returns the copies chosen there,
+    // which become the dialog's own count when more than 1.
+    std::function<int()> Druckereinstellungen;
     // Measures the current printer's paper again and lays the page out for it.
     std::function<void()> SetPrinter;
     // Prints the given number of different sheets, each in the given number of copies (both
@@ -66,7 +67,10 @@ public:
     bool EExemplareKeyPress(int taste);
     // Re-measures the paper and re-lays the page for the printer now chosen.
     void SetPrinter();
+    // Runs the printer set-up; copies chosen there become the count of copies ("times").
     void BDruckereinstellungenClick();
+    // Shows where the sheets go: the printer and paper, or why they go into a PDF file.
+    void DruckzielZeigen(const QString& text);
     // Re-measures, applies both edits, prints and closes.
     void BOKClick();
     // Re-measures and closes without printing.
@@ -79,6 +83,7 @@ public:
 
     QPlainTextEdit* MSpendentext;
     QPushButton* BDruckereinstellungen;
+    QLabel* LDruckziel;
     QLabel* Label1;
     TAnzahlEdit* EVerschBlaetter; // edit and its up-down in one
     QLabel* Label2;
@@ -92,4 +97,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool druckt_ = false; // OK is at work; a second click waits for it
 };

@@ -1,69 +1,97 @@
 #include "Druckziel.h"
 
+#include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QPrinter>
+#include <QPdfWriter>
+#include <QSaveFile>
 #include <QTemporaryFile>
 
-#include <filesystem>
 #include <stdexcept>
-#include <system_error>
 
 namespace {
 
+// Every run draws at this many dots per inch; texts are measured at it, so layouts agree.
+constexpr int Aufloesung = 1200;
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("TDruckziel", text);
+}
+
 [[noreturn]] void Nichtschreibbar(const QString& datei, const QString& grund) {
-    throw std::runtime_error(QStringLiteral("The file \"%1\" could not be written: %2.")
-                                 .arg(datei, grund)
-                                 .toStdString());
+    throw std::runtime_error(
+        tr("The file \"%1\" could not be written: %2.").arg(datei, grund).toStdString());
 }
 
 } // namespace
 
-TDruckziel::TDruckziel(QPrinter& drucker) : drucker_(drucker) {
-    if (drucker_.outputFormat() != QPrinter::PdfFormat)
-        return;
-    datei_ = drucker_.outputFileName();
-    if (datei_.isEmpty())
-        throw std::runtime_error("No file was named for the PDF output.");
-    const QFileInfo info(datei_);
-    if (info.isDir())
-        Nichtschreibbar(datei_, QStringLiteral("it is a folder"));
-    zwischen_ = std::make_unique<QTemporaryFile>(
-        info.dir().filePath(QStringLiteral(".%1-XXXXXX.part").arg(info.fileName())));
-    if (!zwischen_->open())
-        Nichtschreibbar(datei_, zwischen_->errorString());
-    zwischen_->close(); // the printer opens it by name; the file stays until taken over
-    drucker_.setOutputFileName(zwischen_->fileName());
+std::unique_ptr<QPdfWriter> PdfGeraet(QIODevice* ausgabe, const QPageLayout& papier) {
+    auto geraet = std::make_unique<QPdfWriter>(ausgabe);
+    geraet->setResolution(Aufloesung);
+    geraet->setPageLayout(papier);
+    geraet->setCreator(QStringLiteral("Ziffernkorb"));
+    return geraet;
+}
+
+TDruckziel::TDruckziel(QString datei, QString drucker, std::unique_ptr<QFileDevice> ausgabe,
+                       const QPageLayout& papier, const QString& titel)
+    : datei_(std::move(datei)), drucker_(std::move(drucker)), ausgabe_(std::move(ausgabe)),
+      geraet_(PdfGeraet(ausgabe_.get(), papier)) {
+    geraet_->setTitle(titel);
 }
 
 TDruckziel::~TDruckziel() {
-    if (!datei_.isEmpty())
-        drucker_.setOutputFileName(datei_);
+    // The writer goes first: it must not touch the file while that is thrown away.
+    geraet_.reset();
+    if (auto* datei = qobject_cast<QSaveFile*>(ausgabe_.get()))
+        datei->cancelWriting();
 }
 
-void TDruckziel::Uebernehmen() {
-    if (!zwischen_)
+std::unique_ptr<TDruckziel> TDruckziel::InDatei(const QString& datei, const QPageLayout& papier,
+                                                const QString& titel) {
+    if (QFileInfo(datei).isDir())
+        Nichtschreibbar(datei, tr("it is a folder"));
+    auto ausgabe = std::make_unique<QSaveFile>(datei);
+    if (!ausgabe->open(QIODevice::WriteOnly))
+        Nichtschreibbar(datei, ausgabe->errorString());
+    return std::unique_ptr<TDruckziel>(
+        new TDruckziel(datei, QString(), std::move(ausgabe), papier, titel));
+}
+
+std::unique_ptr<TDruckziel>
+TDruckziel::AufDrucker(const QString& drucker, const QPageLayout& papier, const QString& titel) {
+    auto ausgabe = std::make_unique<QTemporaryFile>(
+        QDir::temp().filePath(QStringLiteral("ziffernkorb-XXXXXX.pdf")));
+    if (!ausgabe->open())
+        throw std::runtime_error(tr("The pages for the printer \"%1\" could not be kept in a "
+                                    "temporary file: %2.")
+                                     .arg(drucker, ausgabe->errorString())
+                                     .toStdString());
+    QString name = ausgabe->fileName();
+    return std::unique_ptr<TDruckziel>(
+        new TDruckziel(std::move(name), drucker, std::move(ausgabe), papier, titel));
+}
+
+void TDruckziel::Abschliessen() {
+    if (auto* datei = qobject_cast<QSaveFile*>(ausgabe_.get())) {
+        // commit fails when any write failed, and only then keeps the old file.
+        if (!datei->commit())
+            Nichtschreibbar(datei_, datei->errorString());
         return;
-    // The temporary file is private to its owner; the finished one reads like any other
-    // file the user saves, or keeps the rights of the file it replaces.
-    const QFileDevice::Permissions rechte =
-        QFile::exists(datei_)
-            ? QFile::permissions(datei_)
-            : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
-                  QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther;
-    zwischen_->setPermissions(rechte);
-    std::error_code fehler;
-    std::filesystem::rename(QFile::encodeName(zwischen_->fileName()).toStdString(),
-                            QFile::encodeName(datei_).toStdString(), fehler);
-    if (fehler)
-        Nichtschreibbar(datei_, QString::fromStdString(fehler.message()));
-    zwischen_->setAutoRemove(false);
-    zwischen_.reset();
+    }
+    if (!ausgabe_->flush() || ausgabe_->error() != QFileDevice::NoError)
+        throw std::runtime_error(tr("The pages for the printer \"%1\" could not be kept in a "
+                                    "temporary file: %2.")
+                                     .arg(drucker_, ausgabe_->errorString())
+                                     .toStdString());
+}
+
+QString TDruckziel::Zwischendatei() const {
+    return IstDatei() ? QString() : datei_;
 }
 
 QString TDruckziel::Bezeichnung() const {
     if (IstDatei())
-        return QStringLiteral("the file \"%1\"").arg(datei_);
-    return QStringLiteral("the printer \"%1\"").arg(drucker_.printerName());
+        return tr("the file \"%1\"").arg(datei_);
+    return tr("the printer \"%1\"").arg(drucker_);
 }

@@ -1,35 +1,59 @@
 #pragma once
 
+#include <QPageLayout>
 #include <QString>
 
 #include <memory>
 
-class QPrinter;
-class QTemporaryFile;
+class QFileDevice;
+class QPdfWriter;
 
-// Where a print run goes. A printer set to PDF output writes into a temporary file beside the
-// file it names, which is replaced only when the run is complete: a cancelled or failed run
-// leaves no half-written file behind. Other printers print as they are.
+// The printer and paper the page is laid out and printed on.
+struct TDruckerwahl {
+    QString Drucker; // empty: there is no printer, the pages go into a PDF file
+    QString Datei;   // the PDF file chosen in the printer settings instead of a printer
+    QPageLayout Papier;
+    bool VonHand = false; // chosen in the printer settings, not the printer's own default
+    QString Grund;        // why there is no printer, a sentence; may be empty
+};
+
+// Where the pages of one print run go. They are drawn on Geraet(), a PDF writer on the run's
+// paper. A file is replaced only once the run is complete and written to the disk; for a
+// printer the pages wait in a temporary file until the run is complete and are then sent as
+// one job. A run given up before Abschliessen leaves no trace: no file and no job.
 class TDruckziel {
 public:
-    // Throws std::runtime_error naming the file when no file is named or its folder cannot
-    // take one.
-    explicit TDruckziel(QPrinter& drucker);
-    // Gives the printer its file name back; a temporary file not taken over is removed.
+    // Throws std::runtime_error naming the file when it cannot be opened for writing.
+    static std::unique_ptr<TDruckziel> InDatei(const QString& datei, const QPageLayout& papier,
+                                               const QString& titel);
+    // Throws std::runtime_error when no temporary file can be made for the pages.
+    static std::unique_ptr<TDruckziel> AufDrucker(const QString& drucker, const QPageLayout& papier,
+                                                  const QString& titel);
     ~TDruckziel();
     TDruckziel(const TDruckziel&) = delete;
     TDruckziel& operator=(const TDruckziel&) = delete;
 
-    // Makes the finished temporary file the named one. Throws std::runtime_error naming the
-    // file when it cannot.
-    void Uebernehmen();
-    // Whether the run writes a PDF file.
-    bool IstDatei() const { return !datei_.isEmpty(); }
+    QPdfWriter& Geraet() { return *geraet_; }
+    // Call once drawing has ended. A file: written to the disk and put in place of the old
+    // one. A printer: the pages are complete in Zwischendatei(). Throws std::runtime_error
+    // naming the file when something could not be written.
+    void Abschliessen();
+    bool IstDatei() const { return drucker_.isEmpty(); }
+    const QString& Drucker() const { return drucker_; }
+    // The temporary file that holds a printer's pages.
+    QString Zwischendatei() const;
     // What the run goes to, for messages: the file "..." or the printer "...".
     QString Bezeichnung() const;
 
 private:
-    QPrinter& drucker_;
+    TDruckziel(QString datei, QString drucker, std::unique_ptr<QFileDevice> ausgabe,
+               const QPageLayout& papier, const QString& titel);
+
     QString datei_;
-    std::unique_ptr<QTemporaryFile> zwischen_;
+    QString drucker_;
+    std::unique_ptr<QFileDevice> ausgabe_;
+    std::unique_ptr<QPdfWriter> geraet_;
 };
+
+// A PDF writer on papier at the resolution every run prints at, for measuring and drawing.
+std::unique_ptr<QPdfWriter> PdfGeraet(class QIODevice* ausgabe, const QPageLayout& papier);

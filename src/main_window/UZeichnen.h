@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Druckdienst.h"
+#include "Druckziel.h"
 #include "Hauptfenster.h"
 #include "UBlatt.h"
 #include "USeite.h"
@@ -9,6 +11,7 @@
 #include <QString>
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -78,39 +81,62 @@ public:
     // Shows the settings window and brings it to the front.
     void BHauptformularClick();
     // --- printing and the clipboard (UZeichnen_Drucken.cpp) ---
-    // Runs the print dialog, made on first use and keeping its values. Its OK prints through
-    // Print; on a machine without a printer it asks for a PDF file and prints into that.
+    // Runs the print dialog, made on first use and keeping its values. Each showing asks the
+    // print server anew which printers there are; its OK prints on the printer, or, when there
+    // is none, asks for a PDF file and prints into that.
     void BDruckenClick();
     // Puts the page on the clipboard as SVG and as an image, cut to what is drawn. On about
     // one copy in twenty, at most once a run, the About box is shown first.
     void Kopieren1Click();
-    // Has the sheet measure the paper of Drucker() and re-lays the page for it.
+    // Has the sheet measure the paper of Druckerwahl and re-lays the page for it.
     void SetPrinter();
     // Prints verschiedeneBlaetter different sheets (a new problem set after each when there
     // are two or more), each in exemplare copies; with loesungsblaetter a solution sheet goes
     // before the last copy, and with blattnummern the sheet number is printed on those two
-    // (on every copy when there are no solution sheets). One job on Drucker(), measured on it
-    // (call SetPrinter after changing its paper). PDF output replaces its file only once the
-    // whole run is written. Returns false without a page or when the run was cancelled;
-    // throws std::runtime_error naming the printer or file when printing fails.
+    // (on every copy when there are no solution sheets). One job on the chosen printer (or
+    // into the PDF file chosen instead), on the paper of Druckerwahl, sent only once every
+    // page is drawn. Returns false without a page or when the run was cancelled; throws
+    // std::runtime_error with a sentence naming the printer or file and the reason when
+    // printing fails.
     bool Print(int verschiedeneBlaetter, int exemplare, bool blattnummern,
                bool loesungsblaetter);
-    // Print into the PDF file datei on the current paper, without any dialog.
+    // Print into the PDF file datei on the paper of Druckerwahl, without any dialog. The file
+    // is replaced only once the whole run is written.
     bool PdfDrucken(const QString& datei, int verschiedeneBlaetter, int exemplare,
                     bool blattnummern, bool loesungsblaetter);
-    // The window's printer, made on first use: the system's default printer, or PDF output
-    // on the locale's paper when no printer is installed.
-    class QPrinter& Drucker();
-    // Replaceable for tests and the command line. Unset: whether the system lists a printer.
+    // Asks the print server for its printers off the window's thread (within Suchgrenze);
+    // when it answers, the page is laid out on the paper of the printer it will print on.
+    void DruckerSuchenNebenher();
+    // Waits, with the window responsive, for the search running or a new one, and takes its
+    // result over into Druckerwahl.
+    TDruckerliste DruckerlisteAbwarten();
+    // The system's printer settings dialog for choosing a printer (or a PDF file) and its
+    // paper; it prints nothing. Shown only when the print server answers. Returns the copies
+    // chosen there (1 when none) for the print dialog's own count.
+    int Druckereinstellungen();
+    // The name of a print job: "Ziffernkorb", followed by the worksheet's file name when
+    // there is one.
+    QString Auftragsname() const;
+    // The printer and paper the page is laid out for: the printer's default paper until
+    // another is chosen in the printer settings; without a printer the locale's paper.
+    TDruckerwahl Druckerwahl;
+    // The worksheet file last opened or saved by the user; empty for none.
+    QString Arbeitsblatt;
+    // How long a search for printers may take, and how long the print server may stay silent
+    // while a job is sent.
+    std::chrono::milliseconds Suchgrenze{5000};
+    std::chrono::milliseconds Sendestille{30000};
+    // Replaceable for tests and the command line: false means no print server is asked and
+    // there is no printer. Unset: the print server is asked.
     std::function<bool()> DruckerVorhanden;
     // Asks for the PDF file to print into; empty for Cancel. Unset: a file dialog.
     std::function<QString()> PdfDateiFragen;
-    // Asked between the pages of a run, with the pages printed so far; false cancels the
-    // rest. Unset: a progress dialog while the window is shown.
+    // Asked between the pages of a run with the pages printed so far, and while the job is
+    // sent; false cancels the rest. Unset: a progress dialog while the window is shown.
     std::function<bool(int gedruckt, int gesamt)> Druckfortschritt;
     class TFDrucken* DruckDialog = nullptr; // a child of the window, made by BDruckenClick
-    // Held by a shared pointer so that this header needs no printer declarations.
-    std::shared_ptr<class QPrinter> DruckerObjekt;
+    // The measuring device and the running search; made on first use.
+    std::shared_ptr<struct TDruckstand> Druckstand;
     // --- end of printing and the clipboard ---
 
     // --- worksheet files (UZeichnen_Datei.cpp) ---

@@ -337,7 +337,8 @@ void TZeichnen::SpeichernClick() {
     if (name.isEmpty())
         return;
     SaveDialogName = name;
-    SaveFile(name);
+    if (SaveFile(name))
+        Arbeitsblatt = name;
 }
 
 void TZeichnen::OeffnenClick() {
@@ -347,7 +348,8 @@ void TZeichnen::OeffnenClick() {
     if (name.isEmpty())
         return;
     OpenDialogName = name;
-    OpenFile(name);
+    if (OpenFile(name))
+        Arbeitsblatt = name;
 }
 
 void TZeichnen::StandardeinstellungenSpeichern1Click() {
@@ -367,7 +369,8 @@ void TZeichnen::StandardeinstellungenSpeichern1Click() {
 
 void TZeichnen::OpenFirst(const QStringList& argumente) {
     if (!argumente.isEmpty() && !argumente.front().isEmpty() && EndetAufZkb(argumente.front())) {
-        OpenFile(argumente.front());
+        if (OpenFile(argumente.front()))
+            Arbeitsblatt = argumente.front();
         return;
     }
     OpenFile(StartStandarddatei());

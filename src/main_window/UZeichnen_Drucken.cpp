@@ -1,31 +1,51 @@
-// Printing several sheets with copies, solution sheets and sheet numbers, the print dialog's
-// side of the main window, and the page as a picture on the clipboard.
+// Printing several sheets with copies, solution sheets and sheet numbers, the printers the
+// print server offers, the print dialog's side of the main window, and the page as a picture
+// on the clipboard.
 
 #include "UZeichnen.h"
 
+#include "Druckdienst.h"
 #include "Druckziel.h"
 #include "UDrucken.h"
 #include "UInfo.h"
 #include "Vorschau.h"
 #include "Zufall.h"
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDialogButtonBox>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QScopeGuard>
+#include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
 #include <memory>
 #include <stdexcept>
+
+// What printing keeps between runs: the device the page is measured on, and the last search
+// for printers.
+struct TDruckstand {
+    QBuffer Puffer;
+    std::unique_ptr<QPdfWriter> Messgeraet;
+    QFuture<TDruckerliste> Suche;
+    QFutureWatcher<TDruckerliste>* Waechter = nullptr; // a child of the window
+    bool Frisch = false; // the search was started after the last print took its result
+};
 
 namespace {
 
@@ -35,6 +55,25 @@ constexpr int FormVersuche = 50;
 // Thrown between two pages when the user cancelled the run.
 struct Abgebrochen {};
 
+QString tr(const char* text) {
+    return TZeichnen::tr(text);
+}
+
+// The paper when there is no printer: the locale's, with the margins a PDF writer keeps.
+QPageLayout Ortspapier() {
+    return QPageLayout(TBlatt::StandardPapier(), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+                       QPageLayout::Point);
+}
+
+// The paper's name as the print server knows it.
+QString Papiername(const QPageLayout& papier) {
+    const QPageSize seite = papier.pageSize();
+    if (seite.id() != QPageSize::Custom)
+        return seite.key();
+    const QSizeF mm = seite.size(QPageSize::Millimeter);
+    return QStringLiteral("Custom.%1x%2mm").arg(mm.width()).arg(mm.height());
+}
+
 // Shows a failed print step to the user instead of letting it escape into the dialog.
 void Melden(TZeichnen& z, const std::function<void()>& schritt) {
     try {
@@ -42,12 +81,30 @@ void Melden(TZeichnen& z, const std::function<void()>& schritt) {
     } catch (const std::exception& e) {
         z.FehlerZeigen(QString::fromUtf8(e.what()));
     } catch (...) {
-        z.FehlerZeigen(QStringLiteral("Printing failed because of an unexpected error."));
+        z.FehlerZeigen(tr("Printing failed because of an unexpected error."));
     }
 }
 
+// Runs the event loop until the future is done; jedesMal is called every tenth of a second.
+template <class T> T Abwarten(QFuture<T> zukunft, const std::function<void()>& jedesMal = {}) {
+    if (!zukunft.isFinished()) {
+        QEventLoop schleife;
+        QFutureWatcher<T> waechter;
+        QObject::connect(&waechter, &QFutureWatcherBase::finished, &schleife, &QEventLoop::quit);
+        QTimer takt;
+        takt.setInterval(100);
+        if (jedesMal)
+            QObject::connect(&takt, &QTimer::timeout, jedesMal);
+        takt.start();
+        waechter.setFuture(zukunft);
+        if (!zukunft.isFinished())
+            schleife.exec();
+    }
+    return zukunft.result();
+}
+
 // Tells the progress of a run and asks whether to go on: the window's replacement when set,
-// otherwise a progress dialog while the window is shown and the run has several pages.
+// otherwise a progress dialog while the window is shown.
 class Fortschritt {
 public:
     Fortschritt(TZeichnen& z, int gesamt) : z_(z), gesamt_(gesamt) {}
@@ -55,42 +112,181 @@ public:
     bool Weiter(int gedruckt) {
         if (z_.Druckfortschritt)
             return z_.Druckfortschritt(gedruckt, gesamt_);
-        if (!z_.isVisible() || gesamt_ < 2)
+        if (!z_.isVisible())
             return true;
         if (!dialog_) {
-            dialog_ = std::make_unique<QProgressDialog>(QStringLiteral("Printing ..."),
-                                                        QStringLiteral("Cancel"), 0, gesamt_, &z_);
-            dialog_->setWindowTitle(QStringLiteral("Print"));
+            // One more step than pages, so that the dialog stays while the job is sent.
+            dialog_ = std::make_unique<QProgressDialog>(tr("Printing ..."), tr("Cancel"), 0,
+                                                        gesamt_ + 1, &z_);
+            dialog_->setWindowTitle(tr("Print"));
             dialog_->setWindowModality(Qt::ApplicationModal);
+            dialog_->setAutoClose(false);
+            dialog_->setAutoReset(false);
         }
         if (gedruckt < gesamt_)
-            dialog_->setLabelText(
-                QStringLiteral("Printing page %1 of %2 ...").arg(gedruckt + 1).arg(gesamt_));
+            dialog_->setLabelText(tr("Printing page %1 of %2 ...").arg(gedruckt + 1).arg(gesamt_));
+        else if (!senden_.isEmpty())
+            dialog_->setLabelText(senden_);
         dialog_->setValue(gedruckt); // a modal progress dialog takes the Cancel click here
         return !dialog_->wasCanceled();
+    }
+
+    // From now on the pages are sent to the printer.
+    void Senden(const QString& drucker) {
+        senden_ = tr("Sending the pages to the printer \"%1\" ...").arg(drucker);
     }
 
 private:
     TZeichnen& z_;
     int gesamt_;
+    QString senden_;
     std::unique_ptr<QProgressDialog> dialog_;
 };
 
+// Sends the finished pages as one job, with the window responsive and Cancel working. Returns
+// false when the user cancelled and nothing will be printed; throws a sentence naming the
+// printer when the job failed.
+bool Senden(TZeichnen& z, const TDruckziel& ziel, Fortschritt& fortschritt, int gedruckt) {
+    auto abbrechen = std::make_shared<std::atomic<bool>>(false);
+    const TDruckauftrag auftrag{ziel.Drucker(), z.Auftragsname(), ziel.Zwischendatei(),
+                                Papiername(z.Druckerwahl.Papier)};
+    const auto stille = z.Sendestille;
+    fortschritt.Senden(ziel.Drucker());
+    const TAuftragsergebnis ergebnis = Abwarten(
+        QtConcurrent::run([=] { return AuftragSenden(auftrag, *abbrechen, stille); }), [&] {
+            if (!fortschritt.Weiter(gedruckt))
+                abbrechen->store(true);
+        });
+    if (ergebnis.Gesendet)
+        return true;
+    if (abbrechen->load()) {
+        if (ergebnis.Zurueckgezogen)
+            return false;
+        throw std::runtime_error(tr("Printing was cancelled, but the job could not be withdrawn "
+                                    "from the printer \"%1\": it may still print part of the "
+                                    "pages.")
+                                     .arg(ziel.Drucker())
+                                     .toStdString());
+    }
+    const QString folge = ergebnis.Zurueckgezogen
+                              ? tr("Nothing was printed.")
+                              : tr("The job could not be withdrawn: the printer may still print "
+                                   "part of the pages.");
+    throw std::runtime_error(tr("The printer \"%1\" did not take the job: %2. %3")
+                                 .arg(ziel.Drucker(), ergebnis.Grund, folge)
+                                 .toStdString());
+}
+
+// One print run onto ziel: every sheet, copy and solution sheet in order, then the file
+// completed or the job sent.
+bool Drucklauf(TZeichnen& z, TDruckziel& ziel, int verschiedeneBlaetter, int exemplare,
+               bool blattnummern, bool loesungsblaetter) {
+    TBlatt& blatt = *z.Blatt;
+    verschiedeneBlaetter = std::max(1, verschiedeneBlaetter);
+    exemplare = std::max(1, exemplare);
+    const std::int32_t z0 = z.Seite->Zeilenzahl;
+    const std::int32_t s0 = z.Seite->Spaltenzahl;
+
+    // The run draws on the target's writer, which has the paper and resolution of the one
+    // the page is measured on, so the layout stays the same.
+    QPagedPaintDevice* messgeraet = blatt.Drucker();
+    blatt.DruckerSetzen(&ziel.Geraet());
+    const auto messen = qScopeGuard([&] {
+        blatt.DruckBeenden();
+        blatt.DruckerSetzen(messgeraet);
+    });
+    if (!blatt.DruckBeginnen())
+        throw std::runtime_error(
+            tr("Printing on %1 could not begin.").arg(ziel.Bezeichnung()).toStdString());
+
+    // The preview shows the page once the run is over, not every set and layout on the way.
+    const bool vorschauAn = z.PaintBox->updatesEnabled();
+    z.PaintBox->setUpdatesEnabled(false);
+    const auto vorschau = qScopeGuard([&] { z.PaintBox->setUpdatesEnabled(vorschauAn); });
+
+    Fortschritt fortschritt(z, verschiedeneBlaetter * (exemplare + (loesungsblaetter ? 1 : 0)));
+    int gedruckt = 0;
+    const auto seiteDrucken = [&] {
+        if (gedruckt > 0 && !fortschritt.Weiter(gedruckt))
+            throw Abgebrochen{};
+        blatt.SeiteDrucken([&z](QPainter& p) { z.PaintBoxPaint(p); });
+        ++gedruckt;
+    };
+    const auto nummer = [&](std::int32_t n) {
+        if (z.Seite)
+            z.Seite->Blattnummer = n;
+    };
+
+    try {
+        for (int i = 1; i <= verschiedeneBlaetter; ++i) {
+            for (int k = 1; k <= exemplare; ++k) {
+                const auto ohneNummer = qScopeGuard([&] { nummer(-1); });
+                if (loesungsblaetter && k == exemplare) {
+                    // The solution sheet: the answers written in, then the setting as it was.
+                    const bool vorher = z.CBLoesungaufPlatzhalter->isChecked();
+                    const auto zurueck =
+                        qScopeGuard([&] { z.CBLoesungaufPlatzhalter->setChecked(vorher); });
+                    z.CBLoesungaufPlatzhalter->setChecked(true);
+                    if (blattnummern)
+                        nummer(i);
+                    seiteDrucken();
+                }
+                if (blattnummern && !loesungsblaetter)
+                    nummer(i);
+                seiteDrucken();
+            }
+            if (verschiedeneBlaetter >= 2) {
+                for (int versuch = 0; versuch < FormVersuche; ++versuch) {
+                    z.BNeueAufgabeClick();
+                    if (z.Seite && z.Seite->Zeilenzahl == z0 && z.Seite->Spaltenzahl == s0)
+                        break;
+                }
+            }
+        }
+        if (!fortschritt.Weiter(gedruckt))
+            throw Abgebrochen{};
+    } catch (const Abgebrochen&) {
+        return false;
+    } catch (const std::exception& e) {
+        QString grund = QString::fromUtf8(e.what());
+        if (!grund.endsWith(QLatin1Char('.')))
+            grund += QLatin1Char('.');
+        throw std::runtime_error(tr("Printing on %1 stopped: %2 Nothing was printed.")
+                                     .arg(ziel.Bezeichnung(), grund)
+                                     .toStdString());
+    }
+    blatt.DruckBeenden();
+    ziel.Abschliessen();
+    if (ziel.IstDatei())
+        return true;
+    return Senden(z, ziel, fortschritt, gedruckt);
+}
+
 QString PdfDateiDialog(QWidget* eltern) {
-    QFileDialog d(eltern, QStringLiteral("Print into a PDF file"));
+    QFileDialog d(eltern, tr("Print into a PDF file"));
     d.setAcceptMode(QFileDialog::AcceptSave);
-    d.setNameFilter(QStringLiteral("PDF document (*.pdf)"));
+    d.setNameFilter(tr("PDF document (*.pdf)"));
     d.setDefaultSuffix(QStringLiteral("pdf"));
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
         return {};
     return d.selectedFiles().constFirst();
 }
 
+// What the print dialog shows about where the sheets go.
+QString Druckzieltext(const TDruckerwahl& w) {
+    const QString papier = w.Papier.pageSize().name();
+    if (!w.Drucker.isEmpty())
+        return tr("Printer: %1, paper %2").arg(w.Drucker, papier);
+    if (!w.Datei.isEmpty())
+        return tr("PDF file: %1, paper %2").arg(w.Datei, papier);
+    const QString grund = w.Grund.isEmpty() ? tr("No printer is set up.") : w.Grund;
+    return tr("%1 The sheets go into a PDF file, paper %2.").arg(grund, papier);
+}
+
 // The print dialog's OK: prints on the printer, or into a PDF file when there is none.
 void DialogDrucken(TZeichnen& z, int blaetter, int exemplare, bool nummern, bool loesungen) {
-    const bool vorhanden =
-        z.DruckerVorhanden ? z.DruckerVorhanden() : !QPrinterInfo::availablePrinters().isEmpty();
-    if (vorhanden) {
+    z.DruckerlisteAbwarten();
+    if (!z.Druckerwahl.Drucker.isEmpty() || !z.Druckerwahl.Datei.isEmpty()) {
         z.Print(blaetter, exemplare, nummern, loesungen);
         return;
     }
@@ -104,134 +300,180 @@ void DialogDrucken(TZeichnen& z, int blaetter, int exemplare, bool nummern, bool
 
 } // namespace
 
-QPrinter& TZeichnen::Drucker() {
-    if (!DruckerObjekt) {
-        DruckerObjekt = std::make_shared<QPrinter>(QPrinter::HighResolution);
-        if (DruckerObjekt->outputFormat() == QPrinter::PdfFormat)
-            DruckerObjekt->setPageSize(TBlatt::StandardPapier());
+namespace {
+
+TDruckstand& Stand(TZeichnen& z) {
+    if (!z.Druckstand) {
+        z.Druckstand = std::make_shared<TDruckstand>();
+        if (!z.Druckerwahl.Papier.isValid())
+            z.Druckerwahl.Papier = Ortspapier();
     }
-    return *DruckerObjekt;
+    return *z.Druckstand;
 }
 
+// Takes a search's result over: the printer to print on and its paper, unless the user chose
+// a PDF file or this printer's paper in the printer settings.
+void DruckerlisteAnwenden(TZeichnen& z, const TDruckerliste& liste) {
+    TDruckerwahl w = z.Druckerwahl;
+    if (!w.VonHand || w.Datei.isEmpty() || !w.Drucker.isEmpty()) {
+        if (!liste.Ziel.isEmpty()) {
+            if (!w.VonHand || w.Drucker != liste.Ziel) {
+                w.Papier = liste.Papier.value_or(Ortspapier());
+                w.VonHand = false;
+            }
+            w.Drucker = liste.Ziel;
+            w.Datei.clear();
+            w.Grund.clear();
+        } else {
+            w = TDruckerwahl{};
+            w.Papier = Ortspapier();
+            w.Grund = liste.Grund;
+        }
+    }
+    const bool neuesPapier = !w.Papier.isEquivalentTo(z.Druckerwahl.Papier) ||
+                             w.Papier.orientation() != z.Druckerwahl.Papier.orientation();
+    z.Druckerwahl = w;
+    if (neuesPapier)
+        z.SetPrinter();
+    if (z.DruckDialog)
+        z.DruckDialog->DruckzielZeigen(Druckzieltext(w));
+}
+
+} // namespace
+
 void TZeichnen::SetPrinter() {
-    Blatt->DruckerSetzen(&Drucker());
+    TDruckstand& s = Stand(*this);
+    // The old device stays until the sheet has the new one.
+    std::unique_ptr<QPdfWriter> neu = PdfGeraet(&s.Puffer, Druckerwahl.Papier);
+    Blatt->DruckerSetzen(neu.get());
+    s.Messgeraet = std::move(neu);
     Blatt->Anpassen(); // the paper may have changed size, and the scroll bars with it
     VorschauAnordnen();
     Seitenmetrik();
 }
 
+void TZeichnen::DruckerSuchenNebenher() {
+    TDruckstand& s = Stand(*this);
+    if (s.Suche.isRunning())
+        return;
+    if (DruckerVorhanden && !DruckerVorhanden()) {
+        TDruckerliste keine;
+        keine.Beantwortet = true;
+        s.Suche = QtFuture::makeReadyFuture(keine);
+    } else {
+        const QString wunsch = Druckerwahl.Drucker;
+        const auto grenze = Suchgrenze;
+        s.Suche = QtConcurrent::run([=] { return DruckerSuchen(wunsch, grenze); });
+    }
+    if (!s.Waechter) {
+        s.Waechter = new QFutureWatcher<TDruckerliste>(this);
+        connect(s.Waechter, &QFutureWatcherBase::finished, this, [this] {
+            Sicher([this] { DruckerlisteAnwenden(*this, Druckstand->Waechter->result()); });
+        });
+    }
+    s.Frisch = true;
+    s.Waechter->setFuture(s.Suche);
+    if (DruckDialog && s.Suche.isRunning())
+        DruckDialog->DruckzielZeigen(tr("Looking for printers ..."));
+}
+
+TDruckerliste TZeichnen::DruckerlisteAbwarten() {
+    TDruckstand& s = Stand(*this);
+    if (!s.Frisch)
+        DruckerSuchenNebenher();
+    const TDruckerliste liste = Abwarten(s.Suche);
+    s.Frisch = false;
+    // Taken over here already: the watcher's signal may come only after the caller goes on.
+    DruckerlisteAnwenden(*this, liste);
+    return liste;
+}
+
 bool TZeichnen::PdfDrucken(const QString& datei, int verschiedeneBlaetter, int exemplare,
                            bool blattnummern, bool loesungsblaetter) {
-    QPrinter& drucker = Drucker();
-    const QPrinter::OutputFormat format = drucker.outputFormat();
-    const QString vorher = drucker.outputFileName();
-    // The printer the user chose stays chosen for the next print.
-    const auto zurueck = qScopeGuard([&] {
-        if (format != QPrinter::PdfFormat)
-            drucker.setOutputFormat(format);
-        drucker.setOutputFileName(vorher);
-    });
-    drucker.setOutputFormat(QPrinter::PdfFormat);
-    drucker.setOutputFileName(datei);
-    SetPrinter();
-    return Print(verschiedeneBlaetter, exemplare, blattnummern, loesungsblaetter);
+    if (!Seite)
+        return false;
+    if (!Druckstand || Blatt->Drucker() != Druckstand->Messgeraet.get())
+        SetPrinter();
+    if (!Seite)
+        return false;
+    const auto ziel = TDruckziel::InDatei(datei, Druckerwahl.Papier, Auftragsname());
+    return Drucklauf(*this, *ziel, verschiedeneBlaetter, exemplare, blattnummern, loesungsblaetter);
 }
 
 bool TZeichnen::Print(int verschiedeneBlaetter, int exemplare, bool blattnummern,
                       bool loesungsblaetter) {
     if (!Seite)
         return false;
-    QPrinter& drucker = Drucker();
-    if (Blatt->Drucker() != &drucker)
+    if (Druckerwahl.Drucker.isEmpty()) {
+        if (!Druckerwahl.Datei.isEmpty())
+            return PdfDrucken(Druckerwahl.Datei, verschiedeneBlaetter, exemplare, blattnummern,
+                              loesungsblaetter);
+        throw std::runtime_error(tr("There is no printer to print on.").toStdString());
+    }
+    if (!Druckstand || Blatt->Drucker() != Druckstand->Messgeraet.get())
         SetPrinter();
     if (!Seite)
         return false;
-    verschiedeneBlaetter = std::max(1, verschiedeneBlaetter);
-    exemplare = std::max(1, exemplare);
-    const std::int32_t z0 = Seite->Zeilenzahl;
-    const std::int32_t s0 = Seite->Spaltenzahl;
+    const auto ziel =
+        TDruckziel::AufDrucker(Druckerwahl.Drucker, Druckerwahl.Papier, Auftragsname());
+    return Drucklauf(*this, *ziel, verschiedeneBlaetter, exemplare, blattnummern, loesungsblaetter);
+}
 
-    TDruckziel ziel(drucker);
-    if (!Blatt->DruckBeginnen())
-        throw std::runtime_error(QStringLiteral("Printing on %1 could not begin.")
-                                     .arg(ziel.Bezeichnung())
-                                     .toStdString());
-    bool fertig = false;
-    const auto beenden = qScopeGuard([&] {
-        if (!fertig)
-            drucker.abort(); // a printer drops what it was sent; a temporary file just goes
-        Blatt->DruckBeenden();
-    });
+QString TZeichnen::Auftragsname() const {
+    if (Arbeitsblatt.isEmpty())
+        return QStringLiteral("Ziffernkorb");
+    return QStringLiteral("Ziffernkorb - ") + QFileInfo(Arbeitsblatt).fileName();
+}
 
-    // The preview shows the page once the run is over, not every set and layout on the way.
-    const bool vorschauAn = PaintBox->updatesEnabled();
-    PaintBox->setUpdatesEnabled(false);
-    const auto vorschau = qScopeGuard([&] { PaintBox->setUpdatesEnabled(vorschauAn); });
-
-    Fortschritt fortschritt(*this, verschiedeneBlaetter * (exemplare + (loesungsblaetter ? 1 : 0)));
-    int gedruckt = 0;
-    const auto seiteDrucken = [&] {
-        if (gedruckt > 0 && !fortschritt.Weiter(gedruckt))
-            throw Abgebrochen{};
-        Blatt->SeiteDrucken([this](QPainter& p) { PaintBoxPaint(p); });
-        ++gedruckt;
-    };
-    const auto nummer = [&](std::int32_t n) {
-        if (Seite)
-            Seite->Blattnummer = n;
-    };
-
-    try {
-        for (int i = 1; i <= verschiedeneBlaetter; ++i) {
-            for (int k = 1; k <= exemplare; ++k) {
-                const auto ohneNummer = qScopeGuard([&] { nummer(-1); });
-                if (loesungsblaetter && k == exemplare) {
-                    // The solution sheet: the answers written in, then the setting as it was.
-                    const bool vorher = CBLoesungaufPlatzhalter->isChecked();
-                    const auto zurueck =
-                        qScopeGuard([&] { CBLoesungaufPlatzhalter->setChecked(vorher); });
-                    CBLoesungaufPlatzhalter->setChecked(true);
-                    if (blattnummern)
-                        nummer(i);
-                    seiteDrucken();
-                }
-                if (blattnummern && !loesungsblaetter)
-                    nummer(i);
-                seiteDrucken();
-            }
-            if (verschiedeneBlaetter >= 2) {
-                for (int versuch = 0; versuch < FormVersuche; ++versuch) {
-                    BNeueAufgabeClick();
-                    if (Seite && Seite->Zeilenzahl == z0 && Seite->Spaltenzahl == s0)
-                        break;
-                }
-            }
-        }
-    } catch (const Abgebrochen&) {
-        return false;
-    } catch (const std::exception& e) {
-        QString grund = QString::fromUtf8(e.what());
-        if (!grund.endsWith(QLatin1Char('.')))
-            grund += QLatin1Char('.');
-        throw std::runtime_error(QStringLiteral("Printing on %1 stopped: %2")
-                                     .arg(ziel.Bezeichnung(), grund)
-                                     .toStdString());
+int TZeichnen::Druckereinstellungen() {
+    const TDruckerliste liste = DruckerlisteAbwarten();
+    if (!liste.Beantwortet) {
+        // The system dialog asks the server itself, on this thread and without a limit.
+        FehlerZeigen(tr("%1 The printer settings can be shown once the print server answers.")
+                         .arg(liste.Grund));
+        return 1;
     }
-    fortschritt.Weiter(gedruckt);
-    fertig = true;
-    Blatt->DruckBeenden();
-    ziel.Uebernehmen();
-    return true;
+    QPrinter drucker(QPrinter::HighResolution);
+    if (!Druckerwahl.Drucker.isEmpty()) {
+        drucker.setPrinterName(Druckerwahl.Drucker);
+    } else {
+        drucker.setOutputFormat(QPrinter::PdfFormat);
+        drucker.setOutputFileName(Druckerwahl.Datei);
+    }
+    if (!drucker.setPageLayout(Druckerwahl.Papier)) {
+        drucker.setPageSize(Druckerwahl.Papier.pageSize());
+        drucker.setPageOrientation(Druckerwahl.Papier.orientation());
+    }
+    drucker.setDocName(Auftragsname());
+    QPrintDialog dialog(&drucker, this);
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    // The dialog only chooses; the print dialog's OK prints.
+    if (auto* knoepfe = dialog.findChild<QDialogButtonBox*>())
+        if (QPushButton* ok = knoepfe->button(QDialogButtonBox::Ok))
+            ok->setText(tr("OK"));
+    if (ModalZeigen(dialog) != QDialog::Accepted)
+        return 1;
+    TDruckerwahl w;
+    w.VonHand = true;
+    if (drucker.outputFormat() == QPrinter::PdfFormat)
+        w.Datei = drucker.outputFileName();
+    else
+        w.Drucker = drucker.printerName();
+    w.Papier = drucker.pageLayout();
+    Druckerwahl = w;
+    if (DruckDialog)
+        DruckDialog->DruckzielZeigen(Druckzieltext(w));
+    return std::max(1, drucker.copyCount());
 }
 
 void TZeichnen::BDruckenClick() {
+    Stand(*this);
     if (!DruckDialog) {
         TDruckAufrufe aufrufe;
         aufrufe.Druckereinstellungen = [this] {
-            Melden(*this, [this] {
-                QPrintDialog d(&Drucker(), this);
-                ModalZeigen(d);
-            });
+            int kopien = 1;
+            Melden(*this, [&] { kopien = Druckereinstellungen(); });
+            return kopien;
         };
         aufrufe.SetPrinter = [this] { Melden(*this, [this] { SetPrinter(); }); };
         aufrufe.Print = [this](int blaetter, int exemplare, bool nummern, bool loesungen) {
@@ -240,6 +482,9 @@ void TZeichnen::BDruckenClick() {
         };
         DruckDialog = new TFDrucken(std::move(aufrufe), this);
     }
+    // Which printers there are is asked anew for every print.
+    DruckDialog->DruckzielZeigen(Druckzieltext(Druckerwahl));
+    Melden(*this, [this] { DruckerSuchenNebenher(); });
     ModalZeigen(*DruckDialog);
 }
 

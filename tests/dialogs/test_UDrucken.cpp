@@ -2,6 +2,7 @@
 #include "UDrucken.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -60,7 +61,10 @@ class DruckDialog : public ::testing::Test {
 protected:
     DruckDialog() {
         dlg.Aufrufe = {
-            [this] { protokoll.push_back("printer set-up"); },
+            [this] {
+                protokoll.push_back("printer set-up");
+                return kopienImSystemdialog;
+            },
             [this] { protokoll.push_back("SetPrinter"); },
             [this](int blaetter, int exemplare, bool nummern, bool loesungen) {
                 protokoll.push_back("Print " + std::to_string(blaetter) + " " +
@@ -84,6 +88,7 @@ protected:
 
     TFDrucken dlg;
     std::vector<std::string> protokoll;
+    int kopienImSystemdialog = 1;
     std::vector<QUrl> geoeffnet;
 };
 
@@ -157,6 +162,24 @@ TEST_F(DruckDialog, PrinterSettingsRunTheSetUpOnly) {
     dlg.BDruckereinstellungen->click();
     EXPECT_EQ(protokoll, (std::vector<std::string>{"printer set-up"}));
     EXPECT_TRUE(dlg.isVisible());
+}
+
+// Copies chosen in the system's dialog become the count of copies; 1 leaves the count.
+TEST_F(DruckDialog, CopiesOfThePrinterSettingsBecomeTheCountOfCopies) {
+    const struct {
+        int vorher, imSystemdialog, nachher;
+    } faelle[] = {{2, 1, 2}, {2, 3, 3}, {1, 20000, 10000}};
+    for (const auto& f : faelle) {
+        dlg.EExemplare->setValue(f.vorher);
+        kopienImSystemdialog = f.imSystemdialog;
+        dlg.BDruckereinstellungen->click();
+        EXPECT_EQ(dlg.EExemplare->value(), f.nachher) << f.imSystemdialog;
+    }
+}
+
+TEST_F(DruckDialog, TheTargetLineShowsWhatTheOwnerSays) {
+    dlg.DruckzielZeigen("Printer: Q, paper A4");
+    EXPECT_EQ(dlg.LDruckziel->text(), "Printer: Q, paper A4");
 }
 
 TEST_F(DruckDialog, ValuesStayForTheNextShowing) {

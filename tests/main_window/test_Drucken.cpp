@@ -1,3 +1,4 @@
+#include "Pdfseiten.h"
 #include "Zeichnenfenster.h"
 
 #include "UDrucken.h"
@@ -8,8 +9,9 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLabel>
 #include <QMimeData>
-#include <QPrinter>
+#include <QPageLayout>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSvgRenderer>
@@ -19,44 +21,6 @@
 #include <stdexcept>
 
 namespace {
-
-// What pdftotext reads on one printed page: the sheet number in the top-left corner (empty
-// when there is none) and how many digits the rest of the page holds.
-struct Druckseite {
-    QString Nummer;
-    int Ziffern = 0;
-    QString Text;
-};
-
-// Every page of a PDF file, read back with pdftotext.
-std::vector<Druckseite> Seiten(const QString& pdf) {
-    QProcess prozess;
-    prozess.start("pdftotext", {"-bbox", pdf, "-"});
-    EXPECT_TRUE(prozess.waitForFinished(60000));
-    const QString html = QString::fromUtf8(prozess.readAllStandardOutput());
-    static const QRegularExpression wortMuster(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)">([^<]*)</word>)re");
-    constexpr double cm = 2.54 / 72;
-    std::vector<Druckseite> seiten;
-    const QStringList teile = html.split(QStringLiteral("<page "));
-    for (int i = 1; i < teile.size(); ++i) {
-        Druckseite s;
-        for (auto it = wortMuster.globalMatch(teile[i]); it.hasNext();) {
-            const auto m = it.next();
-            const QString wort = m.captured(4);
-            // The number sits 0.4 cm into the printable area, far above the 2 cm top margin.
-            if (m.captured(3).toDouble() * cm < 1.5 && m.captured(1).toDouble() * cm < 2) {
-                s.Nummer += wort;
-                continue;
-            }
-            s.Text += wort + QLatin1Char(' ');
-            for (QChar c : wort)
-                s.Ziffern += c.isDigit() ? 1 : 0;
-        }
-        seiten.push_back(s);
-    }
-    return seiten;
-}
 
 class DruckTest : public Zeichnenfenster {
 protected:
@@ -217,7 +181,40 @@ TEST_F(DruckTest, AFileThatCannotBeWrittenIsNamedInTheError) {
         EXPECT_TRUE(QString::fromUtf8(e.what()).contains(datei)) << e.what();
     }
     EXPECT_TRUE(Dateien().isEmpty());
-    EXPECT_EQ(z->Drucker().outputFileName(), QString()) << "the printer is given back as it was";
+}
+
+// The PDF's pages have the paper the preview shows, whichever paper that is.
+TEST_F(DruckTest, ThePdfHasThePaperOfThePreview) {
+    const struct {
+        QPageSize::PageSizeId papier;
+        QPageLayout::Orientation lage;
+        QSizeF punkte;
+    } faelle[] = {
+        {QPageSize::A4, QPageLayout::Portrait, {595.3, 841.9}},
+        {QPageSize::Letter, QPageLayout::Portrait, {612, 792}},
+        {QPageSize::A5, QPageLayout::Landscape, {595.3, 419.5}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(QPageSize(f.papier).name().toStdString());
+        z->Druckerwahl.Papier = QPageLayout(QPageSize(f.papier), f.lage, QMarginsF(1, 2, 3, 4),
+                                            QPageLayout::Millimeter);
+        z->SetPrinter();
+        // The writer holds its printable area in whole points.
+        constexpr double punkt = 2.54 / 72;
+        EXPECT_NEAR(z->Blatt->PapierBreite, f.punkte.width() * punkt - 0.4, 1.5 * punkt);
+        EXPECT_NEAR(z->Blatt->PapierHoehe, f.punkte.height() * punkt - 0.6, 1.5 * punkt);
+        const auto zeilen = z->Seite->Zeilenzahl;
+        const auto spalten = z->Seite->Spaltenzahl;
+        const std::vector<Druckseite> s = Drucken(1, 2, false, false);
+        ASSERT_EQ(s.size(), 2u);
+        EXPECT_EQ(s[0].Text, s[1].Text);
+        for (const QSizeF& g : Seitengroessen(pdf)) {
+            EXPECT_NEAR(g.width(), f.punkte.width(), 1);
+            EXPECT_NEAR(g.height(), f.punkte.height(), 1);
+        }
+        EXPECT_EQ(z->Seite->Zeilenzahl, zeilen) << "printing keeps the preview's layout";
+        EXPECT_EQ(z->Seite->Spaltenzahl, spalten);
+    }
 }
 
 // The print dialog on a machine without a printer: OK asks for a PDF file.
@@ -256,6 +253,8 @@ TEST_F(DruckDialogTest, OkPrintsIntoTheFileTheUserNames) {
     });
     EXPECT_EQ(gefragt, 1);
     EXPECT_EQ(Seiten(pdf).size(), 4u);
+    EXPECT_TRUE(z->DruckDialog->LDruckziel->text().contains("No printer"))
+        << z->DruckDialog->LDruckziel->text().toStdString();
     EXPECT_TRUE(fehler.isEmpty()) << fehler.join('\n').toStdString();
 }
 
@@ -293,13 +292,12 @@ TEST_F(DruckDialogTest, TheDialogIsMadeOnceAndKeepsItsValues) {
 // Cancel still re-measures: the preview follows the paper chosen for the printer.
 TEST_F(DruckDialogTest, CancelLaysThePageOutForTheChosenPaper) {
     const double breite = z->Blatt->PapierBreite;
-    z->Drucker().setPageSize(QPageSize(QPageSize::A5));
+    z->Druckerwahl.Papier = QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Portrait, {});
     modal = [](QDialog& d) {
         dynamic_cast<TFDrucken&>(d).BAbbruchClick();
         return d.result();
     };
     z->BDruckenClick();
-    EXPECT_EQ(z->Blatt->Drucker(), &z->Drucker());
     EXPECT_LT(z->Blatt->PapierBreite, breite * 0.8);
     EXPECT_LE(z->Seite->Satzbreite, z->Blatt->PapierBreite);
 }

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QPageLayout>
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <optional>
+
+// The print server's side of printing: which printers there are, their paper, and sending a
+// finished PDF as a job. Every call talks to the server on its own connection with a time
+// limit, so none can hang; each may run on any thread.
+
+// What the print server said about its printers.
+struct TDruckerliste {
+    // The server answered within the time limit (also when it runs no printer).
+    bool Beantwortet = false;
+    // Why there is no printer to print on, a sentence; empty when there is one.
+    QString Grund;
+    QStringList Namen;
+    QString Standard; // the server's default printer, empty when it has none
+    // The printer the program prints on: the one asked for while it exists, else the default,
+    // else the first; empty when there is none.
+    QString Ziel;
+    // The default paper of Ziel with the margins it cannot print on, when the server tells.
+    std::optional<QPageLayout> Papier;
+};
+
+// Asks the print server (CUPS_SERVER or the system's) for its printers and the default paper
+// of the one to print on. Gives up after grenze.
+TDruckerliste DruckerSuchen(const QString& wunsch, std::chrono::milliseconds grenze);
+
+// A finished PDF file to be printed.
+struct TDruckauftrag {
+    QString Drucker;
+    QString Name; // the job's name in the queue
+    QString Datei;
+    QString Papier; // the paper's name for the printer (e.g. "A4"), may be empty
+};
+
+// What became of a job.
+struct TAuftragsergebnis {
+    bool Gesendet = false;      // the printer took the whole job
+    QString Grund;              // unless Gesendet: the server's reason, a sentence
+    bool Zurueckgezogen = true; // unless Gesendet: nothing of the job will be printed
+};
+
+// Sends the job. It is dropped (and withdrawn from the queue) when abbrechen is set or the
+// server stays silent for longer than stille; fortschritt, when given, is told the bytes sent.
+TAuftragsergebnis AuftragSenden(const TDruckauftrag& auftrag, const std::atomic<bool>& abbrechen,
+                                std::chrono::milliseconds stille,
+                                const std::function<void(qint64 gesendet)>& fortschritt = {});
