@@ -9,8 +9,6 @@
 #include <cups/cups.h>
 #include <cups/pwg.h>
 
-#include <cerrno>
-#include <cstring>
 #include <memory>
 
 namespace {
@@ -62,21 +60,18 @@ TVerbindung Verbinden(TFrist& frist, QString& grund, bool* keinServer = nullptr)
     const auto rest =
         std::chrono::duration_cast<std::chrono::milliseconds>(frist.Ende - Uhr::now());
     int abbrechen = 0;
-    errno = 0;
     TVerbindung http(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
                                   std::max<int>(1, static_cast<int>(rest.count())), &abbrechen));
     if (!http) {
-        const int fehler = errno;
-        if (frist.Abgelaufen())
+        // A refused connection (errno is not kept reliably) fails at once; a server that takes
+        // long to accept lets the time run out.
+        if (frist.Abgelaufen()) {
             grund = tr("The print server at %1 did not answer in time.").arg(ServerName());
-        else if (fehler == ECONNREFUSED || fehler == ENOENT) {
+        } else {
             if (keinServer)
                 *keinServer = true;
             grund = tr("No print server is running at %1.").arg(ServerName());
-        } else
-            grund = tr("The print server at %1 could not be reached: %2.")
-                        .arg(ServerName(),
-                             fehler ? QString::fromLocal8Bit(std::strerror(fehler)) : CupsGrund());
+        }
         return {};
     }
     httpSetTimeout(http.get(), 0.1, WeiterWarten, &frist);
@@ -123,6 +118,13 @@ std::optional<QPageLayout> Standardpapier(http_t* http, cups_dest_t* ziel) {
 
 } // namespace
 
+TDruckerliste Zeitueberschreitung(std::chrono::milliseconds grenze) {
+    TDruckerliste liste;
+    liste.Grund = tr("The print server at %1 did not answer within %2 seconds.")
+                      .arg(ServerName(), Sekunden(grenze));
+    return liste;
+}
+
 TDruckerliste DruckerSuchen(const QString& wunsch, std::chrono::milliseconds grenze) {
     cupsSetServer(nullptr); // the server as configured now, not as this thread first saw it
     TDruckerliste liste;
@@ -139,9 +141,7 @@ TDruckerliste DruckerSuchen(const QString& wunsch, std::chrono::milliseconds gre
     const auto freigeben = [&] { cupsFreeDests(anzahl, ziele); };
     if (frist.Abgelaufen()) {
         freigeben();
-        liste.Grund = tr("The print server at %1 did not answer within %2 seconds.")
-                          .arg(ServerName(), Sekunden(grenze));
-        return liste;
+        return Zeitueberschreitung(grenze);
     }
     if (anzahl == 0 && cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE &&
         cupsLastError() != IPP_STATUS_ERROR_NOT_FOUND) {
@@ -209,9 +209,24 @@ TAuftragsergebnis AuftragSenden(const TDruckauftrag& auftrag, const std::atomic<
     if (!auftrag.Papier.isEmpty())
         optionenzahl =
             cupsAddOption("media", auftrag.Papier.toUtf8().constData(), optionenzahl, &optionen);
-    const int auftragsnummer =
-        cupsCreateJob(http.get(), drucker.constData(), name.constData(), optionenzahl, optionen);
+    // The job is made by hand: cupsCreateJob first looks the printer up in ways that wait
+    // minutes for a server that does not answer, past any time limit.
+    char adresse[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, adresse, sizeof adresse, "ipp", nullptr, "localhost",
+                     ippPort(), "/printers/%s", drucker.constData());
+    ipp_t* anfrage = ippNewRequest(IPP_OP_CREATE_JOB);
+    ippAddString(anfrage, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, adresse);
+    ippAddString(anfrage, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+                 cupsUser());
+    ippAddString(anfrage, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, name.constData());
+    cupsEncodeOptions2(anfrage, optionenzahl, optionen, IPP_TAG_OPERATION);
+    cupsEncodeOptions2(anfrage, optionenzahl, optionen, IPP_TAG_JOB);
     cupsFreeOptions(optionenzahl, optionen);
+    ipp_t* antwort = cupsDoRequest(http.get(), anfrage, "/printers/");
+    ipp_attribute_t* nummer = ippFindAttribute(antwort, "job-id", IPP_TAG_INTEGER);
+    const int auftragsnummer =
+        nummer && cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE ? ippGetInteger(nummer, 0) : 0;
+    ippDelete(antwort);
     if (auftragsnummer == 0) {
         ergebnis.Grund = frist.Abgebrochen()  ? QString()
                          : frist.Abgelaufen() ? schweigt()

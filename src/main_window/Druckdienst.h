@@ -32,6 +32,9 @@ struct TDruckerliste {
 // of the one to print on. Gives up after grenze.
 TDruckerliste DruckerSuchen(const QString& wunsch, std::chrono::milliseconds grenze);
 
+// The list of a search that was given up after grenze.
+TDruckerliste Zeitueberschreitung(std::chrono::milliseconds grenze);
+
 // A finished PDF file to be printed.
 struct TDruckauftrag {
     QString Drucker;

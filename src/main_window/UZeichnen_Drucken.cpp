@@ -26,16 +26,18 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressDialog>
+#include <QPromise>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTimer>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <atomic>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <stdexcept>
+#include <thread>
 
 // What printing keeps between runs: the device the page is measured on, and the last search
 // for printers.
@@ -45,12 +47,15 @@ struct TDruckstand {
     QFuture<TDruckerliste> Suche;
     QFutureWatcher<TDruckerliste>* Waechter = nullptr; // a child of the window
     bool Frisch = false; // the search was started after the last print took its result
+    std::chrono::steady_clock::time_point SucheBis; // when the search is given up
 };
 
 namespace {
 
 // How many tries a new problem set gets to come out in the first sheet's rows and columns.
 constexpr int FormVersuche = 50;
+
+using Uhr = std::chrono::steady_clock;
 
 // Thrown between two pages when the user cancelled the run.
 struct Abgebrochen {};
@@ -85,20 +90,39 @@ void Melden(TZeichnen& z, const std::function<void()>& schritt) {
     }
 }
 
-// Runs the event loop until the future is done; jedesMal is called every tenth of a second.
-template <class T> T Abwarten(QFuture<T> zukunft, const std::function<void()>& jedesMal = {}) {
+// Runs arbeit on a thread of its own that nothing waits for at exit: a print server that
+// hangs must not hold the program when it closes.
+template <class F> auto Nebenher(F arbeit) -> QFuture<decltype(arbeit())> {
+    using T = decltype(arbeit());
+    auto versprechen = std::make_shared<QPromise<T>>();
+    QFuture<T> zukunft = versprechen->future();
+    versprechen->start();
+    std::thread([versprechen, arbeit = std::move(arbeit)]() mutable {
+        versprechen->addResult(arbeit());
+        versprechen->finish();
+    }).detach();
+    return zukunft;
+}
+
+// Runs the event loop until the future is done, or until weiterWarten, asked every tenth of
+// a second, says no; then there is no result.
+template <class T>
+std::optional<T> Abwarten(QFuture<T> zukunft, const std::function<bool()>& weiterWarten) {
     if (!zukunft.isFinished()) {
         QEventLoop schleife;
         QFutureWatcher<T> waechter;
         QObject::connect(&waechter, &QFutureWatcherBase::finished, &schleife, &QEventLoop::quit);
         QTimer takt;
-        takt.setInterval(100);
-        if (jedesMal)
-            QObject::connect(&takt, &QTimer::timeout, jedesMal);
-        takt.start();
+        QObject::connect(&takt, &QTimer::timeout, [&] {
+            if (!weiterWarten())
+                schleife.quit();
+        });
+        takt.start(100);
         waechter.setFuture(zukunft);
         if (!zukunft.isFinished())
             schleife.exec();
+        if (!zukunft.isFinished())
+            return std::nullopt;
     }
     return zukunft.result();
 }
@@ -152,11 +176,22 @@ bool Senden(TZeichnen& z, const TDruckziel& ziel, Fortschritt& fortschritt, int 
                                 Papiername(z.Druckerwahl.Papier)};
     const auto stille = z.Sendestille;
     fortschritt.Senden(ziel.Drucker());
-    const TAuftragsergebnis ergebnis = Abwarten(
-        QtConcurrent::run([=] { return AuftragSenden(auftrag, *abbrechen, stille); }), [&] {
-            if (!fortschritt.Weiter(gedruckt))
+    // After a cancel the sending thread stops within a moment; it is waited for only so long.
+    std::optional<Uhr::time_point> aufgeben;
+    const std::optional<TAuftragsergebnis> gewartet =
+        Abwarten(Nebenher([=] { return AuftragSenden(auftrag, *abbrechen, stille); }), [&] {
+            if (!aufgeben && !fortschritt.Weiter(gedruckt)) {
                 abbrechen->store(true);
+                aufgeben = Uhr::now() + std::chrono::seconds(3);
+            }
+            return !aufgeben || Uhr::now() < *aufgeben;
         });
+    TAuftragsergebnis ergebnis;
+    if (gewartet) {
+        ergebnis = *gewartet;
+    } else {
+        ergebnis.Zurueckgezogen = false;
+    }
     if (ergebnis.Gesendet)
         return true;
     if (abbrechen->load()) {
@@ -361,9 +396,10 @@ void TZeichnen::DruckerSuchenNebenher() {
         keine.Beantwortet = true;
         s.Suche = QtFuture::makeReadyFuture(keine);
     } else {
-        const QString wunsch = Druckerwahl.Drucker;
+        // The printer chosen by hand is kept while it exists; otherwise the default is taken.
+        const QString wunsch = Druckerwahl.VonHand ? Druckerwahl.Drucker : QString();
         const auto grenze = Suchgrenze;
-        s.Suche = QtConcurrent::run([=] { return DruckerSuchen(wunsch, grenze); });
+        s.Suche = Nebenher([=] { return DruckerSuchen(wunsch, grenze); });
     }
     if (!s.Waechter) {
         s.Waechter = new QFutureWatcher<TDruckerliste>(this);
@@ -372,6 +408,8 @@ void TZeichnen::DruckerSuchenNebenher() {
         });
     }
     s.Frisch = true;
+    // The search keeps its own limit; this one holds even if the print server's library does not.
+    s.SucheBis = Uhr::now() + Suchgrenze + std::chrono::seconds(1);
     s.Waechter->setFuture(s.Suche);
     if (DruckDialog && s.Suche.isRunning())
         DruckDialog->DruckzielZeigen(tr("Looking for printers ..."));
@@ -381,7 +419,9 @@ TDruckerliste TZeichnen::DruckerlisteAbwarten() {
     TDruckstand& s = Stand(*this);
     if (!s.Frisch)
         DruckerSuchenNebenher();
-    const TDruckerliste liste = Abwarten(s.Suche);
+    const TDruckerliste liste = Abwarten(s.Suche, [&] {
+                                    return Uhr::now() < s.SucheBis;
+                                }).value_or(Zeitueberschreitung(Suchgrenze));
     s.Frisch = false;
     // Taken over here already: the watcher's signal may come only after the caller goes on.
     DruckerlisteAnwenden(*this, liste);

@@ -49,10 +49,18 @@ inline std::vector<Druckseite> Seiten(const QString& pdf) {
 
 // The size of every page of a PDF file in points, read back with pdfinfo.
 inline std::vector<QSizeF> Seitengroessen(const QString& pdf) {
+    QProcess zaehlen;
+    zaehlen.start("pdfinfo", {pdf});
+    EXPECT_TRUE(zaehlen.waitForFinished(60000));
+    static const QRegularExpression seitenzahl(R"(Pages: +(\d+))");
+    const auto anzahl = seitenzahl.match(QString::fromUtf8(zaehlen.readAllStandardOutput()));
+    EXPECT_TRUE(anzahl.hasMatch()) << "pdfinfo cannot read " << pdf.toStdString();
+    if (!anzahl.hasMatch())
+        return {};
     QProcess prozess;
-    prozess.start("pdfinfo", {"-f", "1", "-l", "100000", pdf});
+    prozess.start("pdfinfo", {"-f", "1", "-l", anzahl.captured(1), pdf});
     EXPECT_TRUE(prozess.waitForFinished(60000));
-    static const QRegularExpression muster(R"(Page +\d+ size: ([\d.]+) x ([\d.]+) pts)");
+    static const QRegularExpression muster(R"(Page +\d+ size: +([\d.]+) x ([\d.]+) pts)");
     std::vector<QSizeF> groessen;
     const QString text = QString::fromUtf8(prozess.readAllStandardOutput());
     for (auto it = muster.globalMatch(text); it.hasNext();) {

@@ -1,0 +1,257 @@
+// Printing against a real print server that each test starts for itself.
+
+#include "Druckserver.h"
+#include "Pdfseiten.h"
+#include "Zeichnenfenster.h"
+
+#include "Druckdienst.h"
+#include "UDrucken.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPrintDialog>
+#include <QSpinBox>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <atomic>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class DruckserverTest : public Zeichnenfenster {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(server.Laeuft()) << server.Fehler().toStdString();
+        ASSERT_TRUE(ordner.isValid());
+        umgebung = std::make_unique<TCupsServerSetzen>(server.Adresse());
+        Zeichnenfenster::SetUp();
+        z->PdfDateiFragen = [this] {
+            ++pdfGefragt;
+            return ordner.filePath("ersatz.pdf");
+        };
+    }
+
+    void TearDown() override {
+        Zeichnenfenster::TearDown();
+        umgebung.reset();
+    }
+
+    // Runs the print dialog; einrichten sets it up and presses its buttons.
+    void Dialog(const std::function<void(TFDrucken&)>& einrichten) {
+        modal = [&](QDialog& d) {
+            if (auto* drucken = dynamic_cast<TFDrucken*>(&d))
+                einrichten(*drucken);
+            else if (systemdialog)
+                systemdialog(d);
+            return d.result();
+        };
+        z->BDruckenClick();
+    }
+
+    // The print dialog's OK with the given counts.
+    void OkDruecken(int blaetter = 1, int exemplare = 1, bool nummern = false,
+                    bool loesungen = false) {
+        Dialog([&](TFDrucken& d) {
+            d.EVerschBlaetter->setValue(blaetter);
+            d.EExemplare->setValue(exemplare);
+            d.CBNummerieren->setChecked(nummern);
+            d.CBLoesungsblaetter->setChecked(loesungen);
+            d.BOKClick();
+        });
+    }
+
+    TDruckserver server;
+    std::unique_ptr<TCupsServerSetzen> umgebung;
+    QTemporaryDir ordner;
+    int pdfGefragt = 0;
+    // Answers the system's printer dialog when it is shown.
+    std::function<void(QDialog&)> systemdialog;
+};
+
+// Each printer's default paper is the paper of the preview and of the job; the job holds every
+// page and carries the program's name.
+TEST_F(DruckserverTest, TheJobHasThePrintersPaperAndEveryPage) {
+    const struct {
+        const char* papier;
+        QSizeF punkte;
+    } faelle[] = {
+        {"na_letter_8.5x11in", {612, 792}},
+        {"iso_a4_210x297mm", {595.3, 841.9}},
+        {"iso_a5_148x210mm", {419.5, 595.3}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.papier);
+        const QString name = QString::fromLatin1(f.papier).section('_', 1, 1);
+        server.Warteschlange(name, f.papier, true);
+        OkDruecken(2, 1);
+        ASSERT_TRUE(fehler.isEmpty()) << fehler.join('\n').toStdString();
+        EXPECT_EQ(z->Druckerwahl.Drucker, name);
+        constexpr double punkt = 2.54 / 72;
+        EXPECT_NEAR(z->Blatt->PapierBreite + 20 * punkt, f.punkte.width() * punkt, 1.5 * punkt);
+        EXPECT_NEAR(z->Blatt->PapierHoehe + 20 * punkt, f.punkte.height() * punkt, 1.5 * punkt);
+        const auto auftraege = server.Auftraege(name);
+        ASSERT_EQ(auftraege.size(), 1u);
+        EXPECT_EQ(auftraege[0].Name, "Ziffernkorb");
+        const std::vector<QSizeF> groessen = Seitengroessen(auftraege[0].Datei);
+        ASSERT_EQ(groessen.size(), 2u);
+        for (const QSizeF& g : groessen) {
+            EXPECT_NEAR(g.width(), f.punkte.width(), 1);
+            EXPECT_NEAR(g.height(), f.punkte.height(), 1);
+        }
+    }
+    EXPECT_EQ(pdfGefragt, 0);
+}
+
+TEST_F(DruckserverTest, SheetsCopiesAndSolutionsGoInOrderIntoOneJob) {
+    server.Warteschlange("Q", "iso_a4_210x297mm", true);
+    z->Arbeitsblatt = ordner.filePath("Rechnen 3b.zkb");
+    OkDruecken(2, 2, true, true);
+    ASSERT_TRUE(fehler.isEmpty()) << fehler.join('\n').toStdString();
+    const auto auftraege = server.Auftraege("Q");
+    ASSERT_EQ(auftraege.size(), 1u);
+    EXPECT_EQ(auftraege[0].Name, "Ziffernkorb - Rechnen 3b.zkb");
+    const std::vector<Druckseite> s = Seiten(auftraege[0].Datei);
+    ASSERT_EQ(s.size(), 6u);
+    const char* nummern[] = {"", "1", "1", "", "2", "2"};
+    for (std::size_t i = 0; i < s.size(); ++i)
+        EXPECT_EQ(s[i].Nummer.toStdString(), nummern[i]) << "page " << i + 1;
+    EXPECT_EQ(s[0].Text, s[2].Text);
+    EXPECT_GT(s[1].Ziffern, s[0].Ziffern) << "the solution sheet has the answers";
+    EXPECT_NE(s[0].Text, s[3].Text) << "each sheet has its own problems";
+}
+
+// The system dialog only chooses: its copies become the program's own, its printer is used.
+TEST_F(DruckserverTest, ThePrinterSettingsChooseThePrinterAndTheirCopiesCountOnce) {
+    server.Warteschlange("Erster", "iso_a4_210x297mm", true);
+    server.Warteschlange("Zweiter", "na_letter_8.5x11in");
+    QStringList knoepfe;
+    systemdialog = [&](QDialog& d) {
+        ASSERT_NE(dynamic_cast<QPrintDialog*>(&d), nullptr);
+        for (auto* box : d.findChildren<QDialogButtonBox*>())
+            for (auto* knopf : box->buttons())
+                knoepfe << knopf->text();
+        auto* drucker = d.findChild<QComboBox*>("printers");
+        ASSERT_NE(drucker, nullptr);
+        drucker->setCurrentIndex(drucker->findText("Zweiter"));
+        auto* kopien = d.findChild<QSpinBox*>("copies");
+        ASSERT_NE(kopien, nullptr);
+        kopien->setValue(3);
+        d.accept();
+    };
+    Dialog([&](TFDrucken& d) {
+        d.BDruckereinstellungenClick();
+        EXPECT_EQ(d.EExemplare->value(), 3);
+        d.BOKClick();
+    });
+    ASSERT_TRUE(fehler.isEmpty()) << fehler.join('\n').toStdString();
+    EXPECT_FALSE(knoepfe.isEmpty());
+    for (const QString& k : knoepfe)
+        EXPECT_FALSE(k.contains("Print", Qt::CaseInsensitive)) << k.toStdString();
+    EXPECT_TRUE(server.Auftraege("Erster").empty());
+    const auto auftraege = server.Auftraege("Zweiter");
+    ASSERT_EQ(auftraege.size(), 1u);
+    const std::vector<QSizeF> groessen = Seitengroessen(auftraege[0].Datei);
+    EXPECT_EQ(groessen.size(), 3u) << "three copies, not three times three";
+    ASSERT_FALSE(groessen.empty());
+    // The paper shown in the dialog is the paper of the preview and of the job.
+    const QRect papier = z->Druckerwahl.Papier.fullRectPoints();
+    EXPECT_NEAR(groessen[0].width(), papier.width(), 1);
+    EXPECT_NEAR(groessen[0].height(), papier.height(), 1);
+    EXPECT_NEAR(z->Blatt->PapierBreite,
+                z->Druckerwahl.Papier.paintRect(QPageLayout::Millimeter).width() / 10, 0.06);
+}
+
+TEST_F(DruckserverTest, CancelSendsNoJob) {
+    server.Warteschlange("Q", "iso_a4_210x297mm", true);
+    // Cancelled between two pages, and once every page is drawn while the job is sent.
+    for (const int bei : {2, 4}) {
+        SCOPED_TRACE(bei);
+        z->Druckfortschritt = [&](int gedruckt, int) { return gedruckt < bei; };
+        OkDruecken(2, 2);
+        EXPECT_TRUE(fehler.isEmpty()) << fehler.join('\n').toStdString();
+        EXPECT_TRUE(server.Auftraege("Q").empty());
+    }
+}
+
+TEST_F(DruckserverTest, ARejectedJobIsSaidWithPrinterAndReason) {
+    server.Warteschlange("Klasse3b", "iso_a4_210x297mm", true);
+    server.Ablehnen("Klasse3b");
+    OkDruecken();
+    ASSERT_EQ(fehler.size(), 1);
+    const std::string text = fehler[0].toStdString();
+    EXPECT_NE(text.find("\"Klasse3b\""), std::string::npos) << text;
+    EXPECT_NE(text.find("not accepting jobs"), std::string::npos) << text;
+    EXPECT_NE(text.find("Nothing was printed."), std::string::npos) << text;
+    EXPECT_TRUE(server.Auftraege("Klasse3b").empty());
+    EXPECT_EQ(pdfGefragt, 0);
+}
+
+// Without a print server the sheets go into a PDF file; a server started later is asked at
+// the next print.
+TEST_F(DruckserverTest, AServerThatStartsLaterIsUsedAtTheNextPrint) {
+    server.Warteschlange("Q", "iso_a4_210x297mm", true);
+    {
+        TCupsServerSetzen keiner(QStringLiteral("127.0.0.1:%1").arg(FreierPort()));
+        OkDruecken();
+        EXPECT_EQ(pdfGefragt, 1);
+        EXPECT_TRUE(z->DruckDialog->LDruckziel->text().contains("No print server is running"))
+            << z->DruckDialog->LDruckziel->text().toStdString();
+        EXPECT_EQ(Seitengroessen(ordner.filePath("ersatz.pdf")).size(), 1u);
+    }
+    OkDruecken();
+    EXPECT_TRUE(fehler.isEmpty()) << fehler.join('\n').toStdString();
+    EXPECT_EQ(pdfGefragt, 1);
+    EXPECT_EQ(server.Auftraege("Q").size(), 1u);
+}
+
+// A server that takes the connection and never answers: the search and the job give up in
+// time, the window keeps running meanwhile, and the sheets go into a PDF file.
+TEST_F(DruckserverTest, AServerThatNeverAnswersFreezesNothing) {
+    QTcpServer stumm;
+    ASSERT_TRUE(stumm.listen(QHostAddress::LocalHost, 0));
+    TCupsServerSetzen umleitung(QStringLiteral("127.0.0.1:%1").arg(stumm.serverPort()));
+    z->Suchgrenze = 500ms;
+    int takte = 0;
+    QTimer takt;
+    QObject::connect(&takt, &QTimer::timeout, [&] { ++takte; });
+    takt.start(20);
+
+    QElapsedTimer uhr;
+    uhr.start();
+    OkDruecken();
+    EXPECT_LT(uhr.elapsed(), 3000);
+    EXPECT_GT(takte, 5) << "the window's events ran while the server was asked";
+    EXPECT_EQ(pdfGefragt, 1);
+    EXPECT_TRUE(z->DruckDialog->LDruckziel->text().contains("did not answer"))
+        << z->DruckDialog->LDruckziel->text().toStdString();
+
+    // The printer settings are not shown: the system dialog would ask the server unbounded.
+    bool gezeigt = false;
+    systemdialog = [&](QDialog&) { gezeigt = true; };
+    uhr.restart();
+    Dialog([](TFDrucken& d) {
+        d.BDruckereinstellungenClick();
+        d.BAbbruchClick();
+    });
+    EXPECT_LT(uhr.elapsed(), 3000);
+    EXPECT_FALSE(gezeigt);
+    ASSERT_EQ(fehler.size(), 1);
+    EXPECT_TRUE(fehler[0].contains("did not answer")) << fehler[0].toStdString();
+
+    // Sending a job gives up after the silence it is allowed.
+    std::atomic<bool> nie{false};
+    uhr.restart();
+    const TAuftragsergebnis e =
+        AuftragSenden({"Q", "Ziffernkorb", ordner.filePath("ersatz.pdf"), "A4"}, nie, 500ms);
+    EXPECT_LT(uhr.elapsed(), 3000);
+    EXPECT_FALSE(e.Gesendet);
+    EXPECT_TRUE(e.Zurueckgezogen);
+    EXPECT_TRUE(e.Grund.contains("did not answer")) << e.Grund.toStdString();
+}
+
+} // namespace
