@@ -65,7 +65,7 @@ QString tr(const char* text) {
 }
 
 // The paper when there is no printer: the locale's, with the margins a PDF writer keeps.
-QPageLayout Ortspapier() {
+QPageLayout Ortslayout() {
     return QPageLayout(TBlatt::StandardPapier(), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
                        QPageLayout::Point);
 }
@@ -341,7 +341,7 @@ TDruckstand& Stand(TZeichnen& z) {
     if (!z.Druckstand) {
         z.Druckstand = std::make_shared<TDruckstand>();
         if (!z.Druckerwahl.Papier.isValid())
-            z.Druckerwahl.Papier = Ortspapier();
+            z.Druckerwahl.Papier = Ortslayout();
     }
     return *z.Druckstand;
 }
@@ -353,7 +353,7 @@ void DruckerlisteAnwenden(TZeichnen& z, const TDruckerliste& liste) {
     if (!w.VonHand || w.Datei.isEmpty() || !w.Drucker.isEmpty()) {
         if (!liste.Ziel.isEmpty()) {
             if (!w.VonHand || w.Drucker != liste.Ziel) {
-                w.Papier = liste.Papier.value_or(Ortspapier());
+                w.Papier = liste.Papier.value_or(Ortslayout());
                 w.VonHand = false;
             }
             w.Drucker = liste.Ziel;
@@ -361,7 +361,7 @@ void DruckerlisteAnwenden(TZeichnen& z, const TDruckerliste& liste) {
             w.Grund.clear();
         } else {
             w = TDruckerwahl{};
-            w.Papier = Ortspapier();
+            w.Papier = Ortslayout();
             w.Grund = liste.Grund;
         }
     }
