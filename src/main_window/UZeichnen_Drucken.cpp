@@ -6,6 +6,7 @@
 
 #include "Druckdienst.h"
 #include "Druckziel.h"
+#include "Papier.h"
 #include "UDrucken.h"
 #include "UInfo.h"
 #include "Vorschau.h"
@@ -66,7 +67,7 @@ QString tr(const char* text) {
 
 // The paper when there is no printer: the locale's, with the margins a PDF writer keeps.
 QPageLayout Ortslayout() {
-    return QPageLayout(TBlatt::StandardPapier(), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+    return QPageLayout(Ortspapier(), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
                        QPageLayout::Point);
 }
 
@@ -368,7 +369,8 @@ void DruckerlisteAnwenden(TZeichnen& z, const TDruckerliste& liste) {
     const bool neuesPapier = !w.Papier.isEquivalentTo(z.Druckerwahl.Papier) ||
                              w.Papier.orientation() != z.Druckerwahl.Papier.orientation();
     z.Druckerwahl = w;
-    if (neuesPapier)
+    // The first answer also moves the preview from the sheet's own paper to the chosen one.
+    if (neuesPapier || !Stand(z).Messgeraet)
         z.SetPrinter();
     if (z.DruckDialog)
         z.DruckDialog->DruckzielZeigen(Druckzieltext(w));

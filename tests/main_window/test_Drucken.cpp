@@ -14,6 +14,7 @@
 #include <QPageLayout>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 
@@ -214,6 +215,43 @@ TEST_F(DruckTest, ThePdfHasThePaperOfThePreview) {
         }
         EXPECT_EQ(z->Seite->Zeilenzahl, zeilen) << "printing keeps the preview's layout";
         EXPECT_EQ(z->Seite->Spaltenzahl, spalten);
+    }
+}
+
+// Without a printer the preview and the PDF take the paper of the user's locale.
+TEST_F(DruckTest, WithoutAPrinterPreviewAndPdfHaveTheLocalesPaper) {
+    const struct {
+        const char *lcPaper, *lcAll, *lang;
+        QSizeF punkte;
+    } faelle[] = {
+        {"en_US.UTF-8", "", "de_DE.UTF-8", {612, 792}},
+        {"", "", "en_CA.UTF-8", {612, 792}},
+        {"de_DE.UTF-8", "", "en_US.UTF-8", {595.3, 841.9}},
+        {"", "fr_FR.UTF-8", "en_US.UTF-8", {595.3, 841.9}},
+    };
+    const char* namen[] = {"LC_PAPER", "LC_ALL", "LANG"};
+    std::vector<std::pair<QByteArray, bool>> vorher;
+    for (const char* n : namen)
+        vorher.emplace_back(qgetenv(n), qEnvironmentVariableIsSet(n));
+    const auto zurueck = qScopeGuard([&] {
+        for (int i = 0; i < 3; ++i)
+            vorher[i].second ? qputenv(namen[i], vorher[i].first) : qunsetenv(namen[i]);
+    });
+    z->DruckerVorhanden = [] { return false; };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.lcPaper << " " << f.lcAll << " " << f.lang);
+        qputenv("LC_PAPER", f.lcPaper);
+        qputenv("LC_ALL", f.lcAll);
+        qputenv("LANG", f.lang);
+        z->DruckerlisteAbwarten();
+        constexpr double punkt = 2.54 / 72;
+        EXPECT_NEAR(z->Blatt->PapierBreite + 20 * punkt, f.punkte.width() * punkt, 1.5 * punkt);
+        EXPECT_NEAR(z->Blatt->PapierHoehe + 20 * punkt, f.punkte.height() * punkt, 1.5 * punkt);
+        Drucken(1, 1, false, false);
+        const std::vector<QSizeF> groessen = Seitengroessen(pdf);
+        ASSERT_EQ(groessen.size(), 1u);
+        EXPECT_NEAR(groessen[0].width(), f.punkte.width(), 1);
+        EXPECT_NEAR(groessen[0].height(), f.punkte.height(), 1);
     }
 }
 
