@@ -18,6 +18,7 @@
 #include <QImage>
 #include <QImageWriter>
 #include <QPainter>
+#include <QPageLayout>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -152,8 +153,10 @@ bool Speichern(TZeichnen& z, const std::string& ziel) {
 void PapierSetzen(TZeichnen& z, const QPageSize& papier, QPdfWriter& messgeraet, bool drucken) {
     messgeraet.setPageSize(papier);
     z.Blatt->DruckerSetzen(&messgeraet);
-    if (drucken)
-        z.Drucker().setPageSize(papier);
+    if (drucken) // the writer's own margins, as the sheet measures with
+        z.Druckerwahl.Papier = QPageLayout(papier, QPageLayout::Portrait,
+                                           messgeraet.pageLayout().margins(QPageLayout::Point),
+                                           QPageLayout::Point);
     z.Blatt->Anpassen();
     z.Seitenmetrik();
 }
