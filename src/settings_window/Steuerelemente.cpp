@@ -2,25 +2,65 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QRadioButton>
+#include <QTimerEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
+
+namespace {
+
+// An arrow that repeats while it is held, and only then. A box that appears while the arrow
+// is pressed (an edit that is left and rejects its text) takes the mouse release, so the
+// arrow would never learn that it was let go and would step on and on.
+class TPfeil : public QToolButton {
+public:
+    TPfeil(Qt::ArrowType richtung, QWidget* parent) : QToolButton(parent) {
+        setArrowType(richtung);
+        setAutoRepeat(true);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override {
+        // Let go already: a box came up between the press and its delivery here. The press
+        // still counts as one click.
+        if (e->button() == Qt::LeftButton && !Gehalten()) {
+            e->accept();
+            click();
+            return;
+        }
+        QToolButton::mousePressEvent(e);
+    }
+
+    void timerEvent(QTimerEvent* e) override {
+        // A repeat of an arrow whose release went to a box ends the repeating instead.
+        if (isDown() && !Gehalten()) {
+            setDown(false);
+            return;
+        }
+        QToolButton::timerEvent(e);
+    }
+
+private:
+    static bool Gehalten() { return QGuiApplication::mouseButtons() & Qt::LeftButton; }
+};
+
+} // namespace
 
 TPfeilpaar::TPfeilpaar(int min, int max, int position, QWidget* parent)
     : QWidget(parent), min_(min), max_(max), position_(std::clamp(position, min, max)) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    hoch_ = new QToolButton(this);
-    runter_ = new QToolButton(this);
+    hoch_ = new TPfeil(Qt::UpArrow, this);
+    runter_ = new TPfeil(Qt::DownArrow, this);
     for (QToolButton* b : {hoch_, runter_}) {
-        b->setArrowType(b == hoch_ ? Qt::UpArrow : Qt::DownArrow);
         b->setFixedSize(16, 12);
-        b->setAutoRepeat(true);
-        b->setFocusPolicy(Qt::NoFocus);
         layout->addWidget(b);
     }
     connect(hoch_, &QToolButton::clicked, this, [this] { Pfeil(true); });

@@ -3,6 +3,7 @@
 #include "Steuerelemente.h"
 
 #include <QFocusEvent>
+#include <QToolButton>
 
 namespace {
 
@@ -86,6 +87,64 @@ TEST_F(Raender, ArrowsStepByATenthWithinTheBounds) {
     unten->Pfeil(true);
     EXPECT_DOUBLE_EQ(z->RandWerte[4], oben);
     EXPECT_NEAR(z->Seite->RandUnten, 8.0, 1e-9);
+}
+
+// An edit holding text that is not a length is left by clicking an arrow of another length:
+// the error box comes up before the arrow sees its press and takes the mouse release. The
+// arrow steps once and does not repeat on its own.
+TEST_F(Raender, OneClickStepsOnceWhateverBoxComesUpInBetween) {
+    QWidget kasten; // stands in for the box, whose OK the user clicks
+    kasten.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&kasten));
+    z->FehlerZeigen = [&](const QString& text) {
+        fehler << text;
+        QTest::mouseClick(kasten.windowHandle(), Qt::LeftButton, {}, QPoint(5, 5));
+    };
+    z->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(z.get()));
+
+    const struct {
+        QWidget* tab;
+        QLineEdit* falsch;
+        int tag;
+        bool hoch;
+    } faelle[] = {
+        {z->TSRaender, z->RandEdits[1], 3, true},
+        {z->TSRaender, z->RandEdits[1], 4, false},
+        {z->TSLayout, z->ESpaltenabstand, 8, true},
+        {z->TSLayout, z->EZeilenabstand, 5, false},
+    };
+    std::vector<QToolButton*> gedrueckt;
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.tag);
+        z->PCEigenschaften->setCurrentWidget(f.tab);
+        const QString gut = f.falsch->text();
+        f.falsch->setFocus();
+        f.falsch->setText(QStringLiteral("cm"));
+        const double vorher = z->RandWerte[f.tag];
+        const auto pfeile = z->findChildren<TPfeilpaar*>();
+        const auto pfeil = std::find_if(pfeile.begin(), pfeile.end(), [&](TPfeilpaar* p) {
+            return p->property("Tag").toInt() == f.tag;
+        });
+        ASSERT_NE(pfeil, pfeile.end());
+        QToolButton* knopf = (*pfeil)->findChildren<QToolButton*>()[f.hoch ? 0 : 1];
+        const QPoint mitte = knopf->mapTo(z.get(), knopf->rect().center());
+        const qsizetype fehlerVorher = fehler.size();
+
+        QTest::mousePress(z->windowHandle(), Qt::LeftButton, {}, mitte);
+        EXPECT_EQ(fehler.size(), fehlerVorher + 1) << "the box came up";
+        EXPECT_FALSE(knopf->isDown()) << "the arrow does not stay pressed";
+        EXPECT_NEAR(z->RandWerte[f.tag], vorher + (f.hoch ? 0.1 : -0.1), 1e-9);
+        gedrueckt.push_back(knopf);
+        f.falsch->setText(gut);
+    }
+    QTest::qWait(450); // beyond the arrows' repeat delay
+    for (std::size_t i = 0; i < gedrueckt.size(); ++i)
+        EXPECT_FALSE(gedrueckt[i]->isDown()) << i;
+    EXPECT_NEAR(z->RandWerte[3], 2.1, 1e-9);
+    EXPECT_NEAR(z->RandWerte[4], 1.9, 1e-9);
+    EXPECT_NEAR(z->RandWerte[8], 0.4, 1e-9);
+    EXPECT_NEAR(z->RandWerte[5], 0.7, 1e-9);
 }
 
 TEST_F(Raender, FontDialogCancelKeepsFontAndSize) {

@@ -1,0 +1,37 @@
+#include "Steuerelemente.h"
+
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Held down, an arrow repeats; when a box that came up meanwhile takes the release, the
+// repeating ends at the next tick instead of running on.
+TEST(Pfeilpaar, RepeatsWhileHeldAndStopsWhenABoxTookTheRelease) {
+    QWidget fenster;
+    auto* pfeile = new TPfeilpaar(0, 100, 50, &fenster);
+    fenster.show();
+    QWidget kasten;
+    kasten.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&kasten));
+    int klicks = 0;
+    QObject::connect(pfeile, &TPfeilpaar::Click, pfeile, [&](bool) {
+        if (++klicks == 2)
+            QTest::mouseClick(kasten.windowHandle(), Qt::LeftButton, {}, QPoint(5, 5));
+    });
+    QToolButton* hoch = pfeile->findChildren<QToolButton*>()[0];
+
+    QTest::mousePress(fenster.windowHandle(), Qt::LeftButton, {},
+                      hoch->mapTo(&fenster, hoch->rect().center()));
+    EXPECT_TRUE(hoch->isDown());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return klicks >= 2; }, 3000)) << "held, it repeats";
+    QTest::qWait(350);
+    EXPECT_EQ(klicks, 2);
+    EXPECT_FALSE(hoch->isDown());
+    EXPECT_EQ(pfeile->Position(), 52);
+}
+
+} // namespace
