@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QFontDialog>
 #include <QGridLayout>
@@ -95,6 +96,9 @@ TZeichnen::TZeichnen(QWidget* parent) : QMainWindow(parent) {
         const QFont f = QFontDialog::getFont(&ok, vorgabe, this);
         return ok ? f : vorgabe;
     };
+    FarbeWaehlen = [this](const QColor& vorgabe, const QString& titel) {
+        return QColorDialog::getColor(vorgabe, this, titel);
+    };
     ModalZeigen = [](QDialog& d) { return d.exec(); };
     Dezimaltrenner = QLocale::system().decimalPoint().front();
 
@@ -129,7 +133,14 @@ TZeichnen::TZeichnen(QWidget* parent) : QMainWindow(parent) {
     KopierHinweisGezeigt = false;
     ErsteGroessenaenderung = true;
 
-    setMinimumSize(380, 200);
+    // Never so small that a tab or the command row would cut a caption; 380 x 200 where the
+    // desktop's font allows.
+    const int tabsHoehe = PCEigenschaften->sizeHint().height();
+    const int zeileHoehe = befehlszeile_->sizeHint().height();
+    setMinimumSize(
+        std::max({380, PCEigenschaften->minimumSizeHint().width(),
+                  befehlszeile_->minimumSizeHint().width()}),
+        std::max(200, menuBar()->sizeHint().height() + tabsHoehe + 4 + zeileHoehe + 6 + 60));
     // The whole tab strip stays in view; the desktop font is wider than the one the window
     // was first drawn for.
     const int breite = std::max(762, PCEigenschaften->tabBar()->sizeHint().width() + 8);
@@ -242,6 +253,19 @@ QPushButton* TZeichnen::SchriftKnopf(const char* name, const QString& text, int 
     return b;
 }
 
+QToolButton* TZeichnen::FarbKnopf(const char* name, int tag, QWidget* eltern) {
+    auto* b = new QToolButton(eltern);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setProperty("Tag", tag);
+    b->setToolTip(FarbTitel(tag));
+    b->setAccessibleName(FarbTitel(tag));
+    b->setIconSize(QSize(20, 20));
+    connect(b, &QToolButton::clicked, this,
+            [this, tag] { Sicher([this, tag] { FarbeCLick(tag); }); });
+    farbknoepfe_.push_back(b);
+    return b;
+}
+
 void TZeichnen::TabNummerierungBauen() {
     TSNummerierung = TabSeite(PCEigenschaften, "TSNummerierung", QStringLiteral("Numbering"));
     CBNummerierung = Box(TSNummerierung, "CBNummerierung", QStringLiteral("Numbering"));
@@ -251,6 +275,7 @@ void TZeichnen::TabNummerierungBauen() {
     CBVertikalNummerieren =
         Box(TSNummerierung, "CBVertikalNummerieren", QStringLiteral("numbering downwards"));
     BNumSchrift = SchriftKnopf("BNumSchrift", QStringLiteral("Font..."), 4, TSNummerierung);
+    SBNumFarbe = FarbKnopf("SBNumFarbe", 4, TSNummerierung);
     BNummerierungsart =
         Knopf(TSNummerierung, "BNummerierungsart", QStringLiteral("Numbering character..."));
 
@@ -261,7 +286,12 @@ void TZeichnen::TabNummerierungBauen() {
                  0);
     g->addLayout(Laenge(EAbstNummerAufgabe, UDAbstNummerierungAufgabe), 1, 1);
     g->setColumnMinimumWidth(2, 16);
-    g->addWidget(BNumSchrift, 0, 3);
+    auto* schrift = new QHBoxLayout;
+    schrift->setSpacing(2);
+    schrift->addWidget(BNumSchrift);
+    schrift->addWidget(SBNumFarbe);
+    schrift->addStretch(1);
+    g->addLayout(schrift, 0, 3);
     g->addWidget(BNummerierungsart, 1, 3);
 }
 
@@ -294,24 +324,32 @@ void TZeichnen::TabSchriftenBauen() {
     BUeberschrift = SchriftKnopf("BUeberschrift", font, 3, TSSchriften);
     BArbeitsanweisungschrift =
         SchriftKnopf("BArbeitsanweisungschrift", QStringLiteral("Font ..."), 5, TSSchriften);
+    SBAufgabenfarbe = FarbKnopf("SBAufgabenfarbe", 1, TSSchriften);
+    SBLoesungsfarbe = FarbKnopf("SBLoesungsfarbe", 2, TSSchriften);
+    SBNummernfarbe = FarbKnopf("SBNummernfarbe", 4, TSSchriften);
+    SBUeberschriftfarbe = FarbKnopf("SBUeberschriftfarbe", 3, TSSchriften);
+    SBArbeitsanweisungfarbe = FarbKnopf("SBArbeitsanweisungfarbe", 5, TSSchriften);
 
-    // Page content on the first row, the heading block on the second.
-    QGridLayout* g = TabRaster(TSSchriften, 8);
+    // Page content on the first row, the heading block on the second; each font button has
+    // its colour beside it.
+    QGridLayout* g = TabRaster(TSSchriften, 11);
     const struct {
         const char* text;
         QPushButton* knopf;
+        QToolButton* farbe;
         int zeile, spalte;
-    } paare[] = {{"Problems:", BAufgabenschrift, 0, 0},
-                 {"Results:", BLoesungsschrift, 0, 3},
-                 {"Numbering:", Button1, 0, 6},
-                 {"Caption:", BUeberschrift, 1, 0},
-                 {"Text below caption:", BArbeitsanweisungschrift, 1, 3}};
+    } paare[] = {{"Problems:", BAufgabenschrift, SBAufgabenfarbe, 0, 0},
+                 {"Results:", BLoesungsschrift, SBLoesungsfarbe, 0, 4},
+                 {"Numbering:", Button1, SBNummernfarbe, 0, 8},
+                 {"Caption:", BUeberschrift, SBUeberschriftfarbe, 1, 0},
+                 {"Text below caption:", BArbeitsanweisungschrift, SBArbeitsanweisungfarbe, 1, 4}};
     for (const auto& p : paare) {
         g->addWidget(Text(TSSchriften, QString::fromLatin1(p.text)), p.zeile, p.spalte);
         g->addWidget(p.knopf, p.zeile, p.spalte + 1);
+        g->addWidget(p.farbe, p.zeile, p.spalte + 2);
     }
-    g->setColumnMinimumWidth(2, 16);
-    g->setColumnMinimumWidth(5, 16);
+    g->setColumnMinimumWidth(3, 16);
+    g->setColumnMinimumWidth(7, 16);
 }
 
 void TZeichnen::TabAnzahlBauen() {

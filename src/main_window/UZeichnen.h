@@ -6,6 +6,7 @@
 #include "UBlatt.h"
 #include "USeite.h"
 
+#include <QColor>
 #include <QFont>
 #include <QMainWindow>
 #include <QString>
@@ -15,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QCheckBox;
@@ -213,8 +215,17 @@ public:
     bool RandWerteEditsLesen();
     // One arrow of the up-down for length tag: 0.1 cm up or down while it stays valid.
     void RandUDCLick(int tag, bool hoch);
-    // Lets the user choose page font tag (1..5) and its size; Cancel keeps both.
+    // Lets the user choose page font tag (1..5) and its size; Cancel keeps both. The dialog
+    // opens on the font as the system draws it, and OK without a change keeps the font as it
+    // was (a worksheet's "Arial" stays "Arial" where Arial is drawn by another face).
     void SchriftCLick(int tag);
+    // Lets the user choose the colour of page font tag (1..5); Cancel keeps it.
+    void FarbeCLick(int tag);
+    // The colour a font's colour value (red in the lowest byte, then green, then blue) stands
+    // for; system colours (negative values) are drawn black, as window text is.
+    static QColor Schriftfarbe(std::int32_t wert);
+    // The colour value of farbe.
+    static std::int32_t Farbwert(const QColor& farbe);
 
     // --- page and preview ---
     // The one paint routine: the sheet's frame around the page drawing, on any painter.
@@ -239,6 +250,8 @@ public:
     std::function<void(const QString&)> FehlerZeigen;
     // The font dialog: returns the chosen font (with its point size), or vorgabe on Cancel.
     std::function<QFont(const QFont& vorgabe)> SchriftWaehlen;
+    // The colour dialog: returns the chosen colour, or an invalid one on Cancel.
+    std::function<QColor(const QColor& vorgabe, const QString& titel)> FarbeWaehlen;
     // Runs a modal dialog and returns its result.
     std::function<int(QDialog&)> ModalZeigen;
 
@@ -295,6 +308,7 @@ public:
     QCheckBox* CBVertikalNummerieren;
     QPushButton* BNumSchrift;
     QPushButton* BNummerierungsart;
+    QToolButton* SBNumFarbe;
     QWidget* TSRaender;
     QWidget* TSSchriften;
     QPushButton* BAufgabenschrift;
@@ -302,6 +316,12 @@ public:
     QPushButton* Button1;
     QPushButton* BUeberschrift;
     QPushButton* BArbeitsanweisungschrift;
+    // The colour choice beside each font button, Tags as the font buttons'.
+    QToolButton* SBAufgabenfarbe;
+    QToolButton* SBLoesungsfarbe;
+    QToolButton* SBNummernfarbe;
+    QToolButton* SBUeberschriftfarbe;
+    QToolButton* SBArbeitsanweisungfarbe;
     QWidget* TSRechnungsAnzahl;
     QRadioButton* RBSeiteFuellen;
     QRadioButton* RBGenauFestlegen;
@@ -379,6 +399,11 @@ private:
     // A length edit with its arrow pair for RandWerte[tag].
     void RandPaarBauen(int tag, QLineEdit*& edit, TPfeilpaar*& pfeile, QWidget* eltern);
     QPushButton* SchriftKnopf(const char* name, const QString& text, int tag, QWidget* eltern);
+    QToolButton* FarbKnopf(const char* name, int tag, QWidget* eltern);
+    // What the colour buttons of font tag choose, for their hint and the colour dialog.
+    static QString FarbTitel(int tag);
+    // Shows each font's colour on its colour buttons.
+    void FarbknoepfeZeigen();
     // Copies the sheet's arrangement onto the paint box and the scroll bars.
     void VorschauAnordnen();
     // The first showing: caption, settings check and the first page.
@@ -396,6 +421,7 @@ private:
     QWidget* flaeche_;
     QWidget* befehlszeile_;
     std::array<TPfeilpaar*, 10> pfeile_{}; // the arrow pairs of the nine lengths, by Tag
+    std::vector<QToolButton*> farbknoepfe_;
     TFenster fenster_;
     bool plusKlammern_ = false;
     int platzhalterart_ = 0;

@@ -4,7 +4,12 @@
 
 #include "Eingabetexte.h"
 
+#include <QFontInfo>
+#include <QIcon>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
+#include <QToolButton>
 
 namespace {
 
@@ -73,16 +78,109 @@ void TZeichnen::RandUDCLick(int tag, bool hoch) {
     Seitenmetrik();
 }
 
+namespace {
+
+// The font as the system draws it: the face it resolves to (Arial may be drawn by a
+// metric-compatible face), with the style, size and effects of f. The font dialog can only
+// preselect faces that exist.
+QFont AlsGezeichnet(const QFont& f) {
+    QFont gezeichnet = f;
+    gezeichnet.setFamily(QFontInfo(f).family());
+    return gezeichnet;
+}
+
+bool GleicheWahl(const QFont& a, const QFont& b) {
+    return a.family() == b.family() && a.weight() == b.weight() && a.italic() == b.italic() &&
+           a.underline() == b.underline() && a.strikeOut() == b.strikeOut() &&
+           a.pointSize() == b.pointSize();
+}
+
+// A letter over a bar in the font's colour, as word processors show a font colour.
+QIcon Farbsymbol(const QColor& farbe, const QColor& schrift) {
+    QPixmap bild(20, 20);
+    bild.fill(Qt::transparent);
+    QPainter p(&bild);
+    QFont f = p.font();
+    f.setPixelSize(13);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(schrift);
+    p.drawText(QRect(0, 0, 20, 14), Qt::AlignCenter, QStringLiteral("A"));
+    p.setPen(QColor(128, 128, 128)); // a frame keeps white and the window's colour visible
+    p.setBrush(farbe);
+    p.drawRect(1, 14, 17, 5);
+    return QIcon(bild);
+}
+
+} // namespace
+
 void TZeichnen::SchriftCLick(int tag) {
     if (tag < 1 || tag > 5)
         return;
     QFont vorgabe = Schriften[tag];
     if (Schriftgroessen[tag] > 0)
         vorgabe.setPointSize(Schriftgroessen[tag]);
-    const QFont gewaehlt = SchriftWaehlen(vorgabe);
+    const QFont gezeigt = AlsGezeichnet(vorgabe);
+    const QFont gewaehlt = SchriftWaehlen(gezeigt);
+    // OK without a change, or Cancel: the font stays as it was, under its own name.
+    if (GleicheWahl(gewaehlt, gezeigt))
+        return;
     Schriften[tag] = gewaehlt;
     if (gewaehlt.pointSize() > 0)
         Schriftgroessen[tag] = gewaehlt.pointSize();
     if (Seite)
         Seitenmetrik();
+}
+
+void TZeichnen::FarbeCLick(int tag) {
+    if (tag < 1 || tag > 5)
+        return;
+    const QColor gewaehlt = FarbeWaehlen(Schriftfarbe(Schriftfarben[tag]), FarbTitel(tag));
+    if (!gewaehlt.isValid())
+        return;
+    Schriftfarben[tag] = Farbwert(gewaehlt);
+    FarbknoepfeZeigen();
+    if (Seite)
+        Seitenmetrik();
+}
+
+QString TZeichnen::FarbTitel(int tag) {
+    switch (tag) {
+    case 1:
+        return tr("Colour of the problems");
+    case 2:
+        return tr("Colour of the results");
+    case 3:
+        return tr("Colour of the caption");
+    case 4:
+        return tr("Colour of the numbering");
+    default:
+        return tr("Colour of the text below caption");
+    }
+}
+
+QColor TZeichnen::Schriftfarbe(std::int32_t wert) {
+    if (wert < 0)
+        return Qt::black;
+    return QColor(wert & 0xFF, (wert >> 8) & 0xFF, (wert >> 16) & 0xFF);
+}
+
+std::int32_t TZeichnen::Farbwert(const QColor& farbe) {
+    const QColor rgb = farbe.toRgb();
+    return rgb.red() | (rgb.green() << 8) | (rgb.blue() << 16);
+}
+
+void TZeichnen::FarbknoepfeZeigen() {
+    for (QToolButton* b : farbknoepfe_) {
+        const int tag = b->property("Tag").toInt();
+        const QColor farbe = Schriftfarbe(Schriftfarben[tag]);
+        const QColor schrift = b->palette().color(QPalette::ButtonText);
+        // Only a changed colour gets a new symbol; this runs at every layout.
+        if (b->property("Farbe").value<QColor>() == farbe &&
+            b->property("Schrift").value<QColor>() == schrift)
+            continue;
+        b->setProperty("Farbe", farbe);
+        b->setProperty("Schrift", schrift);
+        b->setIcon(Farbsymbol(farbe, schrift));
+    }
 }

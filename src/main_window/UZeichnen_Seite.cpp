@@ -71,6 +71,7 @@ void TZeichnen::ParameterUebergeben() {
     const bool x = schriftlich && CBGespensterAufgaben->isChecked();
     CBX->setEnabled(x);
     CBFragezeichen->setEnabled(x);
+    FarbknoepfeZeigen();
 
     if (!Seite)
         return;
@@ -85,6 +86,11 @@ void TZeichnen::ParameterUebergeben() {
     e.GroesseUeberschrift = Schriftgroessen[3];
     e.GroesseNummerierung = Schriftgroessen[4];
     e.GroesseAnweisung = Schriftgroessen[5];
+    e.FarbeAufgaben = Schriftfarbe(Schriftfarben[1]);
+    e.FarbeLoesungen = Schriftfarbe(Schriftfarben[2]);
+    e.FarbeUeberschrift = Schriftfarbe(Schriftfarben[3]);
+    e.FarbeNummerierung = Schriftfarbe(Schriftfarben[4]);
+    e.FarbeAnweisung = Schriftfarbe(Schriftfarben[5]);
     e.RandLinks = RandWerte[1];
     e.RandRechts = RandWerte[2];
     e.RandOben = RandWerte[3];

@@ -3,6 +3,7 @@
 #include "UBlatt.h"
 #include "UGSAufgabe.h"
 
+#include <QColor>
 #include <QFont>
 #include <QString>
 #include <QStringList>
@@ -108,6 +109,12 @@ struct TSeitenEinstellungen {
     std::int32_t GroesseUeberschrift = 24;
     std::int32_t GroesseNummerierung = 16;
     std::int32_t GroesseAnweisung = 12;
+    // The colour each font's texts are drawn in.
+    QColor FarbeAufgaben = Qt::black;
+    QColor FarbeLoesungen = Qt::black;
+    QColor FarbeUeberschrift = Qt::black;
+    QColor FarbeNummerierung = Qt::black;
+    QColor FarbeAnweisung = Qt::black;
 
     double RandLinks = 1.0, RandRechts = 1.0, RandOben = 2.0, RandUnten = 2.0;
     double Spaltenabstand = 0.8;

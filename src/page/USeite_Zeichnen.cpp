@@ -28,8 +28,9 @@ void TSeite::SeiteZeichnen() {
         }
         return y;
     };
-    b.TextfarbeSetzen(Qt::black);
+    b.TextfarbeSetzen(FarbeUeberschrift);
     zeilenSchreiben(SchriftUeberschrift, GroesseUeberschrift, Ueberschrift, RandOben);
+    b.TextfarbeSetzen(FarbeAnweisung);
     KopfEnde = zeilenSchreiben(SchriftAnweisung, GroesseAnweisung, Arbeitsanweisung,
                                RandOben + Ueberschrifthoehe);
 
@@ -53,6 +54,7 @@ void TSeite::SeiteZeichnen() {
     double y = RandOben + Kopfhoehe;
     if (Blattnummer >= 1) {
         b.SchriftSetzen(SchriftAnweisung, GroesseAnweisung);
+        b.TextfarbeSetzen(FarbeAnweisung);
         b.TextAus(QString::number(Blattnummer), 0.4, 0.4);
     }
 
@@ -75,10 +77,12 @@ void TSeite::SeiteZeichnen() {
             if (MitNummerierung) {
                 const int nummer = VertikalNummerieren ? j * Zeilenzahl + i + 1 : laufend;
                 b.SchriftSetzen(SchriftNummerierung, GroesseNummerierung);
+                b.TextfarbeSetzen(FarbeNummerierung);
                 b.TextAus(NummerText(NummerierungMitZiffern, ZeichenNachNummer, nummer), x, u);
                 x += m.Nummernbreite + AbstandNummerAufgabe;
             }
             b.SchriftSetzen(SchriftAufgaben, GroesseAufgaben);
+            b.TextfarbeSetzen(FarbeAufgaben);
             if (p.IstFehler()) {
                 // Drawn in place of the problem; its rectangle stays empty so it cannot be picked.
                 b.TextAus(QStringLiteral("Error!"), x, u);
@@ -109,6 +113,7 @@ void TSeite::SeiteZeichnen() {
 void TSeite::Loesungen(int zeile, double x, double y) {
     TBlatt& b = *Blatt;
     b.SchriftSetzen(SchriftLoesungen, GroesseLoesungen);
+    b.TextfarbeSetzen(FarbeLoesungen);
     const double v = y + (Zeilenhoehe - LoesungZiffernhoehe) / 2;
     const std::int32_t n = Zeilenzahl * Spaltenzahl;
     // A page read from a file has no shuffle until it is laid out again.
@@ -139,8 +144,10 @@ void TSeite::Platzhalterlinien(double x, double breite, double a) {
 void TSeite::QuersummeZeichnen(const TAufgabe& p, double x, double y) {
     TBlatt& b = *Blatt;
     b.SchriftSetzen(SchriftLoesungen, GroesseLoesungen);
+    b.TextfarbeSetzen(FarbeLoesungen);
     b.TextAus(p.Quersummentext(), x, y);
     b.SchriftSetzen(SchriftAufgaben, GroesseAufgaben);
+    b.TextfarbeSetzen(FarbeAufgaben);
 }
 
 void TSeite::WaagrechtZeichnen(const TAufgabe& p, const TAufgabe& m, double x, double u, double a,
@@ -203,7 +210,7 @@ void TSeite::Ziffernzeile(const TAufgabe& p, const QString& text, int h, double 
         } else if (!leer && MitFragezeichen) {
             b.TextfarbeSetzen(Silber);
             schreiben(QStringLiteral("?"), links);
-            b.TextfarbeSetzen(Qt::black);
+            b.TextfarbeSetzen(FarbeAufgaben);
         }
         if (Gespensteraufgaben && leer && MitX) {
             b.Bewege(links, t);

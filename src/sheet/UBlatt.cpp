@@ -328,6 +328,11 @@ void TBlatt::Linie(double x, double y) {
 }
 
 void TBlatt::TextAus(const QString& s, double x, double y) {
+    // Texts take their own colour; the lines keep the pen's black.
+    const QPen stift = Zeichenflaeche->pen();
+    const bool andereFarbe = stift.color() != Textfarbe;
+    if (andereFarbe)
+        Zeichenflaeche->setPen(QPen(Textfarbe));
     const QPointF grundlinie(XPixel(true, x), YPixel(true, y) + Oberlaenge);
     const std::optional<QList<QGlyphRun>>* glyphen = nullptr;
     if (Zeichnung && GlyphenZeichnen && Zwischenspeicher)
@@ -341,6 +346,8 @@ void TBlatt::TextAus(const QString& s, double x, double y) {
             Zeichenflaeche->setFont(Zeichnung->Schrift());
         Zeichenflaeche->drawText(grundlinie, s);
     }
+    if (andereFarbe)
+        Zeichenflaeche->setPen(stift);
     if (RahmenMessen) {
         Erweitern(x, y);
         Erweitern(x + TextBreite(s), y + TextHoehe(s));
@@ -412,9 +419,7 @@ void TBlatt::StiftSetzen(int breite) {
 }
 
 void TBlatt::TextfarbeSetzen(const QColor& farbe) {
-    QPen stift = Zeichenflaeche->pen();
-    stift.setColor(farbe);
-    Zeichenflaeche->setPen(stift);
+    Textfarbe = farbe;
 }
 
 double TBlatt::TextBreite(const QString& s) const {

@@ -171,7 +171,7 @@ public:
     void MessSchriftSetzen(const QFont& font, int punkte);
     // Pen of the drawing surface: black, width in pixels.
     void StiftSetzen(int breite);
-    // Colour of the texts written from now on.
+    // Colour of the texts written from now on; lines stay black.
     void TextfarbeSetzen(const QColor& farbe);
 
     // Width and height of s in the measuring font, in cm at printer resolution.
@@ -238,6 +238,7 @@ private:
     TZeichenschrift* Zeichnung = nullptr;
     QFont Grundschrift;
     bool GlyphenZeichnen = false;
+    QColor Textfarbe = Qt::black;
     // The printer's painter while a print job runs.
     std::unique_ptr<QPainter> Ausgabeflaeche;
 };
