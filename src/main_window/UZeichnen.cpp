@@ -722,9 +722,7 @@ void TZeichnen::BHauptformularClick() {
     if (!f)
         return;
     f->HauptfensterSetzen(this);
-    f->show();
-    f->raise();
-    f->activateWindow();
+    f->ZeigenUeber(this);
 }
 
 void TZeichnen::InfoClick() {

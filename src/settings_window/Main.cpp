@@ -10,7 +10,10 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
+
+#include <algorithm>
 
 using namespace aufbau;
 
@@ -49,12 +52,24 @@ TMainForm::~TMainForm() {
     hauptfenster_ = nullptr;
 }
 
+QRect TMainForm::MittigUeber(QRect rahmen, const QRect& ueber, const QRect& frei) {
+    rahmen.moveCenter(ueber.center());
+    rahmen.moveRight(std::min(rahmen.right(), frei.right()));
+    rahmen.moveBottom(std::min(rahmen.bottom(), frei.bottom()));
+    rahmen.moveLeft(std::max(rahmen.left(), frei.left()));
+    rahmen.moveTop(std::max(rahmen.top(), frei.top()));
+    return rahmen;
+}
+
 void TMainForm::ZeigenUeber(const QWidget* hauptfenster) {
-    if (hauptfenster) {
-        QRect rahmen = frameGeometry();
-        rahmen.moveCenter(hauptfenster->frameGeometry().center());
-        move(rahmen.topLeft());
+    if (hauptfenster && !(isVisible() && !isMinimized())) {
+        const QScreen* schirm = hauptfenster->screen();
+        const QRect ueber = hauptfenster->frameGeometry();
+        const QRect frei = schirm ? schirm->availableGeometry() : ueber;
+        move(MittigUeber(frameGeometry(), ueber, frei).topLeft());
     }
+    if (isMinimized())
+        showNormal();
     show();
     raise();
     activateWindow();

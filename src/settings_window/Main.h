@@ -34,8 +34,12 @@ public:
     // The main window this window reports to; null while there is none.
     void HauptfensterSetzen(THauptfenster* hauptfenster) { hauptfenster_ = hauptfenster; }
     THauptfenster* Hauptfenster() const { return hauptfenster_; }
-    // Shows this window centred over the main window's frame and brings it to the front.
+    // Shows this window centred over the main window's frame (kept on its screen) and brings
+    // it to the front; a window that is already shown keeps its place.
     void ZeigenUeber(const QWidget* hauptfenster);
+    // The frame rahmen moved to the centre of ueber, then into frei (its top-left corner
+    // first where it is larger).
+    static QRect MittigUeber(QRect rahmen, const QRect& ueber, const QRect& frei);
 
     // --- fields ---
     std::int32_t Zahlenraum = 1000;

@@ -270,6 +270,29 @@ TEST_F(ZeichnenFenster, ChooseProblemTypeAndBackSwitchBetweenTheWindows) {
     EXPECT_TRUE(z->Seite);
 }
 
+// Shown again it comes up over the main window wherever it was left; while it is shown, the
+// place the teacher gave it stays.
+TEST_F(ZeichnenFenster, SettingsWindowIsCentredOnTheMainWindowWhenShown) {
+    const auto mittig = [this] {
+        return TMainForm::MittigUeber(einstellungen->frameGeometry(), z->frameGeometry(),
+                                      z->screen()->availableGeometry())
+            .topLeft();
+    };
+    einstellungen->move(300, 250);
+    z->BHauptformular->click();
+    ASSERT_TRUE(einstellungen->isVisible());
+    EXPECT_EQ(einstellungen->frameGeometry().topLeft(), mittig());
+    EXPECT_NE(einstellungen->pos(), QPoint(300, 250));
+
+    einstellungen->move(120, 80);
+    z->Aufgabenartwhlen1->trigger();
+    EXPECT_EQ(einstellungen->pos(), QPoint(120, 80));
+
+    einstellungen->hide();
+    z->Aufgabenartwhlen1->trigger();
+    EXPECT_EQ(einstellungen->frameGeometry().topLeft(), mittig());
+}
+
 TEST_F(ZeichnenFenster, HeadingDialogFollowsEveryKeystrokeAndSetsItsFonts) {
     z->BUeberschrifteditieren->click();
     EXPECT_TRUE(ueberschrift->isVisible());

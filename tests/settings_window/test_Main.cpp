@@ -53,6 +53,27 @@ protected:
     }
 };
 
+TEST(Fensterplatz, CentredOverTheMainWindowAndKeptOnTheScreen) {
+    const QRect schirm(0, 0, 1920, 1080);
+    const struct {
+        const char* was;
+        QRect haupt;
+        QSize groesse;
+        QPoint links_oben;
+    } faelle[] = {
+        {"centred", {400, 200, 800, 600}, {600, 400}, {500, 300}},
+        {"main window near the left edge", {-300, 200, 800, 600}, {900, 400}, {0, 300}},
+        {"main window near the bottom right", {1500, 900, 800, 600}, {600, 400}, {1320, 680}},
+        {"larger than the screen", {400, 200, 800, 600}, {2000, 1200}, {0, 0}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.was);
+        const QRect r = TMainForm::MittigUeber(QRect(QPoint(7, 7), f.groesse), f.haupt, schirm);
+        EXPECT_EQ(r.topLeft(), f.links_oben);
+        EXPECT_EQ(r.size(), f.groesse);
+    }
+}
+
 TEST_F(Logik, StartsAtTheDefaults) {
     EXPECT_EQ(f.windowTitle(), "choose problem type");
     EXPECT_EQ(f.Zahlenraum, 1000);
