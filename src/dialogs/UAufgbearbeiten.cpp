@@ -1,6 +1,9 @@
 #include "UAufgbearbeiten.h"
 
+#include "Zierzeichen.h"
+
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -49,11 +52,13 @@ TRechnung Ausrechnen(std::int32_t a, std::int32_t b, std::uint8_t rechenart) {
         break;
     }
     if (!ImBereich(ergebnis)) {
-        r.Fehler = QStringLiteral("The result %1 is too large: results must lie between %2 "
-                                  "and %3. Please enter smaller numbers.")
-                       .arg(ergebnis)
-                       .arg(kKleinste)
-                       .arg(kGroesste);
+        r.Fehler = ergebnis > 0
+                       ? QCoreApplication::translate(
+                             "TFEditAufgabe",
+                             "The result is too large for a worksheet. Use smaller numbers.")
+                       : QCoreApplication::translate("TFEditAufgabe",
+                                                     "The result is too far below zero for "
+                                                     "a worksheet. Use smaller numbers.");
         return r;
     }
     r.Gueltig = true;
@@ -114,7 +119,10 @@ TFEditAufgabe::TFEditAufgabe(QWidget* parent) : QDialog(parent) {
 
     LFehler = new QLabel(this);
     LFehler->setWordWrap(true);
-    LFehler->setStyleSheet(QStringLiteral("color: #b00000;"));
+    // Red, lightened where the colour scheme is dark.
+    QPalette rot = LFehler->palette();
+    rot.setColor(QPalette::WindowText, Lesbar(QColor(176, 0, 0), rot.color(QPalette::Window)));
+    LFehler->setPalette(rot);
     LFehler->setVisible(false);
 
     Button1 = new QPushButton(QStringLiteral("swap operands"), this);

@@ -77,11 +77,8 @@ TFInfo::TFInfo(QWidget* parent) : QDialog(parent), UrlOeffner(&QDesktopServices:
     URLLabel = new QLabel(QString::fromLatin1(Adressen::Produktseite), this);
     URLLabel->setCursor(Qt::PointingHandCursor);
     URLLabel->installEventFilter(this);
-    URLFarbe(Qt::black);
 
     BitBtn1 = new QPushButton(this);
-    BitBtn1->setIcon(QIcon(Spendenbild()));
-    BitBtn1->setIconSize(Spendenbild().size());
     BitBtn1->setToolTip(QStringLiteral("Open the donation page"));
     BitBtn1->setAccessibleName(QStringLiteral("Donate"));
     BitBtn1->setAutoDefault(false);
@@ -105,6 +102,7 @@ TFInfo::TFInfo(QWidget* parent) : QDialog(parent), UrlOeffner(&QDesktopServices:
     spalte->addWidget(URLLabel);
     spalte->addLayout(knoepfe);
     resize(487, 583);
+    FarbenSetzen();
 
     connect(BOk, &QPushButton::clicked, this, &TFInfo::BOkClick);
     connect(BitBtn1, &QPushButton::clicked, this, &TFInfo::BitBtn1Click);
@@ -115,11 +113,11 @@ void TFInfo::BOkClick() {
 }
 
 void TFInfo::URLLabelMouseEnter() {
-    URLFarbe(Qt::blue);
+    URLFarbe(QPalette::Link);
 }
 
 void TFInfo::URLLabelMouseLeave() {
-    URLFarbe(Qt::black);
+    URLFarbe(QPalette::WindowText);
 }
 
 // A page that cannot be opened is not reported: the address stays readable in the box.
@@ -153,8 +151,27 @@ bool TFInfo::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void TFInfo::URLFarbe(const QColor& farbe) {
+void TFInfo::URLFarbe(QPalette::ColorRole rolle) {
+    // The address is text, and a link under the mouse: in the scheme's colours (black and
+    // blue in the light one), kept readable on the window's background.
+    const QPalette& schema = palette();
     QPalette p = URLLabel->palette();
-    p.setColor(QPalette::WindowText, farbe);
+    p.setColor(QPalette::WindowText, Lesbar(schema.color(rolle), schema.color(QPalette::Window)));
     URLLabel->setPalette(p);
+    urlRolle_ = rolle;
+}
+
+void TFInfo::FarbenSetzen() {
+    URLFarbe(urlRolle_);
+    // The dialog's scheme: it reaches the button only after this dialog has been told.
+    const QPixmap bild = Spendenbild(
+        Lesbar(palette().color(QPalette::ButtonText), palette().color(QPalette::Button)));
+    BitBtn1->setIcon(QIcon(bild));
+    BitBtn1->setIconSize(bild.size());
+}
+
+void TFInfo::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        FarbenSetzen();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPalette>
 #include <QUrl>
 
 #include <functional>
@@ -41,7 +42,13 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
-    void URLFarbe(const QColor& farbe);
+    // The address in the colour of role of the colour scheme.
+    void URLFarbe(QPalette::ColorRole rolle);
+    // The address and the donation picture in the colours of the current scheme.
+    void FarbenSetzen();
+
+    QPalette::ColorRole urlRolle_ = QPalette::WindowText;
 };

@@ -2,9 +2,13 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
 
 QLabel* ArialLabel(QWidget* parent, const QString& text, int pixel) {
     auto* label = new QLabel(text, parent);
@@ -36,7 +40,7 @@ QLabel* Zierzeichen(QWidget* parent, const QString& zeichen, const QColor& farbe
     return label;
 }
 
-QPixmap Spendenbild() {
+QPixmap Spendenbild(const QColor& wortfarbe) {
     QPixmap bild(180, 64);
     bild.fill(Qt::transparent);
     QPainter p(&bild);
@@ -57,7 +61,46 @@ QPixmap Spendenbild() {
     schrift.setPixelSize(26);
     schrift.setBold(true);
     p.setFont(schrift);
-    p.setPen(QColor(40, 40, 40));
+    p.setPen(wortfarbe.isValid() ? wortfarbe
+                                 : QGuiApplication::palette().color(QPalette::ButtonText));
     p.drawText(QRect(64, 0, 116, 64), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Donate"));
     return bild;
+}
+
+namespace {
+
+double Leuchtdichte(const QColor& farbe) {
+    const auto kanal = [](double c) {
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    const QColor rgb = farbe.toRgb();
+    return 0.2126 * kanal(rgb.redF()) + 0.7152 * kanal(rgb.greenF()) + 0.0722 * kanal(rgb.blueF());
+}
+
+} // namespace
+
+double Kontrast(const QColor& a, const QColor& b) {
+    const double la = Leuchtdichte(a), lb = Leuchtdichte(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor Lesbar(const QColor& wunsch, const QColor& grund) {
+    constexpr double Noetig = 4.5;
+    if (Kontrast(wunsch, grund) >= Noetig)
+        return wunsch;
+    const QColor ziel =
+        Kontrast(Qt::white, grund) > Kontrast(Qt::black, grund) ? Qt::white : Qt::black;
+    const QColor w = wunsch.toRgb();
+    const auto mischung = [&](double t) {
+        return QColor::fromRgbF(w.redF() + t * (ziel.redF() - w.redF()),
+                                w.greenF() + t * (ziel.greenF() - w.greenF()),
+                                w.blueF() + t * (ziel.blueF() - w.blueF()));
+    };
+    // The least blend that reaches the contrast; black or white itself always does.
+    double unten = 0, oben = 1;
+    for (int i = 0; i < 20; ++i) {
+        const double mitte = (unten + oben) / 2;
+        (Kontrast(mischung(mitte), grund) >= Noetig ? oben : unten) = mitte;
+    }
+    return mischung(oben);
 }

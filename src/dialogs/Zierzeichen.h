@@ -18,5 +18,13 @@ QLabel* ArialLabel(QWidget* parent, const QString& text, int pixel);
 // has set no icon (a batch run, a test).
 QLabel* SymbolLabel(QWidget* parent, int pixel);
 
-// The picture of the donation buttons: a heart with the word "Donate".
-QPixmap Spendenbild();
+// The picture of the donation buttons: a heart with the word "Donate" in wortfarbe (the
+// application's button text colour unless given).
+QPixmap Spendenbild(const QColor& wortfarbe = QColor());
+
+// The contrast ratio of two colours as the web's accessibility guidelines measure it, 1 to 21.
+double Kontrast(const QColor& a, const QColor& b);
+
+// wunsch, moved towards black or white (whichever lies further from grund) just as far as a
+// contrast of 4.5 to grund needs: the colour keeps its hue and stays readable in every scheme.
+QColor Lesbar(const QColor& wunsch, const QColor& grund);

@@ -221,10 +221,14 @@ TEST_F(EditDialog, ResultOutsideThe32BitRangeIsRefused) {
     Tippen(dlg.EOp2, "100000");
     Operator(2);
     EXPECT_FALSE(dlg.BUebernehmen->isEnabled());
-    EXPECT_TRUE(dlg.LFehler->text().contains("10000000000"));
+    EXPECT_TRUE(dlg.LFehler->isVisible());
+    EXPECT_EQ(dlg.LFehler->text(), "The result is too large for a worksheet. Use smaller numbers.");
+    Tippen(dlg.EOp1, "-100000");
+    EXPECT_EQ(dlg.LFehler->text(),
+              "The result is too far below zero for a worksheet. Use smaller numbers.");
     Operator(0);
     EXPECT_TRUE(dlg.BUebernehmen->isEnabled());
-    EXPECT_EQ(dlg.EErg->text(), "200000");
+    EXPECT_EQ(dlg.EErg->text(), "0");
 }
 
 TEST(Ausrechnen, RefusesWhatHasNoResultIn32Bits) {

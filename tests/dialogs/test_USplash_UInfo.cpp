@@ -2,8 +2,12 @@
 #include "UInfo.h"
 #include "USplash.h"
 #include "Version.h"
+#include "Zierzeichen.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QEnterEvent>
+#include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -105,6 +109,78 @@ TEST_F(About, AddressTurnsBlueUnderTheMouseAndOpensOnClick) {
 
     info.BOk->click();
     EXPECT_FALSE(info.isVisible());
+}
+
+TEST(Lesbarkeit, ContrastAndReadableColours) {
+    EXPECT_NEAR(Kontrast(Qt::black, Qt::white), 21.0, 1e-9);
+    EXPECT_NEAR(Kontrast(Qt::white, Qt::white), 1.0, 1e-9);
+    const struct {
+        QColor wunsch, grund;
+        bool bleibt;
+    } faelle[] = {
+        {Qt::black, QColor(239, 239, 239), true},
+        {QColor(176, 0, 0), Qt::white, true},
+        {Qt::blue, QColor(53, 53, 53), false},           // blue link on a dark window
+        {QColor(40, 40, 40), QColor(53, 53, 53), false}, // dark text on a dark button
+        {Qt::yellow, Qt::white, false},
+        {QColor(119, 119, 119), QColor(119, 119, 119), false}, // the hardest grey
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.wunsch.name().toStdString() + " on " + f.grund.name().toStdString());
+        const QColor l = Lesbar(f.wunsch, f.grund);
+        EXPECT_GE(Kontrast(l, f.grund), 4.5);
+        EXPECT_EQ(l == f.wunsch, f.bleibt);
+    }
+    // A lightened blue stays blue.
+    const QColor hell = Lesbar(Qt::blue, QColor(53, 53, 53));
+    EXPECT_GT(hell.blue(), hell.red());
+}
+
+// The strongest contrast any pixel of the picture's right part (the word) has to grund.
+double WortKontrast(const QIcon& icon, const QColor& grund) {
+    const QImage bild = icon.pixmap(180, 64).toImage();
+    double best = 1;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 64; x < bild.width(); ++x)
+            if (qAlpha(bild.pixel(x, y)) == 255)
+                best = std::max(best, Kontrast(QColor(bild.pixel(x, y)), grund));
+    return best;
+}
+
+// In a dark scheme, with the common blue link colour and with the toolkit's own, the address,
+// its hover colour and the word on the donation button stay readable.
+TEST(AboutFarben, ReadableInLightAndDarkSchemes) {
+    QPalette dunkel;
+    for (const auto& [rolle, farbe] : std::initializer_list<std::pair<QPalette::ColorRole, QColor>>{
+             {QPalette::Window, QColor(53, 53, 53)},
+             {QPalette::WindowText, Qt::white},
+             {QPalette::Base, QColor(42, 42, 42)},
+             {QPalette::Text, Qt::white},
+             {QPalette::Button, QColor(53, 53, 53)},
+             {QPalette::ButtonText, Qt::white},
+             {QPalette::Link, Qt::blue}})
+        dunkel.setColor(rolle, farbe);
+    QPalette dunkelBlau = dunkel;
+    dunkelBlau.setColor(QPalette::Link, QColor(42, 130, 218));
+    const QString ordner = qEnvironmentVariable("ZK_SCREENSHOT_DIR");
+    const QPalette schemata[] = {QApplication::palette(), dunkel, dunkelBlau};
+    for (std::size_t i = 0; i < std::size(schemata); ++i) {
+        SCOPED_TRACE(i);
+        TFInfo info;
+        info.setPalette(schemata[i]);
+        info.show();
+        const QColor grund = schemata[i].color(QPalette::Window);
+        const auto url = [&] { return info.URLLabel->palette().color(QPalette::WindowText); };
+        EXPECT_GE(Kontrast(url(), grund), 4.5);
+        QEnterEvent rein(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+        QCoreApplication::sendEvent(info.URLLabel, &rein);
+        EXPECT_GE(Kontrast(url(), grund), 4.5);
+        EXPECT_NE(url(), Lesbar(schemata[i].color(QPalette::WindowText), grund))
+            << "the address changes under the mouse";
+        EXPECT_GE(WortKontrast(info.BitBtn1->icon(), schemata[i].color(QPalette::Button)), 4.5);
+        if (!ordner.isEmpty())
+            info.grab().save(QDir(ordner).filePath(QStringLiteral("about_%1.png").arg(i)));
+    }
 }
 
 } // namespace
