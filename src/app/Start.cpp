@@ -65,7 +65,7 @@ void TProgramm::Oeffnen() {
 
 void AnwendungEinrichten() {
     QApplication::setApplicationName(QStringLiteral("ziffernkorb"));
-    QApplication::setApplicationDisplayName(QLatin1String(Version::Anwendungstitel));
+    // No display name: the desktop would append it to every window's title.
     QApplication::setWindowIcon(Symbol::Programmsymbol());
     // Names the application entry, so that Wayland desktops show its icon and name.
     QGuiApplication::setDesktopFileName(QStringLiteral("ziffernkorb"));

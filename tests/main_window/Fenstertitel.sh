@@ -1,0 +1,42 @@
+#!/bin/sh
+# Starts Ziffernkorb on a real X server (Xvfb) and reads the titles of its windows as the
+# desktop gets them: each stands exactly as the program gives it, with nothing appended.
+# Usage: Fenstertitel.sh PROGRAM
+set -eu
+programm=$1
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+# A home of its own, so that the start-up registration writes nothing of the user's.
+export HOME="$tmp" XDG_CONFIG_HOME="$tmp/config" XDG_DATA_HOME="$tmp/data"
+export XDG_RUNTIME_DIR="$tmp/run"
+mkdir -p "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+unset QT_QPA_PLATFORM
+
+xvfb-run -a -s "-screen 0 1280x1024x24" sh -c '
+  "$1" >"$2/ausgabe" 2>&1 &
+  pid=$!
+  titel="Ziffernkorb 3.2 - prints pages full of highly configurable math problems"
+  for i in $(seq 1 100); do
+    xwininfo -root -tree >"$2/fenster" 2>/dev/null || true
+    if grep -qF "\"$titel\"" "$2/fenster"; then break; fi
+    sleep 0.1
+  done
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+' sh "$programm" "$tmp"
+
+titel="Ziffernkorb 3.2 - prints pages full of highly configurable math problems"
+if ! grep -qF "\"$titel\"" "$tmp/fenster"; then
+  echo "no window is titled \"$titel\"; the windows were:" >&2
+  grep '"' "$tmp/fenster" >&2 || true
+  cat "$tmp/ausgabe" >&2
+  exit 1
+fi
+# No title carries the program's name a second time (as " — Ziffernkorb").
+if grep -F "Ziffernkorb\"" "$tmp/fenster" | grep -vF "\"Ziffernkorb\"" | grep -vF "\"$titel\"" | grep -q .; then
+  echo "a title has the program's name appended:" >&2
+  grep -F "Ziffernkorb\"" "$tmp/fenster" >&2
+  exit 1
+fi
+echo "main window titled \"$titel\""
