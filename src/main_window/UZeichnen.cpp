@@ -4,6 +4,7 @@
 
 #include "Aufbauhilfen.h"
 #include "Main.h"
+#include "Reiterstil.h"
 #include "UAufgbearbeiten.h"
 #include "UInfo.h"
 #include "UNummerierung.h"
@@ -173,7 +174,12 @@ void TZeichnen::TabsBauen() {
     PCEigenschaften = new QTabWidget(flaeche_);
     PCEigenschaften->setObjectName(QStringLiteral("PCEigenschaften"));
     PCEigenschaften->setFocusPolicy(Qt::StrongFocus);
-    PCEigenschaften->tabBar()->setAttribute(Qt::WA_Hover); // tabs highlight under the mouse
+    // Tabs highlight under the mouse.
+    QTabBar* reiter = PCEigenschaften->tabBar();
+    reiter->setAttribute(Qt::WA_Hover);
+    auto* stil = new TReiterstil;
+    stil->setParent(reiter);
+    reiter->setStyle(stil);
     TabLayoutBauen();
     TabLayout2Bauen();
     TabNummerierungBauen();

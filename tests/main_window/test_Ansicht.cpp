@@ -3,6 +3,8 @@
 #include "Ansichtspruefung.h"
 
 #include <QDir>
+#include <QHoverEvent>
+#include <QTabBar>
 #include <QTabWidget>
 
 namespace {
@@ -30,6 +32,27 @@ TEST_F(Ansicht, EveryTabAndTheCommandRowFitAtTheSmallestSize) {
                     QStringLiteral("hauptfenster_%1_%2.png").arg(kleinste).arg(i)));
         }
     }
+}
+
+// A tab under the mouse stands out from the others; the chosen tab and the rest stay as
+// they were.
+TEST_F(Ansicht, TabsLightUpUnderTheMouse) {
+    QTabBar* reiter = z->PCEigenschaften->tabBar();
+    z->PCEigenschaften->setCurrentIndex(0);
+    const auto ueber = [reiter](QPoint p) {
+        QHoverEvent e(QEvent::HoverMove, p, reiter->mapToGlobal(p), QPoint(-1, -1));
+        QCoreApplication::sendEvent(reiter, &e);
+        return reiter->grab().toImage();
+    };
+    const QImage ruhig = ueber(QPoint(-1, -1));
+    const QRect zweiter = reiter->tabRect(2);
+    const QImage hell = ueber(zweiter.center());
+    EXPECT_NE(hell.copy(zweiter), ruhig.copy(zweiter)) << "the tab under the mouse lights up";
+    EXPECT_EQ(hell.copy(reiter->tabRect(4)), ruhig.copy(reiter->tabRect(4)));
+    EXPECT_EQ(ueber(QPoint(-1, -1)), ruhig) << "and goes back when the mouse leaves";
+    const QString ordner = qEnvironmentVariable("ZK_SCREENSHOT_DIR");
+    if (!ordner.isEmpty())
+        hell.save(QDir(ordner).filePath(QStringLiteral("reiter.png")));
 }
 
 } // namespace
