@@ -149,7 +149,22 @@ int Zaehlen(const QImage& bild, QRect feld, const QColor& farbe) {
     return n;
 }
 
-TEST_F(Schriften, EveryTextIsDrawnInItsFontsColour) {
+// The preview at 200 %, wide enough for a whole row; kept as name in ZK_SCREENSHOT_DIR.
+class Farbbild : public Schriften {
+protected:
+    QImage Vorschaubild(const char* name) {
+        z->resize(1800, 1000);
+        z->ZoomBox->setEditText(QStringLiteral("200"));
+        z->ZoomTaste();
+        const QImage bild = z->PaintBox->grab().toImage();
+        const QString ordner = qEnvironmentVariable("ZK_SCREENSHOT_DIR");
+        if (!ordner.isEmpty())
+            bild.save(QDir(ordner).filePath(QString::fromLatin1(name)));
+        return bild;
+    }
+};
+
+TEST_F(Farbbild, EveryTextIsDrawnInItsFontsColour) {
     const QColor farben[6] = {{},
                               QColor(255, 0, 0),    // problems
                               QColor(0, 160, 0),    // results
@@ -164,11 +179,8 @@ TEST_F(Schriften, EveryTextIsDrawnInItsFontsColour) {
     z->CBNummerierung->setChecked(true);
     z->CBLoesungen->setChecked(true);
     z->CBQuersumme->setChecked(true);
-    z->resize(1800, 1000);
-    z->ZoomBox->setEditText(QStringLiteral("200"));
-    z->ZoomTaste();
     z->Seite->Blattnummer = 7;
-    const QImage bild = z->PaintBox->grab().toImage();
+    const QImage bild = Vorschaubild("farben.png");
     TSeite& s = *z->Seite;
     const TAufgabe& p = s.Aufgabe(0, 0);
     const TAufgabe& letzte = s.Aufgabe(0, s.Spaltenzahl - 1);
@@ -196,22 +208,16 @@ TEST_F(Schriften, EveryTextIsDrawnInItsFontsColour) {
         EXPECT_GT(Zaehlen(bild, f.feld, farben[f.tag]), 20);
         EXPECT_EQ(Zaehlen(bild, f.feld, Qt::black), 0) << "nothing is left black";
     }
-    const QString ordner = qEnvironmentVariable("ZK_SCREENSHOT_DIR");
-    if (!ordner.isEmpty())
-        bild.save(QDir(ordner).filePath(QStringLiteral("farben.png")));
 }
 
 // After a hidden digit's silver "?" the digits go on in the problems' colour.
-TEST_F(Schriften, HiddenDigitsLeaveTheProblemsColour) {
+TEST_F(Farbbild, HiddenDigitsLeaveTheProblemsColour) {
     z->Schriftfarben[1] = TZeichnen::Farbwert(QColor(255, 0, 0));
     NurPlusMinus();
     z->CBSchriftlich->setChecked(true);
     z->CBGespensterAufgaben->setChecked(true);
     z->CBX->setChecked(false);
-    z->resize(1400, 1000);
-    z->ZoomBox->setEditText(QStringLiteral("200"));
-    z->ZoomTaste();
-    const QImage bild = z->PaintBox->grab().toImage();
+    const QImage bild = Vorschaubild("fragezeichen.png");
     TSeite& s = *z->Seite;
     int rot = 0, schwarz = 0;
     for (int r = 0; r < s.Zeilenzahl; ++r)
@@ -226,9 +232,6 @@ TEST_F(Schriften, HiddenDigitsLeaveTheProblemsColour) {
         }
     EXPECT_GT(rot, 100);
     EXPECT_EQ(schwarz, 0);
-    const QString ordner = qEnvironmentVariable("ZK_SCREENSHOT_DIR");
-    if (!ordner.isEmpty())
-        bild.save(QDir(ordner).filePath(QStringLiteral("fragezeichen.png")));
 }
 
 } // namespace
