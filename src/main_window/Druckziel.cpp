@@ -1,10 +1,12 @@
 #include "Druckziel.h"
 
+#include "Dateizugriff.h"
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTemporaryFile>
 
 #include <stdexcept>
@@ -23,6 +25,21 @@ QString tr(const char* text) {
         tr("The file \"%1\" could not be written: %2.").arg(datei, grund).toStdString());
 }
 
+// Hands what the PDF writer writes to the program's one all-or-nothing file writer.
+class TAusgabeGeraet : public QIODevice {
+public:
+    explicit TAusgabeGeraet(TAusgabe& ausgabe) : ausgabe_(ausgabe) { open(QIODevice::WriteOnly); }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* daten, qint64 laenge) override {
+        return ausgabe_.Schreiben({daten, std::size_t(laenge)}) ? laenge : -1;
+    }
+
+private:
+    TAusgabe& ausgabe_;
+};
+
 } // namespace
 
 std::unique_ptr<QPdfWriter> PdfGeraet(QIODevice* ausgabe, const QPageLayout& papier) {
@@ -33,7 +50,7 @@ std::unique_ptr<QPdfWriter> PdfGeraet(QIODevice* ausgabe, const QPageLayout& pap
     return geraet;
 }
 
-TDruckziel::TDruckziel(QString datei, QString drucker, std::unique_ptr<QFileDevice> ausgabe,
+TDruckziel::TDruckziel(QString datei, QString drucker, std::unique_ptr<QIODevice> ausgabe,
                        const QPageLayout& papier, const QString& titel)
     : datei_(std::move(datei)), drucker_(std::move(drucker)), ausgabe_(std::move(ausgabe)),
       geraet_(PdfGeraet(ausgabe_.get(), papier)) {
@@ -41,21 +58,23 @@ TDruckziel::TDruckziel(QString datei, QString drucker, std::unique_ptr<QFileDevi
 }
 
 TDruckziel::~TDruckziel() {
-    // The writer goes first: it must not touch the file while that is thrown away.
+    // The writer goes first: it must not touch the file while that is thrown away (an
+    // unfinished TAusgabe discards its temporary file and keeps the old one).
     geraet_.reset();
-    if (auto* datei = qobject_cast<QSaveFile*>(ausgabe_.get()))
-        datei->cancelWriting();
 }
 
 std::unique_ptr<TDruckziel> TDruckziel::InDatei(const QString& datei, const QPageLayout& papier,
                                                 const QString& titel) {
     if (QFileInfo(datei).isDir())
         Nichtschreibbar(datei, tr("it is a folder"));
-    auto ausgabe = std::make_unique<QSaveFile>(datei);
-    if (!ausgabe->open(QIODevice::WriteOnly))
-        Nichtschreibbar(datei, ausgabe->errorString());
-    return std::unique_ptr<TDruckziel>(
-        new TDruckziel(datei, QString(), std::move(ausgabe), papier, titel));
+    auto schreiber = std::make_unique<TAusgabe>(QFile::encodeName(datei).toStdString());
+    if (!schreiber->Oeffnen())
+        throw std::runtime_error(schreiber->Fehler());
+    auto geraet = std::make_unique<TAusgabeGeraet>(*schreiber);
+    std::unique_ptr<TDruckziel> ziel(
+        new TDruckziel(datei, QString(), std::move(geraet), papier, titel));
+    ziel->datei_ausgabe_ = std::move(schreiber);
+    return ziel;
 }
 
 std::unique_ptr<TDruckziel>
@@ -73,16 +92,17 @@ TDruckziel::AufDrucker(const QString& drucker, const QPageLayout& papier, const 
 }
 
 void TDruckziel::Abschliessen() {
-    if (auto* datei = qobject_cast<QSaveFile*>(ausgabe_.get())) {
-        // commit fails when any write failed, and only then keeps the old file.
-        if (!datei->commit())
-            Nichtschreibbar(datei_, datei->errorString());
+    if (datei_ausgabe_) {
+        // Fails when any write failed, and only then keeps the old file.
+        if (!datei_ausgabe_->Abschliessen())
+            throw std::runtime_error(datei_ausgabe_->Fehler());
         return;
     }
-    if (!ausgabe_->flush() || ausgabe_->error() != QFileDevice::NoError)
+    auto* zwischen = static_cast<QFileDevice*>(ausgabe_.get());
+    if (!zwischen->flush() || zwischen->error() != QFileDevice::NoError)
         throw std::runtime_error(tr("The pages for the printer \"%1\" could not be kept in a "
                                     "temporary file: %2.")
-                                     .arg(drucker_, ausgabe_->errorString())
+                                     .arg(drucker_, zwischen->errorString())
                                      .toStdString());
 }
 

@@ -5,8 +5,9 @@
 
 #include <memory>
 
-class QFileDevice;
+class QIODevice;
 class QPdfWriter;
+class TAusgabe;
 
 // The printer and paper the page is laid out and printed on.
 struct TDruckerwahl {
@@ -46,12 +47,13 @@ public:
     QString Bezeichnung() const;
 
 private:
-    TDruckziel(QString datei, QString drucker, std::unique_ptr<QFileDevice> ausgabe,
+    TDruckziel(QString datei, QString drucker, std::unique_ptr<QIODevice> ausgabe,
                const QPageLayout& papier, const QString& titel);
 
     QString datei_;
     QString drucker_;
-    std::unique_ptr<QFileDevice> ausgabe_;
+    std::unique_ptr<TAusgabe> datei_ausgabe_; // a file's writer; empty for a printer
+    std::unique_ptr<QIODevice> ausgabe_;
     std::unique_ptr<QPdfWriter> geraet_;
 };
 
