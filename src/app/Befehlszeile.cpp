@@ -1,5 +1,8 @@
 #include "Befehlszeile.h"
 
+#include "Uebersetzbar.h"
+
+#include <array>
 #include <charconv>
 #include <set>
 #include <string_view>
@@ -20,8 +23,37 @@ std::optional<std::uint64_t> ZahlLesen(std::string_view text, std::uint64_t lo, 
     return wert;
 }
 
-constexpr const char* NurEinModus =
-    "Only one of --pdf, --png, --problems, --save, --help and --version may be given.";
+constexpr const char* NurEinModus = QT_TRANSLATE_NOOP(
+    "Befehlszeile",
+    "Only one of --pdf, --png, --problems, --save, --help and --version may be given.");
+constexpr const char* UnbekannteOption =
+    QT_TRANSLATE_NOOP("Befehlszeile", "Unknown option \"%1\".");
+constexpr const char* ZweiteDatei = QT_TRANSLATE_NOOP(
+    "Befehlszeile", "Only one worksheet may be named, but \"%1\" follows \"%2\".");
+constexpr const char* Zweimal = QT_TRANSLATE_NOOP("Befehlszeile", "The option %1 is given twice.");
+constexpr const char* OhneWert = QT_TRANSLATE_NOOP("Befehlszeile", "The option %1 takes no value.");
+constexpr const char* BrauchtWert =
+    QT_TRANSLATE_NOOP("Befehlszeile", "The option %1 needs a value.");
+constexpr const char* BrauchtDatei =
+    QT_TRANSLATE_NOOP("Befehlszeile", "The option %1 needs a file name.");
+constexpr const char* BrauchtAnzahl = QT_TRANSLATE_NOOP(
+    "Befehlszeile", "The option %1 needs a whole number from 1 to %2, not \"%3\".");
+constexpr const char* BrauchtZoom = QT_TRANSLATE_NOOP(
+    "Befehlszeile", "The option --zoom needs a percentage from 11 to 999, not \"%1\".");
+constexpr const char* BrauchtStartwert = QT_TRANSLATE_NOOP(
+    "Befehlszeile", "The option --seed needs a whole number from 0 to %1, not \"%2\".");
+constexpr const char* BrauchtPapier = QT_TRANSLATE_NOOP(
+    "Befehlszeile", "The option --paper needs a paper name such as A4 or Letter.");
+constexpr const char* KeinModus = QT_TRANSLATE_NOOP(
+    "Befehlszeile", "One of --pdf, --png, --problems, --save, --help and --version must be given.");
+constexpr const char* Allein = QT_TRANSLATE_NOOP("Befehlszeile", "The option %1 stands alone.");
+constexpr const char* PapierNichtBekannt = QT_TRANSLATE_NOOP(
+    "Befehlszeile", "The paper \"%1\" is unknown; name one such as A4, A5, Letter or Legal.");
+constexpr const char* GehoertZu = QT_TRANSLATE_NOOP("Befehlszeile", "The option %1 belongs to %2.");
+
+constexpr std::array<const char*, 12> Vorlagen = {
+    UnbekannteOption, ZweiteDatei, Zweimal,          OhneWert, BrauchtWert,        BrauchtDatei,
+    BrauchtAnzahl,    BrauchtZoom, BrauchtStartwert, Allein,   PapierNichtBekannt, GehoertZu};
 
 TBefehlErgebnis Fehler(std::string satz) {
     return {std::nullopt, std::move(satz)};
@@ -49,11 +81,10 @@ TBefehlErgebnis BefehlLesen(const std::vector<std::string>& argumente) {
         if (!optionenEnde && (a == "-h" || a == "-V"))
             a = a == "-h" ? "--help" : "--version";
         if (!optionenEnde && a.size() > 1 && a.front() == '-' && a.rfind("--", 0) != 0)
-            return Fehler("Unknown option \"" + a + "\".");
+            return Fehler(Einsetzen(UnbekannteOption, {a}));
         if (optionenEnde || a.rfind("--", 0) != 0 || a == "-") {
             if (b.Datei)
-                return Fehler("Only one worksheet may be named, but \"" + a + "\" follows \"" +
-                              *b.Datei + "\".");
+                return Fehler(Einsetzen(ZweiteDatei, {a, *b.Datei}));
             b.Datei = a;
             continue;
         }
@@ -68,19 +99,19 @@ TBefehlErgebnis BefehlLesen(const std::vector<std::string>& argumente) {
             wert = a.substr(gleich + 1);
         }
         if (!gesehen.insert(name).second)
-            return Fehler("The option " + name + " is given twice.");
+            return Fehler(Einsetzen(Zweimal, {name}));
         const bool mitWert = name == "--pdf" || name == "--png" || name == "--save" ||
                              name == "--sheets" || name == "--copies" || name == "--zoom" ||
                              name == "--seed" || name == "--paper";
         const bool ohneWert = name == "--problems" || name == "--help" || name == "--version" ||
                               name == "--sheet-numbers" || name == "--solutions" || name == "--new";
         if (!mitWert && !ohneWert)
-            return Fehler("Unknown option \"" + name + "\".");
+            return Fehler(Einsetzen(UnbekannteOption, {name}));
         if (ohneWert && wert)
-            return Fehler("The option " + name + " takes no value.");
+            return Fehler(Einsetzen(OhneWert, {name}));
         if (mitWert && !wert) {
             if (i + 1 >= argumente.size())
-                return Fehler("The option " + name + " needs a value.");
+                return Fehler(Einsetzen(BrauchtWert, {name}));
             wert = argumente[++i];
         }
         const auto modusSetzen = [&](TBefehl::TModus m) {
@@ -94,7 +125,7 @@ TBefehlErgebnis BefehlLesen(const std::vector<std::string>& argumente) {
                                                : TBefehl::Speichern))
                 return Fehler(NurEinModus);
             if (wert->empty())
-                return Fehler("The option " + name + " needs a file name.");
+                return Fehler(Einsetzen(BrauchtDatei, {name}));
             b.Ausgabe = *wert;
         } else if (name == "--problems" || name == "--help" || name == "--version") {
             const auto m = name == "--problems" ? TBefehl::Aufgaben
@@ -105,25 +136,23 @@ TBefehlErgebnis BefehlLesen(const std::vector<std::string>& argumente) {
         } else if (name == "--sheets" || name == "--copies") {
             const auto n = ZahlLesen(*wert, 1, HoechsteAnzahl);
             if (!n)
-                return Fehler("The option " + name + " needs a whole number from 1 to " +
-                              std::to_string(HoechsteAnzahl) + ", not \"" + *wert + "\".");
+                return Fehler(
+                    Einsetzen(BrauchtAnzahl, {name, std::to_string(HoechsteAnzahl), *wert}));
             (name == "--sheets" ? b.Blaetter : b.Exemplare) = static_cast<int>(*n);
         } else if (name == "--zoom") {
             // The range the zoom box accepts.
             const auto n = ZahlLesen(*wert, 11, 999, true);
             if (!n)
-                return Fehler("The option --zoom needs a percentage from 11 to 999, not \"" +
-                              *wert + "\".");
+                return Fehler(Einsetzen(BrauchtZoom, {*wert}));
             b.Zoom = static_cast<int>(*n);
         } else if (name == "--seed") {
             const auto n = ZahlLesen(*wert, 0, UINT64_MAX);
             if (!n)
-                return Fehler("The option --seed needs a whole number from 0 to " +
-                              std::to_string(UINT64_MAX) + ", not \"" + *wert + "\".");
+                return Fehler(Einsetzen(BrauchtStartwert, {std::to_string(UINT64_MAX), *wert}));
             b.Startwert = *n;
         } else if (name == "--paper") {
             if (wert->empty())
-                return Fehler("The option --paper needs a paper name such as A4 or Letter.");
+                return Fehler(BrauchtPapier);
             b.Papier = *wert;
         } else if (name == "--sheet-numbers") {
             b.Blattnummern = true;
@@ -134,18 +163,14 @@ TBefehlErgebnis BefehlLesen(const std::vector<std::string>& argumente) {
         }
     }
     if (!modus)
-        return Fehler("One of --pdf, --png, --problems, --save, --help and --version must be "
-                      "given.");
+        return Fehler(KeinModus);
     b.Modus = *modus;
     if ((b.Modus == TBefehl::Hilfe || b.Modus == TBefehl::Version) &&
         (gesehen.size() > 1 || b.Datei || optionenEnde))
-        return Fehler("The option --" +
-                      std::string(b.Modus == TBefehl::Hilfe ? "help" : "version") +
-                      " stands alone.");
+        return Fehler(Einsetzen(Allein, {b.Modus == TBefehl::Hilfe ? "--help" : "--version"}));
     const auto nurMit = [&](const char* option, TBefehl::TModus m, const char* fuer) {
         return gesehen.count(option) && b.Modus != m
-                   ? std::optional<std::string>("The option " + std::string(option) +
-                                                " belongs to " + fuer + ".")
+                   ? std::optional<std::string>(Einsetzen(GehoertZu, {option, fuer}))
                    : std::nullopt;
     };
     for (const char* o : {"--sheets", "--copies", "--sheet-numbers", "--solutions"})
@@ -156,36 +181,46 @@ TBefehlErgebnis BefehlLesen(const std::vector<std::string>& argumente) {
     return {b, {}};
 }
 
+std::string PapierUnbekannt(const std::string& name) {
+    return Einsetzen(PapierNichtBekannt, {name});
+}
+
+std::span<const char* const> Befehlszeilenvorlagen() {
+    return Vorlagen;
+}
+
 std::string Hilfetext() {
-    return "Usage:\n"
-           "  ziffernkorb [FILE.zkb]                          the window\n"
-           "  ziffernkorb --pdf OUT.pdf [options] [FILE]      print to a PDF file\n"
-           "  ziffernkorb --png OUT.png [--zoom PERCENT] [FILE]\n"
-           "                                                  the page's preview as an image\n"
-           "  ziffernkorb --problems [--new] [FILE]           list the page's problems\n"
-           "  ziffernkorb --save OUT.zkb [--new] [FILE]       save the worksheet in the newest\n"
-           "                                                  layout\n"
-           "  ziffernkorb -h | --help | -V | --version\n"
-           "\n"
-           "Options for --pdf:\n"
-           "  --sheets N         different problem sheets (default 1)\n"
-           "  --copies N         copies of each sheet (default 1)\n"
-           "  --sheet-numbers    print the sheet number\n"
-           "  --solutions        print an additional sheet with solutions\n"
-           "Option for --png:\n"
-           "  --zoom PERCENT     11 to 999 (default 100)\n"
-           "Options for all:\n"
-           "  --new              draw a new problem set instead of the one stored in FILE\n"
-           "  --seed N           reproducible random numbers\n"
-           "  --paper NAME       the paper the page is laid out on: A4, A5, Letter, Legal, ...\n"
-           "                     (default: the paper of the locale, from LC_PAPER, else LC_ALL\n"
-           "                     or LANG: Letter in the US, Canada, Mexico and the other Letter\n"
-           "                     countries, A4 elsewhere)\n"
-           "  -h, --help         show this help and end\n"
-           "  -V, --version      show the version and end\n"
-           "\n"
-           "Options may stand before or after FILE. Without FILE the default settings are used,\n"
-           "as at start-up. FILE - reads the worksheet from standard input; OUT - writes to\n"
-           "standard output. A FIFO or a device named as OUT is written directly; any other OUT\n"
-           "is replaced only once it is completely written.\n";
+    return QT_TRANSLATE_NOOP(
+        "Befehlszeile",
+        "Usage:\n"
+        "  ziffernkorb [FILE.zkb]                          the window\n"
+        "  ziffernkorb --pdf OUT.pdf [options] [FILE]      print to a PDF file\n"
+        "  ziffernkorb --png OUT.png [--zoom PERCENT] [FILE]\n"
+        "                                                  the page's preview as an image\n"
+        "  ziffernkorb --problems [--new] [FILE]           list the page's problems\n"
+        "  ziffernkorb --save OUT.zkb [--new] [FILE]       save the worksheet in the newest\n"
+        "                                                  layout\n"
+        "  ziffernkorb -h | --help | -V | --version\n"
+        "\n"
+        "Options for --pdf:\n"
+        "  --sheets N         different problem sheets (default 1)\n"
+        "  --copies N         copies of each sheet (default 1)\n"
+        "  --sheet-numbers    print the sheet number\n"
+        "  --solutions        print an additional sheet with solutions\n"
+        "Option for --png:\n"
+        "  --zoom PERCENT     11 to 999 (default 100)\n"
+        "Options for all:\n"
+        "  --new              draw a new problem set instead of the one stored in FILE\n"
+        "  --seed N           reproducible random numbers\n"
+        "  --paper NAME       the paper the page is laid out on: A4, A5, Letter, Legal, ...\n"
+        "                     (default: the paper of the locale, from LC_PAPER, else LC_ALL\n"
+        "                     or LANG: Letter in the US, Canada, Mexico and the other Letter\n"
+        "                     countries, A4 elsewhere)\n"
+        "  -h, --help         show this help and end\n"
+        "  -V, --version      show the version and end\n"
+        "\n"
+        "Options may stand before or after FILE. Without FILE the default settings are used,\n"
+        "as at start-up. FILE - reads the worksheet from standard input; OUT - writes to\n"
+        "standard output. A FIFO or a device named as OUT is written directly; any other OUT\n"
+        "is replaced only once it is completely written.\n");
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,13 @@ TBefehlErgebnis BefehlLesen(const std::vector<std::string>& argumente);
 // True when the arguments ask for a batch run rather than the window: any argument before a
 // "--" is an option (starts with "-" and is not "-" alone).
 bool IstStapelaufruf(const std::vector<std::string>& argumente);
+
+// The usage error for a paper name that names no paper.
+std::string PapierUnbekannt(const std::string& name);
+
+// The templates (%1..%9 for the parts) of the usage errors that carry a part of the command
+// line; their translations are keyed by these texts.
+std::span<const char* const> Befehlszeilenvorlagen();
 
 // The text --help prints.
 std::string Hilfetext();

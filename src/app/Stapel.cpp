@@ -4,6 +4,7 @@
 #include "Start.h"
 #include "UGSAufgabe.h"
 #include "UZeichnen.h"
+#include "Uebersetzt.h"
 #include "Unbeaufsichtigt.h"
 #include "Version.h"
 #include "Zufall.h"
@@ -13,12 +14,13 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFile>
 #include <QImage>
 #include <QImageWriter>
-#include <QPainter>
 #include <QPageLayout>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -38,7 +40,8 @@ void Meldung(const QString& satz) {
 // The name of a file as the user gave it, for messages ("-" is standard output or input).
 QString Anzeigename(const std::string& pfad, bool eingabe = false) {
     if (pfad == "-")
-        return eingabe ? QStringLiteral("standard input") : QStringLiteral("standard output");
+        return eingabe ? QCoreApplication::translate("Stapel", "standard input")
+                       : QCoreApplication::translate("Stapel", "standard output");
     return QString::fromLocal8Bit(pfad.c_str());
 }
 
@@ -80,7 +83,9 @@ bool BildSchreiben(TZeichnen& z, const std::string& datei, int zoom) {
     png.open(QIODevice::WriteOnly);
     TAusgabe ausgabe(datei);
     if (!QImageWriter(&png, "png").write(bild))
-        ausgabe.Scheitern("the image could not be encoded");
+        ausgabe.Scheitern(QCoreApplication::translate("Stapel", "the image could not be encoded")
+                              .toLocal8Bit()
+                              .toStdString());
     else if (ausgabe.Oeffnen())
         ausgabe.Schreiben(std::string_view(png.data().constData(), png.data().size()));
     return Abschliessen(ausgabe);
@@ -92,7 +97,10 @@ bool Uebergeben(const QString& fertig, const std::string& ziel) {
         DateiLesenHoechstens(QFile::encodeName(fertig).toStdString(), UINTMAX_MAX);
     TAusgabe ausgabe(ziel);
     if (!inhalt.Inhalt)
-        ausgabe.Scheitern("what was made could not be read back");
+        ausgabe.Scheitern(
+            QCoreApplication::translate("Stapel", "what was made could not be read back")
+                .toLocal8Bit()
+                .toStdString());
     else if (ausgabe.Oeffnen())
         ausgabe.Schreiben(*inhalt.Inhalt);
     return Abschliessen(ausgabe);
@@ -104,7 +112,12 @@ bool PdfSchreiben(TZeichnen& z, const TBefehl& b) {
     const bool terminal = isatty(fileno(stderr));
     z.Druckfortschritt = [terminal](int gedruckt, int gesamt) {
         if (terminal)
-            std::fprintf(stderr, "\rPrinted %d of %d pages", gedruckt, gesamt);
+            std::fprintf(stderr, "\r%s",
+                         QCoreApplication::translate("Stapel", "Printed %1 of %2 pages")
+                             .arg(gedruckt)
+                             .arg(gesamt)
+                             .toLocal8Bit()
+                             .constData());
         return true;
     };
     QTemporaryDir zwischen;
@@ -115,7 +128,7 @@ bool PdfSchreiben(TZeichnen& z, const TBefehl& b) {
         try {
             ok = z.PdfDrucken(datei, b.Blaetter, b.Exemplare, b.Blattnummern, b.Loesungsblaetter);
             if (!ok)
-                grund = QStringLiteral("there is no page to print");
+                grund = QCoreApplication::translate("Stapel", "there is no page to print");
         } catch (const std::exception& e) {
             ok = false;
             grund = QString::fromUtf8(e.what());
@@ -126,7 +139,8 @@ bool PdfSchreiben(TZeichnen& z, const TBefehl& b) {
     if (!ok) {
         if (grund.endsWith(QLatin1Char('.')))
             grund.chop(1);
-        Meldung(QStringLiteral("Could not write \"%1\": %2.").arg(Anzeigename(b.Ausgabe), grund));
+        Meldung(QCoreApplication::translate("Stapel", "Could not write \"%1\": %2.")
+                    .arg(Anzeigename(b.Ausgabe), grund));
         return false;
     }
     return Uebergeben(datei, b.Ausgabe);
@@ -154,9 +168,9 @@ void PapierSetzen(TZeichnen& z, const QPageSize& papier, QPdfWriter& messgeraet,
     messgeraet.setPageSize(papier);
     z.Blatt->DruckerSetzen(&messgeraet);
     if (drucken) // the writer's own margins, as the sheet measures with
-        z.Druckerwahl.Papier = QPageLayout(papier, QPageLayout::Portrait,
-                                           messgeraet.pageLayout().margins(QPageLayout::Point),
-                                           QPageLayout::Point);
+        z.Druckerwahl.Papier =
+            QPageLayout(papier, QPageLayout::Portrait,
+                        messgeraet.pageLayout().margins(QPageLayout::Point), QPageLayout::Point);
     z.Blatt->Anpassen();
     z.Seitenmetrik();
 }
@@ -186,9 +200,12 @@ bool EingabeVorbereiten(const std::string& pfad, TEingabe& e) {
     }
     e.Fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
     if (e.Fd < 0) {
-        Meldung(QStringLiteral("Could not open \"%1\": %2")
-                    .arg(e.Anzeige, errno == ENOENT ? QStringLiteral("there is no such file.")
-                                                    : QStringLiteral("the file cannot be read.")));
+        const int fehler = errno;
+        Meldung(QCoreApplication::translate("Stapel", "Could not open \"%1\": %2")
+                    .arg(e.Anzeige,
+                         fehler == ENOENT
+                             ? QCoreApplication::translate("Stapel", "there is no such file.")
+                             : QCoreApplication::translate("Stapel", "the file cannot be read.")));
         return false;
     }
     e.Name = QStringLiteral("/proc/self/fd/%1").arg(e.Fd);
@@ -208,7 +225,8 @@ QString AufgabenListe(TZeichnen& z) {
 
 QString AufgabeAlsZeile(const TGSAufgabe& a) {
     if (!a.Meldung.empty())
-        return QStringLiteral("Error! ") + QString::fromStdString(a.Meldung);
+        return QCoreApplication::translate("Stapel", "Error! ") +
+               GeneratormeldungUebersetzt(a.Meldung);
     const auto zahl = [&](std::int32_t wert, int stelle) {
         const QString t = QString::number(wert);
         return a.PlatzhalterPos == stelle ? QLatin1Char('[') + t + QLatin1Char(']') : t;
@@ -311,18 +329,24 @@ int StapelStarten(int argc, char* argv[]) {
     TBefehlErgebnis gelesen = BefehlLesen(argumente);
     if (gelesen.Befehl && gelesen.Befehl->Papier &&
         !PapierNachName(QString::fromLocal8Bit(gelesen.Befehl->Papier->c_str())))
-        gelesen = {std::nullopt, "The paper \"" + *gelesen.Befehl->Papier +
-                                     "\" is unknown; name one such as A4, A5, Letter or Legal."};
+        gelesen = {std::nullopt, PapierUnbekannt(*gelesen.Befehl->Papier)};
     if (!gelesen.Befehl) {
-        std::fprintf(stderr, "ziffernkorb: %s\nTry 'ziffernkorb --help' for more information.\n",
-                     gelesen.Fehler.c_str());
+        std::fprintf(
+            stderr, "ziffernkorb: %s\n%s\n",
+            Uebersetzt("Befehlszeile", gelesen.Fehler, Befehlszeilenvorlagen())
+                .toLocal8Bit()
+                .constData(),
+            QCoreApplication::translate("Stapel", "Try 'ziffernkorb --help' for more information.")
+                .toLocal8Bit()
+                .constData());
         return 2;
     }
     const TBefehl& b = *gelesen.Befehl;
     // A reader that went away is a failed write, said and answered with exit status 1.
     std::signal(SIGPIPE, SIG_IGN);
     if (b.Modus == TBefehl::Hilfe)
-        return Ausgeben(Hilfetext()) ? 0 : 1;
+        return Ausgeben(Uebersetzt("Befehlszeile", Hilfetext()).toLocal8Bit().toStdString()) ? 0
+                                                                                             : 1;
     if (b.Modus == TBefehl::Version)
         return Ausgeben(std::string(Version::Anwendungstitel) + " " + Version::Nummer + "\n") ? 0
                                                                                               : 1;

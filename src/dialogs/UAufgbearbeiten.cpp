@@ -42,8 +42,9 @@ TRechnung Ausrechnen(std::int32_t a, std::int32_t b, std::uint8_t rechenart) {
         break;
     default:
         if (b == 0) {
-            r.Fehler = QStringLiteral("Division by 0 has no result: please enter a divisor "
-                                      "other than 0.");
+            r.Fehler = QCoreApplication::translate(
+                "TFEditAufgabe", "Division by 0 has no result: please enter a divisor "
+                                 "other than 0.");
             return r;
         }
         // C++ division truncates toward zero and gives the remainder the dividend's sign.
@@ -92,7 +93,7 @@ std::int32_t TFEditAufgabe::secureStrtoInt(const QString& text, std::int32_t vor
 }
 
 TFEditAufgabe::TFEditAufgabe(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Edit math problem"));
+    setWindowTitle(tr("Edit math problem"));
     setModal(true);
 
     EOp1 = new QLineEdit(this);
@@ -109,13 +110,13 @@ TFEditAufgabe::TFEditAufgabe(QWidget* parent) : QDialog(parent) {
         e->setMinimumWidth(90);
     }
 
-    RBPlatzhalterOp1 = new QRadioButton(QStringLiteral("placeholder"), this);
+    RBPlatzhalterOp1 = new QRadioButton(tr("placeholder"), this);
     RBPlatzhalterOp1->setLayoutDirection(Qt::RightToLeft); // caption left of the button
     RBPlatzhalterOp2 = new QRadioButton(this);
     RBPlatzhalterErg = new QRadioButton(this);
     RBPlatzhalterErg->setChecked(true);
-    RBPlatzhalterOp2->setToolTip(QStringLiteral("placeholder"));
-    RBPlatzhalterErg->setToolTip(QStringLiteral("placeholder"));
+    RBPlatzhalterOp2->setToolTip(tr("placeholder"));
+    RBPlatzhalterErg->setToolTip(tr("placeholder"));
 
     LFehler = new QLabel(this);
     LFehler->setWordWrap(true);
@@ -125,9 +126,9 @@ TFEditAufgabe::TFEditAufgabe(QWidget* parent) : QDialog(parent) {
     LFehler->setPalette(rot);
     LFehler->setVisible(false);
 
-    Button1 = new QPushButton(QStringLiteral("swap operands"), this);
-    BAbbrechen = new QPushButton(QStringLiteral("Cancel"), this);
-    BUebernehmen = new QPushButton(QStringLiteral("OK"), this);
+    Button1 = new QPushButton(tr("swap operands"), this);
+    BAbbrechen = new QPushButton(tr("Cancel"), this);
+    BUebernehmen = new QPushButton(tr("OK"), this);
     // Enter in an operand field shows the result; it must not close the dialog.
     for (QPushButton* b : {Button1, BAbbrechen, BUebernehmen})
         b->setAutoDefault(false);

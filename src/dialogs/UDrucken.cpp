@@ -5,6 +5,7 @@
 #include "Zierzeichen.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -21,7 +22,8 @@
 namespace {
 
 QString Spendentext() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "TFDrucken",
                "Ziffernkorb costs nothing, and it stays that way.\n\n"
                "If your pupils enjoy its worksheets and it saves you time at the photocopier, "
                "we would be glad of a small voluntary donation. Every gift, however small, helps "
@@ -31,7 +33,7 @@ QString Spendentext() {
                "parents' associations are very welcome to give together.\n\n"
                "Newer versions of Ziffernkorb can always be found on our web page:\n") +
            QString::fromLatin1(Adressen::Produktseite) +
-           QStringLiteral("\n\nThank you, and have fun printing!");
+           QCoreApplication::translate("TFDrucken", "\n\nThank you, and have fun printing!");
 }
 
 // Enter applies the edit's text and is swallowed; other keys pass on.
@@ -73,44 +75,43 @@ int TAnzahlEdit::valueFromText(const QString& text) const {
 
 TFDrucken::TFDrucken(TDruckAufrufe aufrufe, QWidget* parent)
     : QDialog(parent), Aufrufe(std::move(aufrufe)), UrlOeffner(&QDesktopServices::openUrl) {
-    setWindowTitle(QStringLiteral("Print"));
+    setWindowTitle(tr("Print"));
     setModal(true);
 
     MSpendentext = new QPlainTextEdit(Spendentext(), this);
     MSpendentext->setReadOnly(true);
     MSpendentext->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
-    BDruckereinstellungen = new QPushButton(QStringLiteral("printer settings.."), this);
+    BDruckereinstellungen = new QPushButton(tr("printer settings.."), this);
     BDruckereinstellungen->setAutoDefault(false);
     LDruckziel = new QLabel(this);
     LDruckziel->setWordWrap(true);
     LDruckziel->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    Label1 = new QLabel(QStringLiteral("Generate"), this);
+    Label1 = new QLabel(tr("Generate"), this);
     EVerschBlaetter = new TAnzahlEdit(this);
-    Label2 = new QLabel(QStringLiteral("different problem sheets and print each"), this);
+    Label2 = new QLabel(tr("different problem sheets and print each"), this);
     EExemplare = new TAnzahlEdit(this);
-    Label4 = new QLabel(QStringLiteral("times"), this);
+    Label4 = new QLabel(tr("times"), this);
     for (TAnzahlEdit* e : {EVerschBlaetter, EExemplare}) {
         e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("10,000")) + 40);
         e->installEventFilter(this);
     }
     Label1->setBuddy(EVerschBlaetter);
 
-    CBNummerieren = new QCheckBox(QStringLiteral("print sheet number"), this);
-    CBLoesungsblaetter =
-        new QCheckBox(QStringLiteral("print additional sheets with solutions"), this);
+    CBNummerieren = new QCheckBox(tr("print sheet number"), this);
+    CBLoesungsblaetter = new QCheckBox(tr("print additional sheets with solutions"), this);
 
     BitBtn1 = new QPushButton(this);
     BitBtn1->setIcon(QIcon(Spendenbild()));
     BitBtn1->setIconSize(Spendenbild().size());
     BitBtn1->setMinimumSize(169, 89);
-    BitBtn1->setToolTip(QStringLiteral("Open the donation page"));
-    BitBtn1->setAccessibleName(QStringLiteral("Donate"));
+    BitBtn1->setToolTip(tr("Open the donation page"));
+    BitBtn1->setAccessibleName(tr("Donate"));
     BitBtn1->setAutoDefault(false);
-    BAbbruch = new QPushButton(QStringLiteral("Cancel"), this);
+    BAbbruch = new QPushButton(tr("Cancel"), this);
     BAbbruch->setAutoDefault(false);
-    BOK = new QPushButton(QStringLiteral("OK"), this);
+    BOK = new QPushButton(tr("OK"), this);
     BOK->setDefault(true);
 
     // The counts read as one sentence: "Generate [n] different problem sheets and print each

@@ -14,7 +14,8 @@
 
 namespace {
 
-const char* const kSpendentext =
+const char* const kSpendentext = QT_TRANSLATE_NOOP(
+    "TFInfo",
     "Ziffernkorb is free: you may use it, copy it and pass it on to colleagues at no cost.\n\n"
     "If the worksheets save you time in your teaching, please think about a small voluntary "
     "donation. It helps us keep the program up to date and free for every school.\n\n"
@@ -23,12 +24,12 @@ const char* const kSpendentext =
     "together.\n\n"
     "Newer versions of Ziffernkorb are always published on our web page, whose address is "
     "shown below.\n\n"
-    "Thank you!";
+    "Thank you!");
 
 } // namespace
 
 TFInfo::TFInfo(QWidget* parent) : QDialog(parent), UrlOeffner(&QDesktopServices::openUrl) {
-    setWindowTitle(QStringLiteral("About..."));
+    setWindowTitle(tr("About..."));
     setModal(true);
 
     // The name and version sit in a band of scattered coloured characters.
@@ -62,27 +63,26 @@ TFInfo::TFInfo(QWidget* parent) : QDialog(parent), UrlOeffner(&QDesktopServices:
         kopfSpalte->insertLayout(1, nameZeile);
     }
 
-    Label3 = new QLabel(QStringLiteral("Program: the Ziffernkorb developers"), this);
-    Label4 = new QLabel(QStringLiteral("Idea: the primary-school teachers who asked for it"), this);
-    Label5 =
-        new QLabel(QStringLiteral("Didactic advice: teachers of primary-school mathematics"), this);
+    Label3 = new QLabel(tr("Program: the Ziffernkorb developers"), this);
+    Label4 = new QLabel(tr("Idea: the primary-school teachers who asked for it"), this);
+    Label5 = new QLabel(tr("Didactic advice: teachers of primary-school mathematics"), this);
 
-    Memo1 = new QPlainTextEdit(QString::fromUtf8(kSpendentext), this);
+    Memo1 = new QPlainTextEdit(tr(kSpendentext), this);
     Memo1->setReadOnly(true);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
-    Label14 = new QLabel(
-        QStringLiteral("Download newest program version and other freeware programs on"), this);
+    Label14 =
+        new QLabel(tr("Download newest program version and other freeware programs on"), this);
     Label14->setWordWrap(true);
     URLLabel = new QLabel(QString::fromLatin1(Adressen::Produktseite), this);
     URLLabel->setCursor(Qt::PointingHandCursor);
     URLLabel->installEventFilter(this);
 
     BitBtn1 = new QPushButton(this);
-    BitBtn1->setToolTip(QStringLiteral("Open the donation page"));
-    BitBtn1->setAccessibleName(QStringLiteral("Donate"));
+    BitBtn1->setToolTip(tr("Open the donation page"));
+    BitBtn1->setAccessibleName(tr("Donate"));
     BitBtn1->setAutoDefault(false);
-    BOk = new QPushButton(QStringLiteral("OK"), this);
+    BOk = new QPushButton(tr("OK"), this);
     BOk->setDefault(true);
 
     auto* knoepfe = new QHBoxLayout;

@@ -10,10 +10,10 @@
 
 TFNummerierung::TFNummerierung(TNummerText nummerText, QWidget* parent)
     : QDialog(parent), nummerText(std::move(nummerText)) {
-    setWindowTitle(QStringLiteral("Numbering"));
+    setWindowTitle(tr("Numbering"));
     setModal(true);
 
-    GBZaehlweise = new QGroupBox(QStringLiteral("Type"), this);
+    GBZaehlweise = new QGroupBox(tr("Type"), this);
     RB123 = new QRadioButton(QStringLiteral("1, 2, 3, ..."), GBZaehlweise);
     RBabc = new QRadioButton(QStringLiteral("a, b, c, ...,z, a2, b2, ..."), GBZaehlweise);
     RB123->setChecked(true);
@@ -21,18 +21,18 @@ TFNummerierung::TFNummerierung(TNummerText nummerText, QWidget* parent)
     zaehlweise->addWidget(RB123);
     zaehlweise->addWidget(RBabc);
 
-    GBZeichennachderNummer = new QGroupBox(QStringLiteral("Character after number:"), this);
+    GBZeichennachderNummer = new QGroupBox(tr("Character after number:"), this);
     EZeichennachderNummer = new QLineEdit(GBZeichennachderNummer);
     auto* zeichen = new QVBoxLayout(GBZeichennachderNummer);
     zeichen->addWidget(EZeichennachderNummer);
 
-    GBVorschau = new QGroupBox(QStringLiteral("Preview"), this);
+    GBVorschau = new QGroupBox(tr("Preview"), this);
     LVorschau1 = new QLabel(GBVorschau);
     LVorschau1->setTextFormat(Qt::PlainText);
     auto* vorschau = new QVBoxLayout(GBVorschau);
     vorschau->addWidget(LVorschau1);
 
-    BOK = new QPushButton(QStringLiteral("OK"), this);
+    BOK = new QPushButton(tr("OK"), this);
     auto* knopf = new QHBoxLayout;
     knopf->addStretch();
     knopf->addWidget(BOK);

@@ -32,7 +32,7 @@ TFSplash::TFSplash(QWidget* parent)
 
     QLabel* name = ArialLabel(panel, QStringLiteral("Ziffernkorb"), 21);
     Label10 = ArialLabel(panel, Version::Versionszeile(), 16);
-    QLabel* autor = ArialLabel(panel, QStringLiteral("by the Ziffernkorb developers"), 11);
+    QLabel* autor = ArialLabel(panel, tr("by the Ziffernkorb developers"), 11);
     QLabel* leer = ArialLabel(panel, QString(), 11);
     auto* texte = new QVBoxLayout(panel);
     texte->addStretch();

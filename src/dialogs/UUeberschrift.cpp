@@ -17,16 +17,16 @@ QStringList Zeilen(const QPlainTextEdit* memo) {
 } // namespace
 
 TFUeberschrift::TFUeberschrift(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Heading and text below heading"));
+    setWindowTitle(tr("Heading and text below heading"));
     setModal(false);
 
-    Label1 = new QLabel(QStringLiteral("Heading"), this);
-    BSchrift = new QPushButton(QStringLiteral("Font ..."), this);
+    Label1 = new QLabel(tr("Heading"), this);
+    BSchrift = new QPushButton(tr("Font ..."), this);
     MUeberschrift = new QPlainTextEdit(this);
-    Label2 = new QLabel(QStringLiteral("Below heading:"), this);
-    BAaSchrift = new QPushButton(QStringLiteral("Font ..."), this);
+    Label2 = new QLabel(tr("Below heading:"), this);
+    BAaSchrift = new QPushButton(tr("Font ..."), this);
     MArbeitsanweisung = new QPlainTextEdit(this);
-    BOK = new QPushButton(QStringLiteral("OK"), this);
+    BOK = new QPushButton(tr("OK"), this);
 
     for (QPlainTextEdit* memo : {MUeberschrift, MArbeitsanweisung}) {
         memo->setLineWrapMode(QPlainTextEdit::NoWrap); // a memo line is a page line

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 // The program's version as shown in its windows.
@@ -11,14 +12,15 @@ inline constexpr const char* Anwendungstitel = "Ziffernkorb";
 
 // "Version 3.2 , 2018-04-11": the version line of the splash and the About box.
 inline QString Versionszeile() {
-    return QStringLiteral("Version ") + QLatin1String(Nummer) + QLatin1Char(' ') +
-           QLatin1String(Datumstext);
+    return QCoreApplication::translate("Version", "Version ") + QLatin1String(Nummer) +
+           QLatin1Char(' ') + QLatin1String(Datumstext);
 }
 
 // The main window's caption once the program has started.
 inline QString Hauptfenstertitel() {
     return QStringLiteral("Ziffernkorb ") + QLatin1String(Nummer) +
-           QStringLiteral(" - prints pages full of highly configurable math problems");
+           QCoreApplication::translate("Version",
+                                       " - prints pages full of highly configurable math problems");
 }
 
 } // namespace Version

@@ -63,7 +63,8 @@ QPixmap Spendenbild(const QColor& wortfarbe) {
     p.setFont(schrift);
     p.setPen(wortfarbe.isValid() ? wortfarbe
                                  : QGuiApplication::palette().color(QPalette::ButtonText));
-    p.drawText(QRect(64, 0, 116, 64), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Donate"));
+    p.drawText(QRect(64, 0, 116, 64), Qt::AlignVCenter | Qt::AlignLeft,
+               QCoreApplication::translate("Zierzeichen", "Donate"));
     return bild;
 }
 

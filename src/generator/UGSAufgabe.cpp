@@ -1,4 +1,5 @@
 #include "UGSAufgabe.h"
+#include "Meldungen.h"
 
 #include "Zufall.h"
 
@@ -147,11 +148,12 @@ std::string TGSAufgabengenerator::Einstellungsfehler() const {
         s2 = s2 || Stellenwert[2][1][p];
     }
     if (NurStellenwerte && !(s1 && s2))
-        return "In +/- (on bottom) there is at least one operand without chosen digits.";
+        return QT_TRANSLATE_NOOP(
+            "Generator", "In +/- (on bottom) there is at least one operand without chosen digits.");
     if (PlusKommtVor && NurKombination && !NurStellenwerte && PlusKombinationenAnzahl == 0)
-        return "Choose problem type for plus!";
+        return QT_TRANSLATE_NOOP("Generator", "Choose problem type for plus!");
     if (MinusKommtVor && NurKombination && !NurStellenwerte && MinusKombinationenAnzahl == 0)
-        return " Choose problem type for minus!";
+        return QT_TRANSLATE_NOOP("Generator", " Choose problem type for minus!");
     return {};
 }
 
@@ -188,7 +190,7 @@ void TGSAufgabengenerator::ZieheAufgabe(TGSAufgabe& a) {
 
 bool TGSAufgabengenerator::Verworfen(TGSAufgabe& a) const {
     if (fehlschlagVerworfen_)
-        a.Meldung = "Discarded.";
+        a.Meldung = QT_TRANSLATE_NOOP("Generator", "Discarded.");
     return fehlschlagVerworfen_;
 }
 
@@ -211,7 +213,7 @@ void TGSAufgabengenerator::Ziehen(TGSAufgabe& a, bool fehlschlagVerworfen, bool 
             if (an[s])
                 strategien[anzahl++] = s;
         if (anzahl == 0) {
-            a.Meldung = "Choose problem type!";
+            a.Meldung = QT_TRANSLATE_NOOP("Generator", "Choose problem type!");
         } else {
             const int s = strategien[Zufall(anzahl)];
             // Calls of a strategy that cannot succeed fail alike; the last one is all that
@@ -407,9 +409,8 @@ void TGSAufgabengenerator::Eintragen(TGSAufgabe& a, std::int64_t x, std::int64_t
         // The record holds 32-bit numbers; a problem beyond them would show a wrong result.
         if (a.Meldung.empty())
             a.Meldung =
-                ("Numbers too large: " + std::to_string(x) + " " + Rechenzeichen[a.Rechenart] +
-                 " " + std::to_string(y) + " = " + std::to_string(erg) +
-                 " is beyond 2147483647; choose fewer digits or a smaller range.");
+                Einsetzen(Meldungen::ZahlenZuGross, {std::to_string(x), Rechenzeichen[a.Rechenart],
+                                                     std::to_string(y), std::to_string(erg)});
         x = y = erg = rest = 0;
     }
     a.Operand1 = static_cast<std::int32_t>(x);

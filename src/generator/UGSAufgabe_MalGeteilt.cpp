@@ -1,3 +1,4 @@
+#include "Meldungen.h"
 #include "UGSAufgabe.h"
 
 #include "Zehnerpotenzen.h"
@@ -267,7 +268,7 @@ void TGSAufgabengenerator::MalAufgabe(TGSAufgabe& aufgabe) {
             a = faktor;
             b = reihe;
         } else {
-            aufgabe.Meldung = "Choose times table entries!";
+            aufgabe.Meldung = QT_TRANSLATE_NOOP("Generator", "Choose times table entries!");
         }
         break;
     }
@@ -286,7 +287,7 @@ void TGSAufgabengenerator::MalAufgabe(TGSAufgabe& aufgabe) {
     }
     default:
         if (BesondereProdukteAnzahl <= 0) {
-            aufgabe.Meldung = "Choose multiplication problem type.";
+            aufgabe.Meldung = QT_TRANSLATE_NOOP("Generator", "Choose multiplication problem type.");
         } else {
             const auto& paar = BesondereProdukte[Zufall(std::min(BesondereProdukteAnzahl, 8)) + 1];
             a = ZahlDerArt(paar[0]);
@@ -314,7 +315,8 @@ void TGSAufgabengenerator::GeteiltAufgabe(TGSAufgabe& aufgabe) {
         GewichteAktualisieren(geteiltGewichte_, GeteiltTabelle, GeteiltSchwereHaeufiger, false, 0);
         tabelleLeer = geteiltGewichte_.summe[21 * 21 - 1] == 0;
         if (tabelleLeer)
-            aufgabe.Meldung = "Choose times table entries for division!";
+            aufgabe.Meldung =
+                QT_TRANSLATE_NOOP("Generator", "Choose times table entries for division!");
     }
 
     std::uint8_t restModus = RestModus;
@@ -366,7 +368,8 @@ void TGSAufgabengenerator::GeteiltAufgabe(TGSAufgabe& aufgabe) {
         }
         // With zero allowed the last try may leave the divisor 0, which has no quotient.
         if (b == 0)
-            aufgabe.Meldung = "Couldn't find division with a divisor other than 0.";
+            aufgabe.Meldung = QT_TRANSLATE_NOOP(
+                "Generator", "Couldn't find division with a divisor other than 0.");
     } else {
         if (!Kann(machbar_.schriftlichOhneRest) && Verworfen(aufgabe))
             return;
@@ -398,8 +401,7 @@ void TGSAufgabengenerator::GeteiltAufgabe(TGSAufgabe& aufgabe) {
         }
         if (quotient < MinErgebnisDivision)
             aufgabe.Meldung =
-                "Couldn't find division with remainder >= " + std::to_string(MinErgebnisDivision) +
-                ".";
+                Einsetzen(Meldungen::KeinRestAb, {std::to_string(MinErgebnisDivision)});
     }
 
     std::int32_t x =

@@ -1,3 +1,4 @@
+#include "Meldungen.h"
 #include "UGSAufgabe.h"
 
 #include "Zufall.h"
@@ -279,10 +280,11 @@ void TGSAufgabengenerator::PlusAufgabe(TGSAufgabe& aufgabe) {
 
     if (NurStellenwerte) {
         if (!StellenwertVersuche(false, a, b))
-            aufgabe.Meldung = "Couldn't find addition problem in chosen operand interval.";
+            aufgabe.Meldung = QT_TRANSLATE_NOOP(
+                "Generator", "Couldn't find addition problem in chosen operand interval.");
     } else if (NurKombination) {
         if (PlusKombinationenAnzahl == 0)
-            aufgabe.Meldung = "Choose problem type for plus!";
+            aufgabe.Meldung = QT_TRANSLATE_NOOP("Generator", "Choose problem type for plus!");
         for (int versuch = 1; versuch <= 10 && PlusKombinationenAnzahl > 0; ++versuch) {
             const Kombi kombi = PlusKombinationen[Zufall(PlusKombinationenAnzahl) + 1];
             if (!Kann(machbar_.kombi[0][kombi.erste][kombi.zweite]) && Verworfen(aufgabe))
@@ -296,14 +298,15 @@ void TGSAufgabengenerator::PlusAufgabe(TGSAufgabe& aufgabe) {
             if (!gefunden && Verworfen(aufgabe))
                 return;
             if (!gefunden)
-                aufgabe.Meldung = "Couldn't find augend for addition problem.";
+                aufgabe.Meldung =
+                    QT_TRANSLATE_NOOP("Generator", "Couldn't find augend for addition problem.");
             const std::int64_t grenze = PlusKombiGrenze(a, kombi.zweite);
             if (!KandidatZiehen(false, a,
                                 static_cast<std::int32_t>(std::max<std::int64_t>(grenze, -1)),
                                 kombi.zweite, b)) {
                 if (Verworfen(aufgabe))
                     return;
-                aufgabe.Meldung = "Couldn't find addend for " + std::to_string(a) + ".";
+                aufgabe.Meldung = Einsetzen(Meldungen::KeinSummand, {std::to_string(a)});
             }
             // A message set in one attempt fails the call whatever the later attempts find.
             if (std::int64_t{a} + b <= raum || Verworfen(aufgabe))
@@ -321,7 +324,8 @@ void TGSAufgabengenerator::PlusAufgabe(TGSAufgabe& aufgabe) {
         if (!gefunden && Verworfen(aufgabe))
             return;
         if (!gefunden)
-            aufgabe.Meldung = "Couldn't find augend for addition problem.";
+            aufgabe.Meldung =
+                QT_TRANSLATE_NOOP("Generator", "Couldn't find augend for addition problem.");
         if (OhneUebergangsregel()) {
             b = static_cast<std::int32_t>(KleinsterOperand +
                                           ZufallGross(raum - KleinsterOperand - a + 1));
@@ -332,7 +336,7 @@ void TGSAufgabengenerator::PlusAufgabe(TGSAufgabe& aufgabe) {
                                 b)) {
                 if (Verworfen(aufgabe))
                     return;
-                aufgabe.Meldung = "Couldn't find 2nd operand for " + std::to_string(a) + ".";
+                aufgabe.Meldung = Einsetzen(Meldungen::KeinZweiterOperand, {std::to_string(a)});
             }
         }
     }
@@ -354,15 +358,17 @@ void TGSAufgabengenerator::MinusAufgabe(TGSAufgabe& aufgabe) {
     std::int32_t a = 0, b = 0;
     auto zweiterFehlt = [&] {
         if (!Verworfen(aufgabe))
-            aufgabe.Meldung = "Couldn't find 2nd operand suitable for " + std::to_string(a) + ".";
+            aufgabe.Meldung =
+                Einsetzen(Meldungen::KeinPassenderZweiterOperand, {std::to_string(a)});
     };
 
     if (NurStellenwerte) {
         if (!StellenwertVersuche(true, a, b))
-            aufgabe.Meldung = "Couldn't find subtraction without negative numbers or zero.";
+            aufgabe.Meldung = QT_TRANSLATE_NOOP(
+                "Generator", "Couldn't find subtraction without negative numbers or zero.");
     } else if (NurKombination) {
         if (MinusKombinationenAnzahl == 0) {
-            aufgabe.Meldung = " Choose problem type for minus!";
+            aufgabe.Meldung = QT_TRANSLATE_NOOP("Generator", " Choose problem type for minus!");
         } else {
             const Kombi kombi = MinusKombinationen[Zufall(MinusKombinationenAnzahl) + 1];
             if (!Kann(machbar_.kombi[1][kombi.erste][kombi.zweite]) && Verworfen(aufgabe))
@@ -376,7 +382,8 @@ void TGSAufgabengenerator::MinusAufgabe(TGSAufgabe& aufgabe) {
             if (!gefunden && Verworfen(aufgabe))
                 return;
             if (!gefunden)
-                aufgabe.Meldung = "Couldn't find minuend for subtraction.";
+                aufgabe.Meldung =
+                    QT_TRANSLATE_NOOP("Generator", "Couldn't find minuend for subtraction.");
             std::int64_t grenze = MinusKombiGrenze(a, kombi.zweite);
             if (grenze < 0) {
                 zweiterFehlt();
@@ -395,7 +402,7 @@ void TGSAufgabengenerator::MinusAufgabe(TGSAufgabe& aufgabe) {
         if (!gefunden && Verworfen(aufgabe))
             return;
         if (!gefunden)
-            aufgabe.Meldung = "Couldn't find minuend.";
+            aufgabe.Meldung = QT_TRANSLATE_NOOP("Generator", "Couldn't find minuend.");
         const std::int64_t oben = NegativPlusMinus == 0 ? a : raum + k;
         if (OhneUebergangsregel()) {
             b = static_cast<std::int32_t>(k + ZufallGross(oben - 2 * k + 1));

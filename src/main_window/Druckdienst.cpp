@@ -15,10 +15,6 @@ namespace {
 
 using Uhr = std::chrono::steady_clock;
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("Druckdienst", text);
-}
-
 // When to give up waiting for the server, and the user's cancel.
 struct TFrist {
     Uhr::time_point Ende;
@@ -45,7 +41,7 @@ QString Sekunden(std::chrono::milliseconds dauer) {
 QString CupsGrund() {
     QString grund = QString::fromUtf8(cupsLastErrorString());
     if (grund.isEmpty())
-        grund = tr("unknown error");
+        grund = QCoreApplication::translate("Druckdienst", "unknown error");
     return grund;
 }
 
@@ -66,11 +62,14 @@ TVerbindung Verbinden(TFrist& frist, QString& grund, bool* keinServer = nullptr)
         // A refused connection (errno is not kept reliably) fails at once; a server that takes
         // long to accept lets the time run out.
         if (frist.Abgelaufen()) {
-            grund = tr("The print server at %1 did not answer in time.").arg(ServerName());
+            grund = QCoreApplication::translate("Druckdienst",
+                                                "The print server at %1 did not answer in time.")
+                        .arg(ServerName());
         } else {
             if (keinServer)
                 *keinServer = true;
-            grund = tr("No print server is running at %1.").arg(ServerName());
+            grund = QCoreApplication::translate("Druckdienst", "No print server is running at %1.")
+                        .arg(ServerName());
         }
         return {};
     }
@@ -120,7 +119,8 @@ std::optional<QPageLayout> Standardpapier(http_t* http, cups_dest_t* ziel) {
 
 TDruckerliste Zeitueberschreitung(std::chrono::milliseconds grenze) {
     TDruckerliste liste;
-    liste.Grund = tr("The print server at %1 did not answer within %2 seconds.")
+    liste.Grund = QCoreApplication::translate(
+                      "Druckdienst", "The print server at %1 did not answer within %2 seconds.")
                       .arg(ServerName(), Sekunden(grenze));
     return liste;
 }
@@ -146,7 +146,8 @@ TDruckerliste DruckerSuchen(const QString& wunsch, std::chrono::milliseconds gre
     if (anzahl == 0 && cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE &&
         cupsLastError() != IPP_STATUS_ERROR_NOT_FOUND) {
         freigeben();
-        liste.Grund = tr("The print server at %1 did not list its printers: %2.")
+        liste.Grund = QCoreApplication::translate(
+                          "Druckdienst", "The print server at %1 did not list its printers: %2.")
                           .arg(ServerName(), CupsGrund());
         return liste;
     }
@@ -172,7 +173,9 @@ TDruckerliste DruckerSuchen(const QString& wunsch, std::chrono::milliseconds gre
         liste.Ziel = liste.Namen[static_cast<int>(gewaehlt - ziele)];
         liste.Papier = Standardpapier(http.get(), gewaehlt);
     } else {
-        liste.Grund = tr("The print server at %1 has no printer.").arg(ServerName());
+        liste.Grund =
+            QCoreApplication::translate("Druckdienst", "The print server at %1 has no printer.")
+                .arg(ServerName());
     }
     freigeben();
     return liste;
@@ -185,12 +188,14 @@ TAuftragsergebnis AuftragSenden(const TDruckauftrag& auftrag, const std::atomic<
     TAuftragsergebnis ergebnis;
     TFrist frist{Uhr::now() + stille, &abbrechen};
     const auto schweigt = [&] {
-        return tr("the print server at %1 did not answer for %2 seconds")
+        return QCoreApplication::translate("Druckdienst",
+                                           "the print server at %1 did not answer for %2 seconds")
             .arg(ServerName(), Sekunden(stille));
     };
     QFile pdf(auftrag.Datei);
     if (!pdf.open(QIODevice::ReadOnly)) {
-        ergebnis.Grund = tr("the finished pages in \"%1\" could not be read: %2")
+        ergebnis.Grund = QCoreApplication::translate(
+                             "Druckdienst", "the finished pages in \"%1\" could not be read: %2")
                              .arg(auftrag.Datei, pdf.errorString());
         return ergebnis;
     }
@@ -257,8 +262,10 @@ TAuftragsergebnis AuftragSenden(const TDruckauftrag& auftrag, const std::atomic<
             return fehlschlag(QString());
         const qint64 gelesen = pdf.read(puffer.data(), puffer.size());
         if (gelesen < 0)
-            return fehlschlag(tr("the finished pages in \"%1\" could not be read: %2")
-                                  .arg(auftrag.Datei, pdf.errorString()));
+            return fehlschlag(
+                QCoreApplication::translate("Druckdienst",
+                                            "the finished pages in \"%1\" could not be read: %2")
+                    .arg(auftrag.Datei, pdf.errorString()));
         if (gelesen == 0)
             break;
         if (cupsWriteRequestData(http.get(), puffer.constData(), static_cast<size_t>(gelesen)) !=

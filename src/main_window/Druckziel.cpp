@@ -16,13 +16,11 @@ namespace {
 // Every run draws at this many dots per inch; texts are measured at it, so layouts agree.
 constexpr int Aufloesung = 1200;
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("TDruckziel", text);
-}
-
 [[noreturn]] void Nichtschreibbar(const QString& datei, const QString& grund) {
     throw std::runtime_error(
-        tr("The file \"%1\" could not be written: %2.").arg(datei, grund).toStdString());
+        QCoreApplication::translate("TDruckziel", "The file \"%1\" could not be written: %2.")
+            .arg(datei, grund)
+            .toStdString());
 }
 
 // Hands what the PDF writer writes to the program's one all-or-nothing file writer.
@@ -66,7 +64,7 @@ TDruckziel::~TDruckziel() {
 std::unique_ptr<TDruckziel> TDruckziel::InDatei(const QString& datei, const QPageLayout& papier,
                                                 const QString& titel) {
     if (QFileInfo(datei).isDir())
-        Nichtschreibbar(datei, tr("it is a folder"));
+        Nichtschreibbar(datei, QCoreApplication::translate("TDruckziel", "it is a folder"));
     auto schreiber = std::make_unique<TAusgabe>(QFile::encodeName(datei).toStdString());
     if (!schreiber->Oeffnen())
         throw std::runtime_error(schreiber->Fehler());
@@ -82,10 +80,12 @@ TDruckziel::AufDrucker(const QString& drucker, const QPageLayout& papier, const 
     auto ausgabe = std::make_unique<QTemporaryFile>(
         QDir::temp().filePath(QStringLiteral("ziffernkorb-XXXXXX.pdf")));
     if (!ausgabe->open())
-        throw std::runtime_error(tr("The pages for the printer \"%1\" could not be kept in a "
-                                    "temporary file: %2.")
-                                     .arg(drucker, ausgabe->errorString())
-                                     .toStdString());
+        throw std::runtime_error(
+            QCoreApplication::translate("TDruckziel",
+                                        "The pages for the printer \"%1\" could not be kept in a "
+                                        "temporary file: %2.")
+                .arg(drucker, ausgabe->errorString())
+                .toStdString());
     QString name = ausgabe->fileName();
     return std::unique_ptr<TDruckziel>(
         new TDruckziel(std::move(name), drucker, std::move(ausgabe), papier, titel));
@@ -100,10 +100,12 @@ void TDruckziel::Abschliessen() {
     }
     auto* zwischen = static_cast<QFileDevice*>(ausgabe_.get());
     if (!zwischen->flush() || zwischen->error() != QFileDevice::NoError)
-        throw std::runtime_error(tr("The pages for the printer \"%1\" could not be kept in a "
-                                    "temporary file: %2.")
-                                     .arg(drucker_, zwischen->errorString())
-                                     .toStdString());
+        throw std::runtime_error(
+            QCoreApplication::translate("TDruckziel",
+                                        "The pages for the printer \"%1\" could not be kept in a "
+                                        "temporary file: %2.")
+                .arg(drucker_, zwischen->errorString())
+                .toStdString());
 }
 
 QString TDruckziel::Zwischendatei() const {
@@ -112,6 +114,6 @@ QString TDruckziel::Zwischendatei() const {
 
 QString TDruckziel::Bezeichnung() const {
     if (IstDatei())
-        return tr("the file \"%1\"").arg(datei_);
-    return tr("the printer \"%1\"").arg(drucker_);
+        return QCoreApplication::translate("TDruckziel", "the file \"%1\"").arg(datei_);
+    return QCoreApplication::translate("TDruckziel", "the printer \"%1\"").arg(drucker_);
 }

@@ -87,8 +87,7 @@ bool IstEingabetaste(int taste) {
 
 TZeichnen::TZeichnen(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Zeichnen"));
-    setWindowTitle(
-        QStringLiteral("Ziffernkorb - prints pages full of highly configurable math problems"));
+    setWindowTitle(tr("Ziffernkorb - prints pages full of highly configurable math problems"));
     FehlerZeigen = [this](const QString& text) {
         QMessageBox::critical(this, QStringLiteral("Ziffernkorb"), text);
     };
@@ -202,22 +201,21 @@ void TZeichnen::RandPaarBauen(int tag, QLineEdit*& edit, TPfeilpaar*& pfeile, QW
 }
 
 void TZeichnen::TabLayoutBauen() {
-    TSLayout = TabSeite(PCEigenschaften, "TSLayout", QStringLiteral("Layout 1"));
-    CBTrennlinien =
-        Box(TSLayout, "CBTrennlinien", QStringLiteral("Separating line between columns"));
+    TSLayout = TabSeite(PCEigenschaften, "TSLayout", tr("Layout 1"));
+    CBTrennlinien = Box(TSLayout, "CBTrennlinien", tr("Separating line between columns"));
     RandPaarBauen(5, ESpaltenabstand, UDSpaltenabstand, TSLayout);
     ESpaltenabstand->setObjectName(QStringLiteral("ESpaltenabstand"));
     UDSpaltenabstand->setObjectName(QStringLiteral("UDSpaltenabstand"));
     RandPaarBauen(8, EZeilenabstand, UDZeilenabstand, TSLayout);
     EZeilenabstand->setObjectName(QStringLiteral("EZeilenabstand"));
     UDZeilenabstand->setObjectName(QStringLiteral("UDZeilenabstand"));
-    CBNurRechnung = Box(TSLayout, "CBNurRechnung", QStringLiteral("Only term"));
-    CBNurRechnung->setToolTip(QStringLiteral("e.g. 324 + 7, without = and result"));
+    CBNurRechnung = Box(TSLayout, "CBNurRechnung", tr("Only term"));
+    CBNurRechnung->setToolTip(tr("e.g. 324 + 7, without = and result"));
 
     QGridLayout* g = TabRaster(TSLayout, 4);
-    g->addWidget(Text(TSLayout, QStringLiteral("Minimum column spacing:")), 0, 0);
+    g->addWidget(Text(TSLayout, tr("Minimum column spacing:")), 0, 0);
     g->addLayout(Laenge(ESpaltenabstand, UDSpaltenabstand), 0, 1);
-    g->addWidget(Text(TSLayout, QStringLiteral("Minimum row spacing:")), 1, 0);
+    g->addWidget(Text(TSLayout, tr("Minimum row spacing:")), 1, 0);
     g->addLayout(Laenge(EZeilenabstand, UDZeilenabstand), 1, 1);
     g->setColumnMinimumWidth(2, 16);
     g->addWidget(CBTrennlinien, 0, 3);
@@ -225,18 +223,17 @@ void TZeichnen::TabLayoutBauen() {
 }
 
 void TZeichnen::TabLayout2Bauen() {
-    TSLayout2 = TabSeite(PCEigenschaften, "TSLayout2", QStringLiteral("Layout 2"));
-    CBSchriftlich = Box(TSLayout2, "CBSchriftlich", QStringLiteral("written form"));
-    CBRechenkaestchen = Box(TSLayout2, "CBRechenkaestchen", QStringLiteral("Boxes"));
-    GBAusrichtung = Gruppe(TSLayout2, "GBAusrichtung", QStringLiteral("Operand alignment"));
-    RBZentriert = Radio(GBAusrichtung, "RBZentriert", QStringLiteral("centered"), true);
-    RBRechtsbuendig = Radio(GBAusrichtung, "RBRechtsbuendig", QStringLiteral("right"));
+    TSLayout2 = TabSeite(PCEigenschaften, "TSLayout2", tr("Layout 2"));
+    CBSchriftlich = Box(TSLayout2, "CBSchriftlich", tr("written form"));
+    CBRechenkaestchen = Box(TSLayout2, "CBRechenkaestchen", tr("Boxes"));
+    GBAusrichtung = Gruppe(TSLayout2, "GBAusrichtung", tr("Operand alignment"));
+    RBZentriert = Radio(GBAusrichtung, "RBZentriert", tr("centered"), true);
+    RBRechtsbuendig = Radio(GBAusrichtung, "RBRechtsbuendig", tr("right"));
     auto* g = new QHBoxLayout(GBAusrichtung);
     g->setContentsMargins(6, 0, 6, 2);
     g->addWidget(RBZentriert);
     g->addWidget(RBRechtsbuendig);
-    CBGespensterAufgaben =
-        Box(TSLayout2, "CBGespensterAufgaben", QStringLiteral("Problems with empty digits"));
+    CBGespensterAufgaben = Box(TSLayout2, "CBGespensterAufgaben", tr("Problems with empty digits"));
     CBX = Box(TSLayout2, "CBX", QStringLiteral("X"), true);
     CBFragezeichen = Box(TSLayout2, "CBFragezeichen", QStringLiteral("?"), true);
 
@@ -273,23 +270,20 @@ QToolButton* TZeichnen::FarbKnopf(const char* name, int tag, QWidget* eltern) {
 }
 
 void TZeichnen::TabNummerierungBauen() {
-    TSNummerierung = TabSeite(PCEigenschaften, "TSNummerierung", QStringLiteral("Numbering"));
-    CBNummerierung = Box(TSNummerierung, "CBNummerierung", QStringLiteral("Numbering"));
+    TSNummerierung = TabSeite(PCEigenschaften, "TSNummerierung", tr("Numbering"));
+    CBNummerierung = Box(TSNummerierung, "CBNummerierung", tr("Numbering"));
     RandPaarBauen(9, EAbstNummerAufgabe, UDAbstNummerierungAufgabe, TSNummerierung);
     EAbstNummerAufgabe->setObjectName(QStringLiteral("EAbstNummerAufgabe"));
     UDAbstNummerierungAufgabe->setObjectName(QStringLiteral("UDAbstNummerierungAufgabe"));
-    CBVertikalNummerieren =
-        Box(TSNummerierung, "CBVertikalNummerieren", QStringLiteral("numbering downwards"));
-    BNumSchrift = SchriftKnopf("BNumSchrift", QStringLiteral("Font..."), 4, TSNummerierung);
+    CBVertikalNummerieren = Box(TSNummerierung, "CBVertikalNummerieren", tr("numbering downwards"));
+    BNumSchrift = SchriftKnopf("BNumSchrift", tr("Font..."), 4, TSNummerierung);
     SBNumFarbe = FarbKnopf("SBNumFarbe", 4, TSNummerierung);
-    BNummerierungsart =
-        Knopf(TSNummerierung, "BNummerierungsart", QStringLiteral("Numbering character..."));
+    BNummerierungsart = Knopf(TSNummerierung, "BNummerierungsart", tr("Numbering character..."));
 
     QGridLayout* g = TabRaster(TSNummerierung, 5);
     g->addWidget(CBNummerierung, 0, 0);
     g->addWidget(CBVertikalNummerieren, 0, 1);
-    g->addWidget(Text(TSNummerierung, QStringLiteral("Distance between number and problem:")), 1,
-                 0);
+    g->addWidget(Text(TSNummerierung, tr("Distance between number and problem:")), 1, 0);
     g->addLayout(Laenge(EAbstNummerAufgabe, UDAbstNummerierungAufgabe), 1, 1);
     g->setColumnMinimumWidth(2, 16);
     auto* schrift = new QHBoxLayout;
@@ -302,11 +296,12 @@ void TZeichnen::TabNummerierungBauen() {
 }
 
 void TZeichnen::TabRaenderBauen() {
-    TSRaender = TabSeite(PCEigenschaften, "TSRaender", QStringLiteral("Margins"));
-    static const char* const beschriftung[] = {"Left:", "Right:", "Top:", "Bottom:"};
+    TSRaender = TabSeite(PCEigenschaften, "TSRaender", tr("Margins"));
+    static const char* const beschriftung[] = {QT_TR_NOOP("Left:"), QT_TR_NOOP("Right:"),
+                                               QT_TR_NOOP("Top:"), QT_TR_NOOP("Bottom:")};
     auto* l = TabZeile(TSRaender);
     for (int i = 1; i <= 4; ++i) {
-        RandLabels[i] = Text(TSRaender, QString::fromLatin1(beschriftung[i - 1]),
+        RandLabels[i] = Text(TSRaender, tr(beschriftung[i - 1]),
                              QStringLiteral("RandLabels[%1]").arg(i).toLatin1().constData());
         QLineEdit* edit;
         RandPaarBauen(i, edit, RandUpDowns[i], TSRaender);
@@ -322,14 +317,14 @@ void TZeichnen::TabRaenderBauen() {
 }
 
 void TZeichnen::TabSchriftenBauen() {
-    TSSchriften = TabSeite(PCEigenschaften, "TSSchriften", QStringLiteral("Fonts"));
-    const QString font = QStringLiteral("Font...");
+    TSSchriften = TabSeite(PCEigenschaften, "TSSchriften", tr("Fonts"));
+    const QString font = tr("Font...");
     BAufgabenschrift = SchriftKnopf("BAufgabenschrift", font, 1, TSSchriften);
     BLoesungsschrift = SchriftKnopf("BLoesungsschrift", font, 2, TSSchriften);
     Button1 = SchriftKnopf("Button1", font, 4, TSSchriften);
     BUeberschrift = SchriftKnopf("BUeberschrift", font, 3, TSSchriften);
     BArbeitsanweisungschrift =
-        SchriftKnopf("BArbeitsanweisungschrift", QStringLiteral("Font ..."), 5, TSSchriften);
+        SchriftKnopf("BArbeitsanweisungschrift", tr("Font ..."), 5, TSSchriften);
     SBAufgabenfarbe = FarbKnopf("SBAufgabenfarbe", 1, TSSchriften);
     SBLoesungsfarbe = FarbKnopf("SBLoesungsfarbe", 2, TSSchriften);
     SBNummernfarbe = FarbKnopf("SBNummernfarbe", 4, TSSchriften);
@@ -344,13 +339,14 @@ void TZeichnen::TabSchriftenBauen() {
         QPushButton* knopf;
         QToolButton* farbe;
         int zeile, spalte;
-    } paare[] = {{"Problems:", BAufgabenschrift, SBAufgabenfarbe, 0, 0},
-                 {"Results:", BLoesungsschrift, SBLoesungsfarbe, 0, 4},
-                 {"Numbering:", Button1, SBNummernfarbe, 0, 8},
-                 {"Caption:", BUeberschrift, SBUeberschriftfarbe, 1, 0},
-                 {"Text below caption:", BArbeitsanweisungschrift, SBArbeitsanweisungfarbe, 1, 4}};
+    } paare[] = {{QT_TR_NOOP("Problems:"), BAufgabenschrift, SBAufgabenfarbe, 0, 0},
+                 {QT_TR_NOOP("Results:"), BLoesungsschrift, SBLoesungsfarbe, 0, 4},
+                 {QT_TR_NOOP("Numbering:"), Button1, SBNummernfarbe, 0, 8},
+                 {QT_TR_NOOP("Caption:"), BUeberschrift, SBUeberschriftfarbe, 1, 0},
+                 {QT_TR_NOOP("Text below caption:"), BArbeitsanweisungschrift,
+                  SBArbeitsanweisungfarbe, 1, 4}};
     for (const auto& p : paare) {
-        g->addWidget(Text(TSSchriften, QString::fromLatin1(p.text)), p.zeile, p.spalte);
+        g->addWidget(Text(TSSchriften, tr(p.text)), p.zeile, p.spalte);
         g->addWidget(p.knopf, p.zeile, p.spalte + 1);
         g->addWidget(p.farbe, p.zeile, p.spalte + 2);
     }
@@ -359,12 +355,11 @@ void TZeichnen::TabSchriftenBauen() {
 }
 
 void TZeichnen::TabAnzahlBauen() {
-    TSRechnungsAnzahl =
-        TabSeite(PCEigenschaften, "TSRechnungsAnzahl", QStringLiteral("Number of problems"));
+    TSRechnungsAnzahl = TabSeite(PCEigenschaften, "TSRechnungsAnzahl", tr("Number of problems"));
     RBSeiteFuellen = Radio(TSRechnungsAnzahl, "RBSeiteFuellen",
-                           QStringLiteral("Maximize number of problems per page"), true);
-    RBGenauFestlegen = Radio(TSRechnungsAnzahl, "RBGenauFestlegen",
-                             QStringLiteral("Preferred number of problems:"));
+                           tr("Maximize number of problems per page"), true);
+    RBGenauFestlegen =
+        Radio(TSRechnungsAnzahl, "RBGenauFestlegen", tr("Preferred number of problems:"));
     const auto zaehler = [this](const char* udName, const char* editName, int max,
                                 QLineEdit*& edit) {
         auto* ud = new TUpDownEdit(1, max, 1, TSRechnungsAnzahl);
@@ -382,13 +377,13 @@ void TZeichnen::TabAnzahlBauen() {
     g->addWidget(RBSeiteFuellen, 0, 0, 1, 5);
     g->addWidget(RBGenauFestlegen, 1, 0);
     g->addWidget(UDZeilen, 1, 1);
-    g->addWidget(Text(TSRechnungsAnzahl, QStringLiteral("lines with")), 1, 2);
+    g->addWidget(Text(TSRechnungsAnzahl, tr("lines with")), 1, 2);
     g->addWidget(UDSpalten, 1, 3);
-    g->addWidget(Text(TSRechnungsAnzahl, QStringLiteral("columns per line")), 1, 4);
+    g->addWidget(Text(TSRechnungsAnzahl, tr("columns per line")), 1, 4);
 }
 
 void TZeichnen::TabKinderzeichenBauen() {
-    TSKinderzeichen = TabSeite(PCEigenschaften, "TSKinderzeichen", QStringLiteral("Box width"));
+    TSKinderzeichen = TabSeite(PCEigenschaften, "TSKinderzeichen", tr("Box width"));
     RandPaarBauen(6, ESBreite, UDSBreite, TSKinderzeichen);
     ESBreite->setObjectName(QStringLiteral("ESBreite"));
     UDSBreite->setObjectName(QStringLiteral("UDSBreite"));
@@ -397,54 +392,52 @@ void TZeichnen::TabKinderzeichenBauen() {
     UDShoehe->setObjectName(QStringLiteral("UDShoehe"));
 
     auto* l = TabZeile(TSKinderzeichen);
-    l->addWidget(Text(TSKinderzeichen, QStringLiteral("Student character size:")));
+    l->addWidget(Text(TSKinderzeichen, tr("Student character size:")));
     l->addSpacing(8);
-    l->addWidget(Text(TSKinderzeichen, QStringLiteral("Width:")));
+    l->addWidget(Text(TSKinderzeichen, tr("Width:")));
     l->addWidget(ESBreite);
     l->addWidget(UDSBreite);
     l->addSpacing(12);
-    l->addWidget(Text(TSKinderzeichen, QStringLiteral("Height:")));
+    l->addWidget(Text(TSKinderzeichen, tr("Height:")));
     l->addWidget(ESHoehe);
     l->addWidget(UDShoehe);
     l->addStretch(1);
 }
 
 void TZeichnen::TabsUeberschriftLoesungenHilfeBauen() {
-    TSUeberschrift = TabSeite(PCEigenschaften, "TSUeberschrift", QStringLiteral("Caption"));
-    BUeberschrifteditieren = Knopf(TSUeberschrift, "BUeberschrifteditieren",
-                                   QStringLiteral("Edit caption and text below ..."));
+    TSUeberschrift = TabSeite(PCEigenschaften, "TSUeberschrift", tr("Caption"));
+    BUeberschrifteditieren =
+        Knopf(TSUeberschrift, "BUeberschrifteditieren", tr("Edit caption and text below ..."));
     TabZeile(TSUeberschrift)->addWidget(BUeberschrifteditieren, 0, Qt::AlignLeft);
 
-    TSLoesungen = TabSeite(PCEigenschaften, "TSLoesungen", QStringLiteral("Results"));
-    CBLoesungaufPlatzhalter =
-        Box(TSLoesungen, "CBLoesungaufPlatzhalter", QStringLiteral("print results"));
-    CBQuersumme = Box(TSLoesungen, "CBQuersumme", QStringLiteral("Print cross sum"));
+    TSLoesungen = TabSeite(PCEigenschaften, "TSLoesungen", tr("Results"));
+    CBLoesungaufPlatzhalter = Box(TSLoesungen, "CBLoesungaufPlatzhalter", tr("print results"));
+    CBQuersumme = Box(TSLoesungen, "CBQuersumme", tr("Print cross sum"));
     EQuersumme = new QLineEdit(QStringLiteral("Quersumme"), TSLoesungen);
     EQuersumme->setObjectName(QStringLiteral("EQuersumme"));
     EQuersumme->setFixedWidth(90);
-    CBLoesungen = Box(TSLoesungen, "CBLoesungen", QStringLiteral("righthand column with results"));
+    CBLoesungen = Box(TSLoesungen, "CBLoesungen", tr("righthand column with results"));
     CBLoesungenDurcheinander =
-        Box(TSLoesungen, "CBLoesungenDurcheinander", QStringLiteral("Shuffle printed answers"));
+        Box(TSLoesungen, "CBLoesungenDurcheinander", tr("Shuffle printed answers"));
     CBLoesungenDurcheinander->setVisible(false);
     QGridLayout* g = TabRaster(TSLoesungen, 4);
     g->addWidget(CBLoesungaufPlatzhalter, 0, 0);
     g->addWidget(CBQuersumme, 0, 1);
-    g->addWidget(Text(TSLoesungen, QStringLiteral("Cross sum caption:")), 0, 2);
+    g->addWidget(Text(TSLoesungen, tr("Cross sum caption:")), 0, 2);
     g->addWidget(EQuersumme, 0, 3);
     g->addWidget(CBLoesungen, 1, 0);
     g->addWidget(CBLoesungenDurcheinander, 1, 1);
 
-    TSHilfe = TabSeite(PCEigenschaften, "TSHilfe", QStringLiteral("Edit single problem"));
+    TSHilfe = TabSeite(PCEigenschaften, "TSHilfe", tr("Edit single problem"));
     Label15 =
-        Text(TSHilfe,
-             QStringLiteral("Left click problem to get new one, right click to edit existing one."),
+        Text(TSHilfe, tr("Left click problem to get new one, right click to edit existing one."),
              "Label15");
     TabZeile(TSHilfe)->addWidget(Label15);
 }
 
 void TZeichnen::BefehlszeileBauen() {
     befehlszeile_ = new QWidget(flaeche_);
-    LZoom = Text(befehlszeile_, QStringLiteral("Zoom:"), "LZoom");
+    LZoom = Text(befehlszeile_, tr("Zoom:"), "LZoom");
     ZoomBox = new QComboBox(befehlszeile_);
     ZoomBox->setObjectName(QStringLiteral("ZoomBox"));
     ZoomBox->setEditable(true);
@@ -452,12 +445,11 @@ void TZeichnen::BefehlszeileBauen() {
     ZoomBox->setInsertPolicy(QComboBox::NoInsert);
     ZoomBox->setMinimumContentsLength(11);
 
-    BHauptformular =
-        Knopf(befehlszeile_, "BHauptformular", QStringLiteral("Choose problem type ..."));
+    BHauptformular = Knopf(befehlszeile_, "BHauptformular", tr("Choose problem type ..."));
     BHauptformular->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
-    BNeueAufgabe = Knopf(befehlszeile_, "BNeueAufgabe", QStringLiteral("New set of problems"));
-    Button2 = Knopf(befehlszeile_, "Button2", QStringLiteral("Copy to clipboard"));
-    BDrucken = Knopf(befehlszeile_, "BDrucken", QStringLiteral("Print ..."));
+    BNeueAufgabe = Knopf(befehlszeile_, "BNeueAufgabe", tr("New set of problems"));
+    Button2 = Knopf(befehlszeile_, "Button2", tr("Copy to clipboard"));
+    BDrucken = Knopf(befehlszeile_, "BDrucken", tr("Print ..."));
     const auto werkzeug = [this](const char* name, QStyle::StandardPixmap bild,
                                  const QString& hinweis) {
         auto* b = new QToolButton(befehlszeile_);
@@ -467,10 +459,9 @@ void TZeichnen::BefehlszeileBauen() {
         b->setAutoRaise(true);
         return b;
     };
-    SBOpen =
-        werkzeug("SBOpen", QStyle::SP_DialogOpenButton, QStringLiteral("Open problem sheet ..."));
+    SBOpen = werkzeug("SBOpen", QStyle::SP_DialogOpenButton, tr("Open problem sheet ..."));
     SpeedButton2 = werkzeug("SpeedButton2", QStyle::SP_DialogSaveButton,
-                            QStringLiteral("Save problem sheet and sheet configuration ..."));
+                            tr("Save problem sheet and sheet configuration ..."));
 
     auto* l = new QHBoxLayout(befehlszeile_);
     l->setContentsMargins(6, 0, 6, 0);
@@ -495,26 +486,24 @@ void TZeichnen::VorschauBauen() {
 }
 
 void TZeichnen::MenueBauen() {
-    Datei1 = menuBar()->addMenu(QStringLiteral("&File"));
+    Datei1 = menuBar()->addMenu(tr("&File"));
     Datei1->setObjectName(QStringLiteral("Datei1"));
-    Oeffnen = Eintrag(Datei1, "Oeffnen", QStringLiteral("Open ..."));
-    Speichern = Eintrag(Datei1, "Speichern", QStringLiteral("Save ..."));
-    Drucken1 = Eintrag(Datei1, "Drucken1", QStringLiteral("Print ..."));
+    Oeffnen = Eintrag(Datei1, "Oeffnen", tr("Open ..."));
+    Speichern = Eintrag(Datei1, "Speichern", tr("Save ..."));
+    Drucken1 = Eintrag(Datei1, "Drucken1", tr("Print ..."));
     StandardeinstellungenSpeichern1 =
-        Eintrag(Datei1, "StandardeinstellungenSpeichern1", QStringLiteral("Save default settings"));
-    Schliessen = Eintrag(Datei1, "Schliessen", QStringLiteral("Close"));
-    Bearbeiten1 = menuBar()->addMenu(QStringLiteral("Edit"));
+        Eintrag(Datei1, "StandardeinstellungenSpeichern1", tr("Save default settings"));
+    Schliessen = Eintrag(Datei1, "Schliessen", tr("Close"));
+    Bearbeiten1 = menuBar()->addMenu(tr("Edit"));
     Bearbeiten1->setObjectName(QStringLiteral("Bearbeiten1"));
-    Kopieren1 = Eintrag(Bearbeiten1, "Kopieren1", QStringLiteral("Copy"));
-    Aufgabe1 = menuBar()->addMenu(QStringLiteral("Problem"));
+    Kopieren1 = Eintrag(Bearbeiten1, "Kopieren1", tr("Copy"));
+    Aufgabe1 = menuBar()->addMenu(tr("Problem"));
     Aufgabe1->setObjectName(QStringLiteral("Aufgabe1"));
-    Aufgabenartwhlen1 =
-        Eintrag(Aufgabe1, "Aufgabenartwhlen1", QStringLiteral("Choose problem type ..."));
-    Aufgabenneusuchen1 =
-        Eintrag(Aufgabe1, "Aufgabenneusuchen1", QStringLiteral("Find new problems"));
-    Info1 = menuBar()->addMenu(QStringLiteral("Info"));
+    Aufgabenartwhlen1 = Eintrag(Aufgabe1, "Aufgabenartwhlen1", tr("Choose problem type ..."));
+    Aufgabenneusuchen1 = Eintrag(Aufgabe1, "Aufgabenneusuchen1", tr("Find new problems"));
+    Info1 = menuBar()->addMenu(tr("Info"));
     Info1->setObjectName(QStringLiteral("Info1"));
-    Info = Eintrag(Info1, "Info", QStringLiteral("About..."));
+    Info = Eintrag(Info1, "Info", tr("About..."));
 }
 
 void TZeichnen::HandlerVerbinden() {
@@ -592,7 +581,7 @@ void TZeichnen::HandlerVerbinden() {
             SeiteGueltig = false;
             const QString grund = QString::fromLocal8Bit(e.what());
             QTimer::singleShot(0, this, [this, grund] {
-                FehlerZeigen(QStringLiteral("The page could not be drawn: %1").arg(grund));
+                FehlerZeigen(tr("The page could not be drawn: %1").arg(grund));
             });
         }
     };
@@ -673,11 +662,11 @@ void TZeichnen::Sicher(const std::function<void()>& handler) {
     try {
         handler();
     } catch (const std::exception& e) {
-        FehlerZeigen(QStringLiteral("The command could not be completed: %1")
-                         .arg(QString::fromLocal8Bit(e.what())));
+        FehlerZeigen(
+            tr("The command could not be completed: %1").arg(QString::fromLocal8Bit(e.what())));
     } catch (...) {
-        FehlerZeigen(QStringLiteral("The command could not be completed because of an "
-                                    "unexpected error."));
+        FehlerZeigen(tr("The command could not be completed because of an "
+                        "unexpected error."));
     }
 }
 

@@ -61,10 +61,6 @@ using Uhr = std::chrono::steady_clock;
 // Thrown between two pages when the user cancelled the run.
 struct Abgebrochen {};
 
-QString tr(const char* text) {
-    return TZeichnen::tr(text);
-}
-
 // The paper when there is no printer: the locale's, with the margins a PDF writer keeps.
 QPageLayout Ortslayout() {
     return QPageLayout(Ortspapier(), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
@@ -87,7 +83,7 @@ void Melden(TZeichnen& z, const std::function<void()>& schritt) {
     } catch (const std::exception& e) {
         z.FehlerZeigen(QString::fromUtf8(e.what()));
     } catch (...) {
-        z.FehlerZeigen(tr("Printing failed because of an unexpected error."));
+        z.FehlerZeigen(TZeichnen::tr("Printing failed because of an unexpected error."));
     }
 }
 
@@ -141,15 +137,16 @@ public:
             return true;
         if (!dialog_) {
             // One more step than pages, so that the dialog stays while the job is sent.
-            dialog_ = std::make_unique<QProgressDialog>(tr("Printing ..."), tr("Cancel"), 0,
-                                                        gesamt_ + 1, &z_);
-            dialog_->setWindowTitle(tr("Print"));
+            dialog_ = std::make_unique<QProgressDialog>(
+                TZeichnen::tr("Printing ..."), TZeichnen::tr("Cancel"), 0, gesamt_ + 1, &z_);
+            dialog_->setWindowTitle(TZeichnen::tr("Print"));
             dialog_->setWindowModality(Qt::ApplicationModal);
             dialog_->setAutoClose(false);
             dialog_->setAutoReset(false);
         }
         if (gedruckt < gesamt_)
-            dialog_->setLabelText(tr("Printing page %1 of %2 ...").arg(gedruckt + 1).arg(gesamt_));
+            dialog_->setLabelText(
+                TZeichnen::tr("Printing page %1 of %2 ...").arg(gedruckt + 1).arg(gesamt_));
         else if (!senden_.isEmpty())
             dialog_->setLabelText(senden_);
         dialog_->setValue(gedruckt); // a modal progress dialog takes the Cancel click here
@@ -158,7 +155,7 @@ public:
 
     // From now on the pages are sent to the printer.
     void Senden(const QString& drucker) {
-        senden_ = tr("Sending the pages to the printer \"%1\" ...").arg(drucker);
+        senden_ = TZeichnen::tr("Sending the pages to the printer \"%1\" ...").arg(drucker);
     }
 
 private:
@@ -198,17 +195,19 @@ bool Senden(TZeichnen& z, const TDruckziel& ziel, Fortschritt& fortschritt, int 
     if (abbrechen->load()) {
         if (ergebnis.Zurueckgezogen)
             return false;
-        throw std::runtime_error(tr("Printing was cancelled, but the job could not be withdrawn "
-                                    "from the printer \"%1\": it may still print part of the "
-                                    "pages.")
-                                     .arg(ziel.Drucker())
-                                     .toStdString());
+        throw std::runtime_error(
+            TZeichnen::tr("Printing was cancelled, but the job could not be withdrawn "
+                          "from the printer \"%1\": it may still print part of the "
+                          "pages.")
+                .arg(ziel.Drucker())
+                .toStdString());
     }
-    const QString folge = ergebnis.Zurueckgezogen
-                              ? tr("Nothing was printed.")
-                              : tr("The job could not be withdrawn: the printer may still print "
-                                   "part of the pages.");
-    throw std::runtime_error(tr("The printer \"%1\" did not take the job: %2. %3")
+    const QString folge =
+        ergebnis.Zurueckgezogen
+            ? TZeichnen::tr("Nothing was printed.")
+            : TZeichnen::tr("The job could not be withdrawn: the printer may still print "
+                            "part of the pages.");
+    throw std::runtime_error(TZeichnen::tr("The printer \"%1\" did not take the job: %2. %3")
                                  .arg(ziel.Drucker(), ergebnis.Grund, folge)
                                  .toStdString());
 }
@@ -233,7 +232,7 @@ bool Drucklauf(TZeichnen& z, TDruckziel& ziel, int verschiedeneBlaetter, int exe
     });
     if (!blatt.DruckBeginnen())
         throw std::runtime_error(
-            tr("Printing on %1 could not begin.").arg(ziel.Bezeichnung()).toStdString());
+            TZeichnen::tr("Printing on %1 could not begin.").arg(ziel.Bezeichnung()).toStdString());
 
     // The preview shows the page once the run is over, not every set and layout on the way.
     const bool vorschauAn = z.PaintBox->updatesEnabled();
@@ -287,7 +286,7 @@ bool Drucklauf(TZeichnen& z, TDruckziel& ziel, int verschiedeneBlaetter, int exe
         QString grund = QString::fromUtf8(e.what());
         if (!grund.endsWith(QLatin1Char('.')))
             grund += QLatin1Char('.');
-        throw std::runtime_error(tr("Printing on %1 stopped: %2 Nothing was printed.")
+        throw std::runtime_error(TZeichnen::tr("Printing on %1 stopped: %2 Nothing was printed.")
                                      .arg(ziel.Bezeichnung(), grund)
                                      .toStdString());
     }
@@ -299,9 +298,9 @@ bool Drucklauf(TZeichnen& z, TDruckziel& ziel, int verschiedeneBlaetter, int exe
 }
 
 QString PdfDateiDialog(QWidget* eltern) {
-    QFileDialog d(eltern, tr("Print into a PDF file"));
+    QFileDialog d(eltern, TZeichnen::tr("Print into a PDF file"));
     d.setAcceptMode(QFileDialog::AcceptSave);
-    d.setNameFilter(tr("PDF document (*.pdf)"));
+    d.setNameFilter(TZeichnen::tr("PDF document (*.pdf)"));
     d.setDefaultSuffix(QStringLiteral("pdf"));
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
         return {};
@@ -312,11 +311,11 @@ QString PdfDateiDialog(QWidget* eltern) {
 QString Druckzieltext(const TDruckerwahl& w) {
     const QString papier = w.Papier.pageSize().name();
     if (!w.Drucker.isEmpty())
-        return tr("Printer: %1, paper %2").arg(w.Drucker, papier);
+        return TZeichnen::tr("Printer: %1, paper %2").arg(w.Drucker, papier);
     if (!w.Datei.isEmpty())
-        return tr("PDF file: %1, paper %2").arg(w.Datei, papier);
-    const QString grund = w.Grund.isEmpty() ? tr("No printer is set up.") : w.Grund;
-    return tr("%1 The sheets go into a PDF file, paper %2.").arg(grund, papier);
+        return TZeichnen::tr("PDF file: %1, paper %2").arg(w.Datei, papier);
+    const QString grund = w.Grund.isEmpty() ? TZeichnen::tr("No printer is set up.") : w.Grund;
+    return TZeichnen::tr("%1 The sheets go into a PDF file, paper %2.").arg(grund, papier);
 }
 
 // The print dialog's OK: prints on the printer, or into a PDF file when there is none.

@@ -53,9 +53,9 @@ bool TZeichnen::RandWerteEditsLesen() {
         Dezimaltrenner = QLatin1Char('.');
         const std::optional<double> wert = RandTextLesen(text.toStdString());
         if (!wert) {
-            FehlerZeigen(QStringLiteral("The %1 \"%2\" is not a length. Type a number of "
-                                        "centimetres from 0 to 8, for example 1.5.")
-                             .arg(QLatin1String(RandNamen[i]), text));
+            FehlerZeigen(tr("The %1 \"%2\" is not a length. Type a number of "
+                            "centimetres from 0 to 8, for example 1.5.")
+                             .arg(tr(RandNamen[i]), text));
             return false;
         }
         if (RandWertGueltig(*wert))

@@ -1,5 +1,9 @@
 #include "USeite.h"
 
+#include "Uebersetzt.h"
+
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -127,7 +131,7 @@ QString TAufgabe::Quersummentext() const {
 void TAufgabe::NeueAufgabe(TGSAufgabengenerator& generator) {
     generator.NaechsteAufgabe(Daten);
     if (!Daten.Meldung.empty() && Seite->ErsteMeldung.isEmpty())
-        Seite->ErsteMeldung = QString::fromStdString(Daten.Meldung);
+        Seite->ErsteMeldung = GeneratormeldungUebersetzt(Daten.Meldung);
     QuersummeBerechnen();
 }
 
@@ -157,7 +161,7 @@ void TAufgabe::Ausmessen(std::int32_t nummer, std::int32_t spalte) {
     Beschriftungsbreite = 0;
     if (IstFehler()) {
         blatt.MessSchriftSetzen(s.SchriftAufgaben, s.GroesseAufgaben);
-        Beschriftungsbreite = blatt.TextBreite(QStringLiteral("Error!"));
+        Beschriftungsbreite = blatt.TextBreite(QCoreApplication::translate("TSeite", "Error!"));
     } else if (s.MitQuersumme) {
         blatt.MessSchriftSetzen(s.SchriftLoesungen, s.GroesseLoesungen);
         Beschriftungsbreite = blatt.TextBreite(Quersummentext());

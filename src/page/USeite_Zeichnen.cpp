@@ -1,5 +1,6 @@
 #include "USeite.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include <algorithm>
@@ -85,7 +86,7 @@ void TSeite::SeiteZeichnen() {
             b.TextfarbeSetzen(FarbeAufgaben);
             if (p.IstFehler()) {
                 // Drawn in place of the problem; its rectangle stays empty so it cannot be picked.
-                b.TextAus(QStringLiteral("Error!"), x, u);
+                b.TextAus(QCoreApplication::translate("TSeite", "Error!"), x, u);
             } else {
                 p.Links = x;
                 p.Rechts = x + m.Gesamtbreite;

@@ -20,7 +20,7 @@ using namespace aufbau;
 TMainForm::TMainForm(THauptfenster* hauptfenster, QWidget* parent)
     : QWidget(parent, Qt::Window), hauptfenster_(hauptfenster) {
     setObjectName(QStringLiteral("MainForm"));
-    setWindowTitle(QStringLiteral("choose problem type"));
+    setWindowTitle(tr("choose problem type"));
     WarnungZeigen = [this](const QString& titel, const QString& text) {
         QMessageBox::warning(this, titel, text);
     };
@@ -275,7 +275,6 @@ void TMainForm::RGPlatzhalterartClick() {
 }
 
 void TMainForm::SchriftlichWarnung() {
-    WarnungZeigen(QStringLiteral("Warning:"),
-                  QStringLiteral("Layout \"written form\" is only applicable for addition and "
-                                 "subtraction."));
+    WarnungZeigen(tr("Warning:"), tr("Layout \"written form\" is only applicable for addition and "
+                                     "subtraction."));
 }

@@ -3,6 +3,7 @@
 #include "Aufbauhilfen.h"
 #include "Main.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -38,14 +39,15 @@ TUpDownEdit* FaktorUpDown(QWidget* eltern, const char* editName, const char* udN
 // into the grid named "Intervalle".
 QGroupBox* IntervallGruppe(QWidget* eltern, const char* name, const QString& titel,
                            const QString& ziffernBis, const QString& nullenBis,
-                           const QString& ziffern = QStringLiteral("digits:")) {
+                           const QString& ziffern = QCoreApplication::translate("TMainForm",
+                                                                                "digits:")) {
     QGroupBox* gb = Gruppe(eltern, name, titel);
     auto* g = new QGridLayout(gb);
     Kompakt(g);
     g->setObjectName(QStringLiteral("Intervalle"));
     g->addWidget(Text(gb, ziffern), 0, 0);
     g->addWidget(Text(gb, ziffernBis), 0, 3);
-    g->addWidget(Text(gb, QStringLiteral("zeroes:")), 1, 0);
+    g->addWidget(Text(gb, QCoreApplication::translate("TMainForm", "zeroes:")), 1, 0);
     g->addWidget(Text(gb, nullenBis), 1, 3);
     g->setColumnStretch(6, 1);
     return gb;
@@ -137,21 +139,21 @@ QVBoxLayout* OperatorSpalteOrdnen(QGroupBox* spalte, QCheckBox* kommtVor,
 void TMainForm::LinkeSpalteBauen(QWidget* spalte) {
     auto* l = new QVBoxLayout(spalte);
     l->setContentsMargins(4, 4, 4, 4);
-    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_ArrowBack),
-                              QStringLiteral("to main window..."), spalte);
+    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_ArrowBack), tr("to main window..."),
+                              spalte);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    Label28 = Text(spalte, QStringLiteral("Error messages:"), "Label28");
+    Label28 = Text(spalte, tr("Error messages:"), "Label28");
     Memo1 = new QPlainTextEdit(spalte);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setReadOnly(true);
     QPalette rot = Memo1->palette();
     rot.setColor(QPalette::Text, Qt::red);
     Memo1->setPalette(rot);
-    Label36 = Text(spalte, QStringLiteral("Arithmetic operations:"), "Label36");
-    CBPluskv = Box(spalte, "CBPluskv", QStringLiteral("addition (+)"));
-    CBMinuskv = Box(spalte, "CBMinuskv", QStringLiteral("subtraction (-)"));
-    CBMalkv = Box(spalte, "CBMalkv", QStringLiteral("multiplication (x)"), true);
-    CBGeteiltkv = Box(spalte, "CBGeteiltkv", QStringLiteral("division (/)"));
+    Label36 = Text(spalte, tr("Arithmetic operations:"), "Label36");
+    CBPluskv = Box(spalte, "CBPluskv", tr("addition (+)"));
+    CBMinuskv = Box(spalte, "CBMinuskv", tr("subtraction (-)"));
+    CBMalkv = Box(spalte, "CBMalkv", tr("multiplication (x)"), true);
+    CBGeteiltkv = Box(spalte, "CBGeteiltkv", tr("division (/)"));
     l->addWidget(BitBtn1);
     l->addSpacing(8);
     l->addWidget(Label28);
@@ -165,24 +167,22 @@ void TMainForm::LinkeSpalteBauen(QWidget* spalte) {
 }
 
 void TMainForm::TabPlusMinusBauen() {
-    GSPlusMinus =
-        TabSeite(PageControl1, "GSPlusMinus", QStringLiteral("addition (+), subtraction (-)"));
+    GSPlusMinus = TabSeite(PageControl1, "GSPlusMinus", tr("addition (+), subtraction (-)"));
     auto* seite = new QVBoxLayout(GSPlusMinus);
     Kompakt(seite);
-    GBPlusMinus =
-        Gruppe(GSPlusMinus, "GBPlusMinus", QStringLiteral("addition (+), subtraction (-)"));
+    GBPlusMinus = Gruppe(GSPlusMinus, "GBPlusMinus", tr("addition (+), subtraction (-)"));
     seite->addWidget(GBPlusMinus);
     QGroupBox* pm = GBPlusMinus;
     auto* g = new QGridLayout(pm);
     Kompakt(g);
 
-    CBPluskommtvor = Box(pm, "CBPluskommtvor", QStringLiteral("with addition (+)"));
-    CBMinuskommtvor = Box(pm, "CBMinuskommtvor", QStringLiteral("with subtraction (-)"));
+    CBPluskommtvor = Box(pm, "CBPluskommtvor", tr("with addition (+)"));
+    CBMinuskommtvor = Box(pm, "CBMinuskommtvor", tr("with subtraction (-)"));
     auto* oben = Nebeneinander({CBPluskommtvor, CBMinuskommtvor});
     oben->addStretch(1);
     g->addLayout(oben, 0, 0, 1, 2);
 
-    GBZahlenraumbis = Gruppe(pm, "GBZahlenraumbis", QStringLiteral("numbers up to"));
+    GBZahlenraumbis = Gruppe(pm, "GBZahlenraumbis", tr("numbers up to"));
     {
         QGroupBox* gb = GBZahlenraumbis;
         RBZRbis10 = Radio(gb, "RBZRbis10", QStringLiteral("10"), false, 10);
@@ -192,7 +192,7 @@ void TMainForm::TabPlusMinusBauen() {
         RBZRbis10000 = Radio(gb, "RBZRbis10000", QStringLiteral("10 000"), false, 10000);
         RBZRbis100000 = Radio(gb, "RBZRbis100000", QStringLiteral("100 000"), false, 100000);
         RBZRbis1000000 = Radio(gb, "RBZRbis1000000", QStringLiteral("1 000 000"), false, 1000000);
-        RBManuelleEingabe = Radio(gb, "RBManuelleEingabe", QStringLiteral("other:"));
+        RBManuelleEingabe = Radio(gb, "RBManuelleEingabe", tr("other:"));
         EZahlenraumbis = Feld(gb, "EZahlenraumbis", QString(), 70);
         auto* l = new QGridLayout(gb);
         Kompakt(l);
@@ -206,9 +206,8 @@ void TMainForm::TabPlusMinusBauen() {
         l->addWidget(EZahlenraumbis, 3, 2);
     }
 
-    GBZehneruebergang = Gruppe(pm, "GBZehneruebergang", QStringLiteral("count over ten ( = cot)"));
-    GBHunderteruebergang =
-        Gruppe(pm, "GBHunderteruebergang", QStringLiteral("count over hundred (coh)"));
+    GBZehneruebergang = Gruppe(pm, "GBZehneruebergang", tr("count over ten ( = cot)"));
+    GBHunderteruebergang = Gruppe(pm, "GBHunderteruebergang", tr("count over hundred (coh)"));
     struct Uebergang {
         QGroupBox* gb;
         QRadioButton** radios[3];
@@ -222,19 +221,19 @@ void TMainForm::TabPlusMinusBauen() {
         {GBZehneruebergang,
          {&RBOhneZU, &RBMitZU, &RBImmerZU},
          {"RBOhneZU", "RBMitZU", "RBImmerZU"},
-         {QStringLiteral("without cot"), QStringLiteral("with cot"), QStringLiteral("always cot")},
+         {tr("without cot"), tr("with cot"), tr("always cot")},
          &CBErgZehner,
          "CBErgZehner",
-         QStringLiteral("complementing next ten"),
-         QStringLiteral("is treated as count over ten")},
+         tr("complementing next ten"),
+         tr("is treated as count over ten")},
         {GBHunderteruebergang,
          {&RBOhneHU, &RBMitHU, &RBImmerHU},
          {"RBOhneHU", "RBMitHU", "RBImmerHU"},
-         {QStringLiteral("without coh"), QStringLiteral("with coh"), QStringLiteral("always coh")},
+         {tr("without coh"), tr("with coh"), tr("always coh")},
          &CBErgHunderter,
          "CBErgHunderter",
-         QStringLiteral("complementing next hundred"),
-         QStringLiteral("is treated as count over hundred")},
+         tr("complementing next hundred"),
+         tr("is treated as count over hundred")},
     };
     for (const Uebergang& u : uebergaenge) {
         auto* l = new QGridLayout(u.gb);
@@ -256,32 +255,33 @@ void TMainForm::TabPlusMinusBauen() {
     links->addStretch(1);
     g->addLayout(links, 1, 0);
 
-    GBSpezielleRechnungen = Gruppe(pm, "GBSpezielleRechnungen",
-                                   QStringLiteral("Which problem types should be included?"));
+    GBSpezielleRechnungen =
+        Gruppe(pm, "GBSpezielleRechnungen", tr("Which problem types should be included?"));
     {
         QGroupBox* gb = GBSpezielleRechnungen;
         auto* l = new QVBoxLayout(gb);
         Kompakt(l);
-        RBAlleRechenarten = Radio(gb, "RBAlleRechenarten", QStringLiteral("all"), true);
-        RBNichtAlle =
-            Radio(gb, "RBNichtAlle", QStringLiteral("only this combination of operands:"));
+        RBAlleRechenarten = Radio(gb, "RBAlleRechenarten", tr("all"), true);
+        RBNichtAlle = Radio(gb, "RBNichtAlle", tr("only this combination of operands:"));
         l->addLayout(Nebeneinander({RBAlleRechenarten, RBNichtAlle}));
         auto* unten = new QHBoxLayout;
         auto* matrix = new QGridLayout;
         matrix->setObjectName(QStringLiteral("Matrix"));
         matrix->setSpacing(2);
-        const char* hinweise[] = {"Move your", "mouse over the", "checkboxes to", "see examples!"};
+        const char* hinweise[] = {QT_TR_NOOP("Move your"), QT_TR_NOOP("mouse over the"),
+                                  QT_TR_NOOP("checkboxes to"), QT_TR_NOOP("see examples!")};
         for (int z = 0; z < 4; ++z)
-            matrix->addWidget(Text(gb, QString::fromLatin1(hinweise[z])), 4 + z, 1, 1, 3 + z);
+            matrix->addWidget(Text(gb, tr(hinweise[z])), 4 + z, 1, 1, 3 + z);
         unten->addLayout(matrix);
         auto* reihenfolge = new QVBoxLayout;
         for (const char* t :
-             {"Order:", "Only chosen order", "(e.g. TO + O) or", "swapped (O + TO)", "or both?"})
-            reihenfolge->addWidget(Text(gb, QString::fromLatin1(t)));
+             {QT_TR_NOOP("Order:"), QT_TR_NOOP("Only chosen order"), QT_TR_NOOP("(e.g. TO + O) or"),
+              QT_TR_NOOP("swapped (O + TO)"), QT_TR_NOOP("or both?")})
+            reihenfolge->addWidget(Text(gb, tr(t)));
         GroupBox1 = Gruppe(gb, "GroupBox1", QString());
-        RBZEplusE = Radio(GroupBox1, "RBZEplusE", QStringLiteral("only chosen"));
-        RBEplusZE = Radio(GroupBox1, "RBEplusZE", QStringLiteral("swapped"));
-        RBPlusArtenbeide = Radio(GroupBox1, "RBPlusArtenbeide", QStringLiteral("both"), true);
+        RBZEplusE = Radio(GroupBox1, "RBZEplusE", tr("only chosen"));
+        RBEplusZE = Radio(GroupBox1, "RBEplusZE", tr("swapped"));
+        RBPlusArtenbeide = Radio(GroupBox1, "RBPlusArtenbeide", tr("both"), true);
         auto* rl = new QVBoxLayout(GroupBox1);
         Kompakt(rl);
         rl->addWidget(RBZEplusE);
@@ -298,20 +298,18 @@ void TMainForm::TabPlusMinusBauen() {
     auto* rechts = new QVBoxLayout;
     rechts->addWidget(GBSpezielleRechnungen);
 
-    GBAllgemein =
-        Gruppe(pm, "GBAllgemein", QStringLiteral("Common settings (for addition and subtraction)"));
+    GBAllgemein = Gruppe(pm, "GBAllgemein", tr("Common settings (for addition and subtraction)"));
     {
         QGroupBox* gb = GBAllgemein;
-        CBNullKommtVor = Box(gb, "CBNullKommtVor", QStringLiteral("with zero"));
+        CBNullKommtVor = Box(gb, "CBNullKommtVor", tr("with zero"));
         CBPlatzhalteraufgaben =
-            Box(gb, "CBPlatzhalteraufgaben", QStringLiteral("with placeholders as operands"));
-        Label26 = Text(gb, QStringLiteral("Include negative numbers?"), "Label26");
-        RBPlusMinusohneNegative = Radio(gb, "RBPlusMinusohneNegative", QStringLiteral("no"), true);
-        RBPlusMinusmitNegative = Radio(gb, "RBPlusMinusmitNegative", QStringLiteral("yes"));
-        RBPlusMinusNegativeImmer = Radio(gb, "RBPlusMinusNegativeImmer", QStringLiteral("always"));
-        CBPositiveZahlenKlammernPM =
-            BoxTextLinks(gb, "CBPositiveZahlenKlammernPM",
-                         QStringLiteral("Parenthesis ( ) around positive numbers: "));
+            Box(gb, "CBPlatzhalteraufgaben", tr("with placeholders as operands"));
+        Label26 = Text(gb, tr("Include negative numbers?"), "Label26");
+        RBPlusMinusohneNegative = Radio(gb, "RBPlusMinusohneNegative", tr("no"), true);
+        RBPlusMinusmitNegative = Radio(gb, "RBPlusMinusmitNegative", tr("yes"));
+        RBPlusMinusNegativeImmer = Radio(gb, "RBPlusMinusNegativeImmer", tr("always"));
+        CBPositiveZahlenKlammernPM = BoxTextLinks(gb, "CBPositiveZahlenKlammernPM",
+                                                  tr("Parenthesis ( ) around positive numbers: "));
         CBPositiveZahlenKlammernPM->setVisible(false);
         auto* l = new QGridLayout(gb);
         Kompakt(l);
@@ -328,27 +326,29 @@ void TMainForm::TabPlusMinusBauen() {
     rechts->addStretch(1);
     g->addLayout(rechts, 1, 1);
 
-    GBKlasse4Aufgaben = Gruppe(
-        pm, "GBKlasse4Aufgaben",
-        QStringLiteral("Choose operands by place values (selecting this disables settings above)"));
+    GBKlasse4Aufgaben =
+        Gruppe(pm, "GBKlasse4Aufgaben",
+               tr("Choose operands by place values (selecting this disables settings above)"));
     {
         QGroupBox* gb = GBKlasse4Aufgaben;
         CBNurFolgendeOperanden =
             Box(gb, "CBNurFolgendeOperanden",
-                QStringLiteral("Set only the following non-zero place values in operands:"));
-        GBOp1 = Gruppe(gb, "GBOp1", QStringLiteral("first operand:"));
-        GBOp2 = Gruppe(gb, "GBOp2", QStringLiteral("second operand:"));
+                tr("Set only the following non-zero place values in operands:"));
+        GBOp1 = Gruppe(gb, "GBOp1", tr("first operand:"));
+        GBOp2 = Gruppe(gb, "GBOp2", tr("second operand:"));
         // Column heads over the places, millions at the left; the boxes follow at run time.
-        const char* koepfe[] = {"Mill", "HTsd", "TTsd", "Tsd", "H", "T", "O"};
+        const char* koepfe[] = {QT_TR_NOOP("Mill"), QT_TR_NOOP("HTsd"), QT_TR_NOOP("TTsd"),
+                                QT_TR_NOOP("Tsd"),  QT_TR_NOOP("H"),    QT_TR_NOOP("T"),
+                                QT_TR_NOOP("O")};
         for (QGroupBox* op : {GBOp1, GBOp2}) {
             auto* ol = new QGridLayout(op);
             Kompakt(ol);
             ol->setHorizontalSpacing(10);
             ol->setObjectName(QStringLiteral("Stellen"));
             for (int s = 0; s < 7; ++s)
-                ol->addWidget(Text(op, QString::fromLatin1(koepfe[s])), 0, 1 + s, Qt::AlignHCenter);
-            ol->addWidget(Text(op, QStringLiteral("may include")), 1, 0);
-            ol->addWidget(Text(op, QStringLiteral("has to include")), 2, 0);
+                ol->addWidget(Text(op, tr(koepfe[s])), 0, 1 + s, Qt::AlignHCenter);
+            ol->addWidget(Text(op, tr("may include")), 1, 0);
+            ol->addWidget(Text(op, tr("has to include")), 2, 0);
         }
         auto* l = new QVBoxLayout(gb);
         Kompakt(l);
@@ -362,31 +362,28 @@ void TMainForm::TabPlusMinusBauen() {
 }
 
 void TMainForm::TabMalGeteiltBauen() {
-    GSMalGeteilt =
-        TabSeite(PageControl1, "GSMalGeteilt", QStringLiteral("multiplication (x), division (/)"));
+    GSMalGeteilt = TabSeite(PageControl1, "GSMalGeteilt", tr("multiplication (x), division (/)"));
     auto* seite = new QHBoxLayout(GSMalGeteilt);
     Kompakt(seite);
 
-    GBMal = Gruppe(GSMalGeteilt, "GBMal", QStringLiteral("multiplication ( x )"));
+    GBMal = Gruppe(GSMalGeteilt, "GBMal", tr("multiplication ( x )"));
     {
         QGroupBox* mal = GBMal;
-        CBMalkommtvor =
-            Box(mal, "CBMalkommtvor", QStringLiteral("with multiplication ( x )"), true);
+        CBMalkommtvor = Box(mal, "CBMalkommtvor", tr("with multiplication ( x )"), true);
 
-        GBMultArt = Gruppe(mal, "GBMultArt", QStringLiteral("problem types"));
-        RBEinmaleins = Radio(GBMultArt, "RBEinmaleins", QStringLiteral("basics (1 to 10)"), true);
-        RBSchriftlich = Radio(GBMultArt, "RBSchriftlich", QStringLiteral("written form"));
+        GBMultArt = Gruppe(mal, "GBMultArt", tr("problem types"));
+        RBEinmaleins = Radio(GBMultArt, "RBEinmaleins", tr("basics (1 to 10)"), true);
+        RBSchriftlich = Radio(GBMultArt, "RBSchriftlich", tr("written form"));
         RBFaktorenInnerhalbVonIntervallen =
-            Radio(GBMultArt, "RBFaktorenInnerhalbVonIntervallen", QStringLiteral("factors inside"));
-        RBBesondereProdukte =
-            Radio(GBMultArt, "RBBesondereProdukte", QStringLiteral("special problems"));
+            Radio(GBMultArt, "RBFaktorenInnerhalbVonIntervallen", tr("factors inside"));
+        RBBesondereProdukte = Radio(GBMultArt, "RBBesondereProdukte", tr("special problems"));
         {
             auto* l = new QVBoxLayout(GBMultArt);
             Kompakt(l);
             l->addWidget(RBEinmaleins);
             l->addWidget(RBSchriftlich);
             l->addWidget(RBFaktorenInnerhalbVonIntervallen);
-            QLabel* intervalle = Text(GBMultArt, QStringLiteral("specified intervals"));
+            QLabel* intervalle = Text(GBMultArt, tr("specified intervals"));
             intervalle->setIndent(20);
             l->addWidget(intervalle);
             l->addWidget(RBBesondereProdukte);
@@ -394,45 +391,42 @@ void TMainForm::TabMalGeteiltBauen() {
         }
 
         GBMultWelcheEinmalEins =
-            Gruppe(mal, "GBMultWelcheEinmalEins", QStringLiteral("choose from times table:"));
+            Gruppe(mal, "GBMultWelcheEinmalEins", tr("choose from times table:"));
         {
             QGroupBox* gb = GBMultWelcheEinmalEins;
             BMult1bis10 = new QPushButton(QStringLiteral("1..10"), gb);
             BMult1bis10->setObjectName(QStringLiteral("BMult1bis10"));
             BMult11bis20 = new QPushButton(QStringLiteral("11..20"), gb);
             BMult11bis20->setObjectName(QStringLiteral("BMult11bis20"));
-            CBMalUA = BoxTextLinks(gb, "CBMalUA", QStringLiteral("co"));
-            CBMalUA->setToolTip(
-                QStringLiteral("Exchange operands, eg 5*4=20 on times table for 5"));
+            CBMalUA = BoxTextLinks(gb, "CBMalUA", tr("co"));
+            CBMalUA->setToolTip(tr("Exchange operands, eg 5*4=20 on times table for 5"));
             CBMultkzmalkz = BoxTextLinks(gb, "CBMultkzmalkz", QStringLiteral("<=10 x <=10"), true);
-            CBMultkzmalkz->setToolTip(QStringLiteral("both operands not higher than 10"));
+            CBMultkzmalkz->setToolTip(tr("both operands not higher than 10"));
             CBMultkzmalgz = BoxTextLinks(gb, "CBMultkzmalgz", QStringLiteral("<=10 x >=10"));
             CBMultkzmalgz->setToolTip(
-                QStringLiteral("1st operand not higher than 10, 2nd operand higher than 10"));
+                tr("1st operand not higher than 10, 2nd operand higher than 10"));
             CBMultgzmalgz = BoxTextLinks(gb, "CBMultgzmalgz", QStringLiteral(">=10 x >=10"));
-            CBMultgzmalgz->setToolTip(QStringLiteral("both operands higher than 10"));
+            CBMultgzmalgz->setToolTip(tr("both operands higher than 10"));
             CBSchwereEinmaleinshaeufiger = Box(gb, "CBSchwereEinmaleinshaeufiger", QString());
-            CBQuadrataufgaben =
-                Box(gb, "CBQuadrataufgaben", QStringLiteral("quadratic. (e.g. 7 x 7 = __)"));
-            LBis = Text(gb, QStringLiteral("up to:"), "LBis");
+            CBQuadrataufgaben = Box(gb, "CBQuadrataufgaben", tr("quadratic. (e.g. 7 x 7 = __)"));
+            LBis = Text(gb, tr("up to:"), "LBis");
             EQuadrataufgabenBis = Feld(gb, "EQuadrataufgabenBis", QStringLiteral("10"), 45);
             LBis->setEnabled(false);
             EQuadrataufgabenBis->setEnabled(false);
-            QVBoxLayout* l = EinmaleinsOrdnen(
-                gb, BMult1bis10, BMult11bis20, CBMalUA,
-                {CBMultkzmalkz, CBMultkzmalgz, CBMultgzmalgz}, CBSchwereEinmaleinshaeufiger,
-                QStringLiteral("choose difficult"), QStringLiteral("problems more often"));
+            QVBoxLayout* l = EinmaleinsOrdnen(gb, BMult1bis10, BMult11bis20, CBMalUA,
+                                              {CBMultkzmalkz, CBMultkzmalgz, CBMultgzmalgz},
+                                              CBSchwereEinmaleinshaeufiger, tr("choose difficult"),
+                                              tr("problems more often"));
             auto* quadrat = Nebeneinander({CBQuadrataufgaben, LBis, EQuadrataufgabenBis});
             quadrat->addStretch(1);
             l->addLayout(quadrat);
         }
 
-        GBBesondereProdukte =
-            Gruppe(mal, "GBBesondereProdukte", QStringLiteral("special problems"));
-        GBBesondereProdukte->setToolTip(QStringLiteral("Einer mal Zehner, z.B. 5 · 40"));
-        CBEmalZ = Box(GBBesondereProdukte, "CBEmalZ", QStringLiteral("Ones times tens"));
+        GBBesondereProdukte = Gruppe(mal, "GBBesondereProdukte", tr("special problems"));
+        GBBesondereProdukte->setToolTip(tr("Einer mal Zehner, z.B. 5 · 40"));
+        CBEmalZ = Box(GBBesondereProdukte, "CBEmalZ", tr("Ones times tens"));
         CBEmalZ->setToolTip(QStringLiteral("z.B. 5 · 20"));
-        CBZEmalZ = Box(GBBesondereProdukte, "CBZEmalZ", QStringLiteral("TO times tens"));
+        CBZEmalZ = Box(GBBesondereProdukte, "CBZEmalZ", tr("TO times tens"));
         CBZEmalZ->setToolTip(QStringLiteral("z.B. 34 · 50"));
         {
             auto* l = new QVBoxLayout(GBBesondereProdukte);
@@ -441,15 +435,14 @@ void TMainForm::TabMalGeteiltBauen() {
             l->addWidget(CBZEmalZ);
         }
 
-        GBZahlenraumFaktor1 = IntervallGruppe(
-            mal, "GBZahlenraumFaktor1", QStringLiteral("for written form: multiplicand interval"),
-            QStringLiteral("up to"), QStringLiteral("up to"));
-        GBZahlenraumFaktor2 = IntervallGruppe(
-            mal, "GBZahlenraumFaktor2", QStringLiteral("for written form: multiplier  interval"),
-            QStringLiteral("up to"), QStringLiteral("up to"), QStringLiteral("digits"));
+        GBZahlenraumFaktor1 = IntervallGruppe(mal, "GBZahlenraumFaktor1",
+                                              tr("for written form: multiplicand interval"),
+                                              tr("up to"), tr("up to"));
+        GBZahlenraumFaktor2 = IntervallGruppe(mal, "GBZahlenraumFaktor2",
+                                              tr("for written form: multiplier  interval"),
+                                              tr("up to"), tr("up to"), tr("digits"));
 
-        GBIntervalle =
-            Gruppe(mal, "GBIntervalle", QStringLiteral("factors inside specified intervals"));
+        GBIntervalle = Gruppe(mal, "GBIntervalle", tr("factors inside specified intervals"));
         {
             QGroupBox* gb = GBIntervalle;
             UDIntFaktor1Von =
@@ -461,13 +454,13 @@ void TMainForm::TabMalGeteiltBauen() {
                 FaktorUpDown(gb, "EIntFaktor2Bis", "UdIntFaktor2Bis", 10, EIntFaktor2Bis);
             auto* l = new QGridLayout(gb);
             Kompakt(l);
-            l->addWidget(Text(gb, QStringLiteral("multiplicand from")), 0, 0);
+            l->addWidget(Text(gb, tr("multiplicand from")), 0, 0);
             l->addWidget(UDIntFaktor1Von, 0, 1);
-            l->addWidget(Text(gb, QStringLiteral("to")), 0, 2);
+            l->addWidget(Text(gb, tr("to")), 0, 2);
             l->addWidget(UDIntFaktor1Bis, 0, 3);
-            l->addWidget(Text(gb, QStringLiteral("multiplier from")), 1, 0);
+            l->addWidget(Text(gb, tr("multiplier from")), 1, 0);
             l->addWidget(UDIntFaktor2Von, 1, 1);
-            l->addWidget(Text(gb, QStringLiteral("to")), 1, 2);
+            l->addWidget(Text(gb, tr("to")), 1, 2);
             l->addWidget(UdIntFaktor2Bis, 1, 3);
             l->setColumnStretch(4, 1);
         }
@@ -479,15 +472,14 @@ void TMainForm::TabMalGeteiltBauen() {
     }
     seite->addWidget(GBMal);
 
-    GBGeteilt = Gruppe(GSMalGeteilt, "GBGeteilt", QStringLiteral("division ( / )"));
+    GBGeteilt = Gruppe(GSMalGeteilt, "GBGeteilt", tr("division ( / )"));
     {
         QGroupBox* div = GBGeteilt;
-        CBGeteiltkommtvor = Box(div, "CBGeteiltkommtvor", QStringLiteral("with division ( / )"));
+        CBGeteiltkommtvor = Box(div, "CBGeteiltkommtvor", tr("with division ( / )"));
 
-        GBDivArt = Gruppe(div, "GBDivArt", QStringLiteral("problem types"));
-        RBEinmaleinsdiv = Radio(GBDivArt, "RBEinmaleinsdiv", QStringLiteral("basics (1 to 10)"));
-        RBSchriftlichdiv =
-            Radio(GBDivArt, "RBSchriftlichdiv", QStringLiteral("written form"), true);
+        GBDivArt = Gruppe(div, "GBDivArt", tr("problem types"));
+        RBEinmaleinsdiv = Radio(GBDivArt, "RBEinmaleinsdiv", tr("basics (1 to 10)"));
+        RBSchriftlichdiv = Radio(GBDivArt, "RBSchriftlichdiv", tr("written form"), true);
         {
             auto* l = new QVBoxLayout(GBDivArt);
             Kompakt(l);
@@ -495,70 +487,63 @@ void TMainForm::TabMalGeteiltBauen() {
             l->addWidget(RBSchriftlichdiv);
         }
 
-        GBDivisionsrest = Gruppe(div, "GBDivisionsrest", QStringLiteral("remainders"));
-        RBRestnie = Radio(GBDivisionsrest, "RBRestnie", QStringLiteral("no"), true);
-        RBRestJa = Radio(GBDivisionsrest, "RBRestJa", QStringLiteral("yes"));
-        RBRestimmer = Radio(GBDivisionsrest, "RBRestimmer", QStringLiteral("always"));
+        GBDivisionsrest = Gruppe(div, "GBDivisionsrest", tr("remainders"));
+        RBRestnie = Radio(GBDivisionsrest, "RBRestnie", tr("no"), true);
+        RBRestJa = Radio(GBDivisionsrest, "RBRestJa", tr("yes"));
+        RBRestimmer = Radio(GBDivisionsrest, "RBRestimmer", tr("always"));
         {
             auto* l = new QGridLayout(GBDivisionsrest);
             Kompakt(l);
-            l->addWidget(Text(GBDivisionsrest, QStringLiteral("With remainders?")), 0, 0, 1, 3);
+            l->addWidget(Text(GBDivisionsrest, tr("With remainders?")), 0, 0, 1, 3);
             l->addWidget(RBRestnie, 1, 0);
             l->addWidget(RBRestJa, 1, 1);
             l->addWidget(RBRestimmer, 1, 2);
         }
 
-        GBDivWelcheEinmaleins =
-            Gruppe(div, "GBDivWelcheEinmaleins", QStringLiteral("choose from times table"));
+        GBDivWelcheEinmaleins = Gruppe(div, "GBDivWelcheEinmaleins", tr("choose from times table"));
         {
             QGroupBox* gb = GBDivWelcheEinmaleins;
             Button1 = new QPushButton(QStringLiteral("1..10"), gb);
             Button1->setObjectName(QStringLiteral("Button1"));
             Button2 = new QPushButton(QStringLiteral("11..20"), gb);
             Button2->setObjectName(QStringLiteral("Button2"));
-            CBGeteiltUA = BoxTextLinks(gb, "CBGeteiltUA", QStringLiteral("co"));
-            CBGeteiltUA->setToolTip(QStringLiteral("Exchange operands"));
+            CBGeteiltUA = BoxTextLinks(gb, "CBGeteiltUA", tr("co"));
+            CBGeteiltUA->setToolTip(tr("Exchange operands"));
             CBDivkzdurchkz =
                 BoxTextLinks(gb, "CBDivkzdurchkz", QStringLiteral("D/(<=10) = (<=10)"), true);
-            CBDivkzdurchkz->setToolTip(QStringLiteral("divisor <= 10 and result <= 10"));
+            CBDivkzdurchkz->setToolTip(tr("divisor <= 10 and result <= 10"));
             CBDivgzdurchkz =
                 BoxTextLinks(gb, "CBDivgzdurchkz", QStringLiteral("D/(>=10) = (<=10)"));
-            CBDivgzdurchkz->setToolTip(QStringLiteral("divisor >=10, result <=10"));
+            CBDivgzdurchkz->setToolTip(tr("divisor >=10, result <=10"));
             CBDivgzdurchgz =
                 BoxTextLinks(gb, "CBDivgzdurchgz", QStringLiteral("D/(>=10) = (>=10)"));
-            CBDivgzdurchgz->setToolTip(QStringLiteral("divisor >= 10 and result >= 10"));
+            CBDivgzdurchgz->setToolTip(tr("divisor >= 10 and result >= 10"));
             CBDivSchwerehaeufiger = Box(gb, "CBDivSchwerehaeufiger", QString());
-            EinmaleinsOrdnen(gb, Button1, Button2, CBGeteiltUA,
-                             {CBDivkzdurchkz, CBDivgzdurchkz, CBDivgzdurchgz},
-                             CBDivSchwerehaeufiger, QStringLiteral("choose heavier"),
-                             QStringLiteral("problems more often"));
+            EinmaleinsOrdnen(
+                gb, Button1, Button2, CBGeteiltUA, {CBDivkzdurchkz, CBDivgzdurchkz, CBDivgzdurchgz},
+                CBDivSchwerehaeufiger, tr("choose heavier"), tr("problems more often"));
         }
 
-        GBDividendZahlenraum = IntervallGruppe(
-            div, "GBDividendZahlenraum", QStringLiteral("for written form: dividend interval"),
-            QStringLiteral("up to:"), QStringLiteral("up to:"));
-        GBDivisorZahlenraum = IntervallGruppe(div, "GBDivisorZahlenraum",
-                                              QStringLiteral("for written form: divisor interval"),
-                                              QStringLiteral("up to"), QStringLiteral("up to:"));
+        GBDividendZahlenraum =
+            IntervallGruppe(div, "GBDividendZahlenraum", tr("for written form: dividend interval"),
+                            tr("up to:"), tr("up to:"));
+        GBDivisorZahlenraum =
+            IntervallGruppe(div, "GBDivisorZahlenraum", tr("for written form: divisor interval"),
+                            tr("up to"), tr("up to:"));
 
-        GBAllgEigenschaften =
-            Gruppe(div, "GBAllgEigenschaften",
-                   QStringLiteral("common settings for multiplication and division"));
+        GBAllgEigenschaften = Gruppe(div, "GBAllgEigenschaften",
+                                     tr("common settings for multiplication and division"));
         {
             QGroupBox* gb = GBAllgEigenschaften;
-            CBNullkommtvorMultDiv =
-                Box(gb, "CBNullkommtvorMultDiv", QStringLiteral("zero as operand"));
-            CBPlatzhalterkommenvormultdiv = Box(gb, "CBPlatzhalterkommenvormultdiv",
-                                                QStringLiteral("with placeholders as operands"));
-            Label27 = Text(gb, QStringLiteral("with negative numbers?"), "Label27");
-            RBMalGeteiltNegativeNie =
-                Radio(gb, "RBMalGeteiltNegativeNie", QStringLiteral("no"), true);
-            RBMalGeteiltNegativeja = Radio(gb, "RBMalGeteiltNegativeja", QStringLiteral("yes"));
-            RBMalGeteiltNegativeImmer =
-                Radio(gb, "RBMalGeteiltNegativeImmer", QStringLiteral("always"));
-            CBPositiveZahlenKlammernMG =
-                BoxTextLinks(gb, "CBPositiveZahlenKlammernMG",
-                             QStringLiteral("parenthesis () around positive numbers"));
+            CBNullkommtvorMultDiv = Box(gb, "CBNullkommtvorMultDiv", tr("zero as operand"));
+            CBPlatzhalterkommenvormultdiv =
+                Box(gb, "CBPlatzhalterkommenvormultdiv", tr("with placeholders as operands"));
+            Label27 = Text(gb, tr("with negative numbers?"), "Label27");
+            RBMalGeteiltNegativeNie = Radio(gb, "RBMalGeteiltNegativeNie", tr("no"), true);
+            RBMalGeteiltNegativeja = Radio(gb, "RBMalGeteiltNegativeja", tr("yes"));
+            RBMalGeteiltNegativeImmer = Radio(gb, "RBMalGeteiltNegativeImmer", tr("always"));
+            CBPositiveZahlenKlammernMG = BoxTextLinks(gb, "CBPositiveZahlenKlammernMG",
+                                                      tr("parenthesis () around positive numbers"));
             CBPositiveZahlenKlammernMG->setVisible(false);
             auto* l = new QGridLayout(gb);
             Kompakt(l);
@@ -572,7 +557,7 @@ void TMainForm::TabMalGeteiltBauen() {
             l->setColumnStretch(5, 1);
         }
 
-        GBErgDiv = Gruppe(div, "GBErgDiv", QStringLiteral("lowest result:"));
+        GBErgDiv = Gruppe(div, "GBErgDiv", tr("lowest result:"));
         EMinErgDivision = Feld(GBErgDiv, "EMinErgDivision", QStringLiteral("0"), 40);
         UDMinErgDivision = new TPfeilpaar(0, 10, 0, GBErgDiv);
         UDMinErgDivision->setObjectName(QStringLiteral("UDMinErgDivision"));
@@ -588,11 +573,9 @@ void TMainForm::TabMalGeteiltBauen() {
 }
 
 void TMainForm::TabPlatzhalterBauen() {
-    TSPlatzhalterauswahl =
-        TabSeite(PageControl1, "TSPlatzhalterauswahl", QStringLiteral("placeholders..."));
+    TSPlatzhalterauswahl = TabSeite(PageControl1, "TSPlatzhalterauswahl", tr("placeholders..."));
     QWidget* tab = TSPlatzhalterauswahl;
-    GroupBox2 =
-        Gruppe(tab, "GroupBox2", QStringLiteral("set placeholders instead of operands/result"));
+    GroupBox2 = Gruppe(tab, "GroupBox2", tr("set placeholders instead of operands/result"));
     {
         auto* l = new QGridLayout(GroupBox2);
         QFont gross = font();
@@ -603,29 +586,25 @@ void TMainForm::TabPlatzhalterBauen() {
             lb->setFont(gross);
             l->addWidget(lb, 0, s, Qt::AlignHCenter);
         }
-        CBPlatzhalterOp1 = Box(GroupBox2, "CBPlatzhalterOp1", QStringLiteral("1st operand"), true);
-        CBPlatzhalterOp2 = Box(GroupBox2, "CBPlatzhalterOp2", QStringLiteral("2nd operand"), true);
-        CBPlatzhalterErg = Box(GroupBox2, "CBPlatzhalterErg", QStringLiteral("result"), true);
+        CBPlatzhalterOp1 = Box(GroupBox2, "CBPlatzhalterOp1", tr("1st operand"), true);
+        CBPlatzhalterOp2 = Box(GroupBox2, "CBPlatzhalterOp2", tr("2nd operand"), true);
+        CBPlatzhalterErg = Box(GroupBox2, "CBPlatzhalterErg", tr("result"), true);
         l->addWidget(CBPlatzhalterOp1, 1, 0, Qt::AlignHCenter);
         l->addWidget(CBPlatzhalterOp2, 1, 2, Qt::AlignHCenter);
         l->addWidget(CBPlatzhalterErg, 1, 4, Qt::AlignHCenter);
         l->setColumnMinimumWidth(1, 40);
         l->setColumnMinimumWidth(3, 40);
     }
-    GroupBox3 =
-        Gruppe(tab, "GroupBox3", QStringLiteral("placeholders appear with these operators: "));
-    CBPlatzhaleraddsub =
-        Box(GroupBox3, "CBPlatzhaleraddsub", QStringLiteral("addition/subtraction"));
-    CBPlatzhalterMultDiv =
-        Box(GroupBox3, "CBPlatzhalterMultDiv", QStringLiteral("multiplication/division"));
+    GroupBox3 = Gruppe(tab, "GroupBox3", tr("placeholders appear with these operators: "));
+    CBPlatzhaleraddsub = Box(GroupBox3, "CBPlatzhaleraddsub", tr("addition/subtraction"));
+    CBPlatzhalterMultDiv = Box(GroupBox3, "CBPlatzhalterMultDiv", tr("multiplication/division"));
     {
         auto* l = new QVBoxLayout(GroupBox3);
         l->addWidget(CBPlatzhaleraddsub);
         l->addWidget(CBPlatzhalterMultDiv);
     }
     RGPlatzhalterart =
-        new TRadioGroup(QStringLiteral("placeholder appearence"),
-                        {QStringLiteral("single line"), QStringLiteral("double line")}, tab);
+        new TRadioGroup(tr("placeholder appearence"), {tr("single line"), tr("double line")}, tab);
     RGPlatzhalterart->setObjectName(QStringLiteral("RGPlatzhalterart"));
 
     auto* l = new QVBoxLayout(tab);
@@ -641,16 +620,14 @@ void TMainForm::TabPlatzhalterBauen() {
 }
 
 void TMainForm::TabTrivialBauen() {
-    TabSheet1 = TabSeite(PageControl1, "TabSheet1", QStringLiteral("avoid trivial problems"));
+    TabSheet1 = TabSeite(PageControl1, "TabSheet1", tr("avoid trivial problems"));
     QWidget* tab = TabSheet1;
-    CBMinimalWert =
-        Box(tab, "CBMinimalWert", QStringLiteral("minimum absolute value of operands:"));
+    CBMinimalWert = Box(tab, "CBMinimalWert", tr("minimum absolute value of operands:"));
     EMinimalwert = Feld(tab, "EMinimalwert", QStringLiteral("0"), 70);
-    CBKeine10HochN =
-        Box(tab, "CBKeine10HochN",
-            QStringLiteral("no operands of type k*10^n with k from {0..9} and positive n"));
+    CBKeine10HochN = Box(tab, "CBKeine10HochN",
+                         tr("no operands of type k*10^n with k from {0..9} and positive n"));
     auto* l = new QVBoxLayout(tab);
-    l->addWidget(Text(tab, QStringLiteral("The algorithm tries to follow these requirements:")));
+    l->addWidget(Text(tab, tr("The algorithm tries to follow these requirements:")));
     l->addSpacing(8);
     auto* minimal = Nebeneinander({CBMinimalWert, EMinimalwert});
     minimal->addStretch(1);
@@ -658,12 +635,11 @@ void TMainForm::TabTrivialBauen() {
     l->addWidget(CBKeine10HochN);
     QLabel* deshalb = Text(
         tab,
-        QStringLiteral(
-            "(therefore no operands of this kind: 1,2,...,9,10,20,...,90,100,200,...,900,...)"));
+        tr("(therefore no operands of this kind: 1,2,...,9,10,20,...,90,100,200,...,900,...)"));
     deshalb->setIndent(20);
     l->addWidget(deshalb);
     l->addStretch(1);
-    l->addWidget(Text(tab, QStringLiteral("If there are not enough problems corresponding to the "
-                                          "settings on former tabs then above requirements ")));
-    l->addWidget(Text(tab, QStringLiteral("may be omitted.")));
+    l->addWidget(Text(tab, tr("If there are not enough problems corresponding to the "
+                              "settings on former tabs then above requirements ")));
+    l->addWidget(Text(tab, tr("may be omitted.")));
 }

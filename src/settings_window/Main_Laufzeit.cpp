@@ -6,6 +6,7 @@
 #include "Main.h"
 #include "SecureStrtoInt.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,7 +17,15 @@ using namespace aufbau;
 
 namespace {
 
-const char* const ArtName[8] = {"", "O", "T", "TO", "H", "HO", "HT", "HTO"};
+// Place-value kinds: ones, tens, tens and ones, ...
+const char* const ArtName[8] = {"",
+                                QT_TRANSLATE_NOOP("TMainForm", "O"),
+                                QT_TRANSLATE_NOOP("TMainForm", "T"),
+                                QT_TRANSLATE_NOOP("TMainForm", "TO"),
+                                QT_TRANSLATE_NOOP("TMainForm", "H"),
+                                QT_TRANSLATE_NOOP("TMainForm", "HO"),
+                                QT_TRANSLATE_NOOP("TMainForm", "HT"),
+                                QT_TRANSLATE_NOOP("TMainForm", "HTO")};
 const char* const ArtBeispiel[8] = {"", "3", "20", "23", "300", "304", "340", "365"};
 
 QString Indiziert(const char* name, std::initializer_list<int> indizes) {
@@ -27,7 +36,7 @@ QString Indiziert(const char* name, std::initializer_list<int> indizes) {
 }
 
 QPushButton* ArtKnopf(QWidget* eltern, const char* name, int art, int tag) {
-    auto* b = new QPushButton(QString::fromLatin1(ArtName[art]), eltern);
+    auto* b = new QPushButton(QCoreApplication::translate("TMainForm", ArtName[art]), eltern);
     b->setObjectName(Indiziert(name, {art}));
     b->setProperty("Tag", tag);
     b->setAutoDefault(false);
@@ -54,7 +63,7 @@ void TMainForm::LaufzeitelementeBauen() {
         for (int k = 1; k <= i; ++k) {
             auto* cb = new QCheckBox(sr);
             cb->setObjectName(Indiziert("CBOperandenkombination", {i, k}));
-            cb->setToolTip(QStringLiteral("e.g. ") + QString::fromLatin1(ArtBeispiel[i]) +
+            cb->setToolTip(tr("e.g. ") + QString::fromLatin1(ArtBeispiel[i]) +
                            QStringLiteral(" + ") + QString::fromLatin1(ArtBeispiel[k]));
             CBOperandenkombination[i][k] = cb;
             matrix->addWidget(cb, k, i, Qt::AlignHCenter);

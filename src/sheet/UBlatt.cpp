@@ -1,5 +1,6 @@
 #include "UBlatt.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
@@ -451,7 +452,9 @@ void TBlatt::SeiteDrucken(const TMalen& malen) {
     if (!Ausgabeflaeche)
         return;
     if (SeiteBegonnen && !Messflaeche->newPage())
-        throw std::runtime_error("the printer did not start a new page");
+        throw std::runtime_error(
+            QCoreApplication::translate("TBlatt", "the printer did not start a new page")
+                .toStdString());
     const auto zurueck = qScopeGuard([this] { Ausgabe = false; });
     Ausgabe = true;
     // Every page starts on a fresh canvas, whatever the page before it left set.
@@ -499,7 +502,7 @@ TKopie TBlatt::Kopieren(const TMalen& malen) {
         svg.setViewBox(QRect(0, 0, breite, hoehe));
         // At the screen's resolution the picture pastes as large as the preview shows it.
         svg.setResolution(Runden(SchirmDpi));
-        svg.setTitle(QStringLiteral("Ziffernkorb worksheet"));
+        svg.setTitle(QCoreApplication::translate("TBlatt", "Ziffernkorb worksheet"));
         QPainter maler(&svg);
         malen(maler);
     }
