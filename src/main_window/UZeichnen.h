@@ -3,6 +3,7 @@
 #include "Druckdienst.h"
 #include "Druckziel.h"
 #include "Hauptfenster.h"
+#include "Seitenparameter.h"
 #include "UBlatt.h"
 #include "USeite.h"
 
@@ -72,7 +73,12 @@ public:
     void GeneratorSetzen(TGSAufgabengenerator* generator) override { Generator = generator; }
     void BNeueAufgabeClick() override;
     void Seitenmetrik() override;
+    // Lays the page out again with the settings it holds (a print run changes some of them for
+    // a sheet) and repaints.
+    void SeiteNeuAnordnen();
     void ParameterUebergeben() override;
+    // The page settings as the controls, fonts, lengths and the heading dialog hold them.
+    TSeitenwahl Seitenwahl() const;
     bool PlusKlammern() const override { return plusKlammern_; }
     void SetzePlusKlammern(bool an) override { plusKlammern_ = an; }
     int Platzhalterart() const override { return platzhalterart_; }
@@ -100,8 +106,7 @@ public:
     // page is drawn. Returns false without a page or when the run was cancelled; throws
     // std::runtime_error with a sentence naming the printer or file and the reason when
     // printing fails.
-    bool Print(int verschiedeneBlaetter, int exemplare, bool blattnummern,
-               bool loesungsblaetter);
+    bool Print(int verschiedeneBlaetter, int exemplare, bool blattnummern, bool loesungsblaetter);
     // Print into the PDF file datei on the paper of Druckerwahl, without any dialog. The file
     // is replaced only once the whole run is written.
     bool PdfDrucken(const QString& datei, int verschiedeneBlaetter, int exemplare,
@@ -223,9 +228,9 @@ public:
     void FarbeCLick(int tag);
     // The colour a font's colour value (red in the lowest byte, then green, then blue) stands
     // for; system colours (negative values) are drawn black, as window text is.
-    static QColor Schriftfarbe(std::int32_t wert);
+    static QColor Schriftfarbe(std::int32_t wert) { return ::Schriftfarbe(wert); }
     // The colour value of farbe.
-    static std::int32_t Farbwert(const QColor& farbe);
+    static std::int32_t Farbwert(const QColor& farbe) { return ::Farbwert(farbe); }
 
     // --- page and preview ---
     // The one paint routine: the sheet's frame around the page drawing, on any painter.

@@ -5,6 +5,7 @@
 #include "UZeichnen.h"
 
 #include "Druckdienst.h"
+#include "Drucklauf.h"
 #include "Druckziel.h"
 #include "Papier.h"
 #include "UDrucken.h"
@@ -53,13 +54,8 @@ struct TDruckstand {
 
 namespace {
 
-// How many tries a new problem set gets to come out in the first sheet's rows and columns.
-constexpr int FormVersuche = 50;
-
 using Uhr = std::chrono::steady_clock;
 
-// Thrown between two pages when the user cancelled the run.
-struct Abgebrochen {};
 
 // The paper when there is no printer: the locale's, with the margins a PDF writer keeps.
 QPageLayout Ortslayout() {
@@ -212,89 +208,28 @@ bool Senden(TZeichnen& z, const TDruckziel& ziel, Fortschritt& fortschritt, int 
                                  .toStdString());
 }
 
-// One print run onto ziel: every sheet, copy and solution sheet in order, then the file
-// completed or the job sent.
+// One print run onto ziel through the page's print run, with the window's progress and
+// messages; then, for a printer, the job sent.
 bool Drucklauf(TZeichnen& z, TDruckziel& ziel, int verschiedeneBlaetter, int exemplare,
                bool blattnummern, bool loesungsblaetter) {
-    TBlatt& blatt = *z.Blatt;
-    verschiedeneBlaetter = std::max(1, verschiedeneBlaetter);
-    exemplare = std::max(1, exemplare);
-    const std::int32_t z0 = z.Seite->Zeilenzahl;
-    const std::int32_t s0 = z.Seite->Spaltenzahl;
-
-    // The run draws on the target's writer, which has the paper and resolution of the one
-    // the page is measured on, so the layout stays the same.
-    QPagedPaintDevice* messgeraet = blatt.Drucker();
-    blatt.DruckerSetzen(&ziel.Geraet());
-    const auto messen = qScopeGuard([&] {
-        blatt.DruckBeenden();
-        blatt.DruckerSetzen(messgeraet);
-    });
-    if (!blatt.DruckBeginnen())
-        throw std::runtime_error(
-            TZeichnen::tr("Printing on %1 could not begin.").arg(ziel.Bezeichnung()).toStdString());
-
+    const TDruckumfang umfang{verschiedeneBlaetter, exemplare, blattnummern, loesungsblaetter};
     // The preview shows the page once the run is over, not every set and layout on the way.
     const bool vorschauAn = z.PaintBox->updatesEnabled();
     z.PaintBox->setUpdatesEnabled(false);
     const auto vorschau = qScopeGuard([&] { z.PaintBox->setUpdatesEnabled(vorschauAn); });
 
-    Fortschritt fortschritt(z, verschiedeneBlaetter * (exemplare + (loesungsblaetter ? 1 : 0)));
-    int gedruckt = 0;
-    const auto seiteDrucken = [&] {
-        if (gedruckt > 0 && !fortschritt.Weiter(gedruckt))
-            throw Abgebrochen{};
-        blatt.SeiteDrucken([&z](QPainter& p) { z.PaintBoxPaint(p); });
-        ++gedruckt;
-    };
-    const auto nummer = [&](std::int32_t n) {
-        if (z.Seite)
-            z.Seite->Blattnummer = n;
-    };
-
-    try {
-        for (int i = 1; i <= verschiedeneBlaetter; ++i) {
-            for (int k = 1; k <= exemplare; ++k) {
-                const auto ohneNummer = qScopeGuard([&] { nummer(-1); });
-                if (loesungsblaetter && k == exemplare) {
-                    // The solution sheet: the answers written in, then the setting as it was.
-                    const bool vorher = z.CBLoesungaufPlatzhalter->isChecked();
-                    const auto zurueck =
-                        qScopeGuard([&] { z.CBLoesungaufPlatzhalter->setChecked(vorher); });
-                    z.CBLoesungaufPlatzhalter->setChecked(true);
-                    if (blattnummern)
-                        nummer(i);
-                    seiteDrucken();
-                }
-                if (blattnummern && !loesungsblaetter)
-                    nummer(i);
-                seiteDrucken();
-            }
-            if (verschiedeneBlaetter >= 2) {
-                for (int versuch = 0; versuch < FormVersuche; ++versuch) {
-                    z.BNeueAufgabeClick();
-                    if (z.Seite && z.Seite->Zeilenzahl == z0 && z.Seite->Spaltenzahl == s0)
-                        break;
-                }
-            }
-        }
-        if (!fortschritt.Weiter(gedruckt))
-            throw Abgebrochen{};
-    } catch (const Abgebrochen&) {
+    Fortschritt fortschritt(z, Druckseiten(umfang));
+    TDrucklaufAufrufe aufrufe;
+    aufrufe.Seite = [&z] { return z.Seite.get(); };
+    aufrufe.NeueAufgaben = [&z] { z.BNeueAufgabeClick(); };
+    aufrufe.Neuanordnen = [&z] { z.SeiteNeuAnordnen(); };
+    aufrufe.Zeichnen = [&z](QPainter& p) { z.PaintBoxPaint(p); };
+    aufrufe.Weiter = [&fortschritt](int gedruckt) { return fortschritt.Weiter(gedruckt); };
+    if (!::Drucklauf(*z.Blatt, ziel, umfang, aufrufe))
         return false;
-    } catch (const std::exception& e) {
-        QString grund = QString::fromUtf8(e.what());
-        if (!grund.endsWith(QLatin1Char('.')))
-            grund += QLatin1Char('.');
-        throw std::runtime_error(TZeichnen::tr("Printing on %1 stopped: %2 Nothing was printed.")
-                                     .arg(ziel.Bezeichnung(), grund)
-                                     .toStdString());
-    }
-    blatt.DruckBeenden();
-    ziel.Abschliessen();
     if (ziel.IstDatei())
         return true;
-    return Senden(z, ziel, fortschritt, gedruckt);
+    return Senden(z, ziel, fortschritt, Druckseiten(umfang));
 }
 
 QString PdfDateiDialog(QWidget* eltern) {

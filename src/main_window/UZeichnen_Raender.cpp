@@ -159,17 +159,6 @@ QString TZeichnen::FarbTitel(int tag) {
     }
 }
 
-QColor TZeichnen::Schriftfarbe(std::int32_t wert) {
-    if (wert < 0)
-        return Qt::black;
-    return QColor(wert & 0xFF, (wert >> 8) & 0xFF, (wert >> 16) & 0xFF);
-}
-
-std::int32_t TZeichnen::Farbwert(const QColor& farbe) {
-    const QColor rgb = farbe.toRgb();
-    return rgb.red() | (rgb.green() << 8) | (rgb.blue() << 16);
-}
-
 void TZeichnen::FarbknoepfeZeigen() {
     for (QToolButton* b : farbknoepfe_) {
         const int tag = b->property("Tag").toInt();

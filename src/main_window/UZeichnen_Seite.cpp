@@ -5,6 +5,7 @@
 
 #include "Eingabetexte.h"
 #include "Main.h"
+#include "Seitenparameter.h"
 #include "Steuerelemente.h"
 #include "UAufgbearbeiten.h"
 #include "UUeberschrift.h"
@@ -62,71 +63,56 @@ void BalkenSetzen(QScrollBar* s, const TBalken& b) {
 
 // --- layout parameters ---
 
+TSeitenwahl TZeichnen::Seitenwahl() const {
+    TSeitenwahl w;
+    if (const TFUeberschrift* u = fenster_.Ueberschrift) {
+        for (const QString& zeile : u->UeberschriftZeilen())
+            w.MUeberschrift.push_back(zeile.toStdString());
+        for (const QString& zeile : u->ArbeitsanweisungZeilen())
+            w.MArbeitsanweisung.push_back(zeile.toStdString());
+    }
+    for (int k = 1; k <= 5; ++k)
+        w.Schriften[k] = AlsSeitenschrift(Schriften[k], Schriftgroessen[k], Schriftfarben[k],
+                                          Schriftzeichensaetze[k]);
+    w.RandWerte = RandWerte;
+    w.CBTrennlinien = CBTrennlinien->isChecked();
+    w.CBNurRechnung = CBNurRechnung->isChecked();
+    w.CBSchriftlich = CBSchriftlich->isChecked();
+    w.CBRechenkaestchen = CBRechenkaestchen->isChecked();
+    w.RBRechtsbuendig = RBRechtsbuendig->isChecked();
+    w.CBGespensterAufgaben = CBGespensterAufgaben->isChecked();
+    w.CBX = CBX->isChecked();
+    w.CBFragezeichen = CBFragezeichen->isChecked();
+    w.CBNummerierung = CBNummerierung->isChecked();
+    w.CBVertikalNummerieren = CBVertikalNummerieren->isChecked();
+    w.NummerierungMitZiffern = NummerierungMitZiffern;
+    w.ZeichenNachNummer = ZeichenNachNummer.toStdString();
+    w.RBGenauFestlegen = RBGenauFestlegen->isChecked();
+    w.UDZeilen = UDZeilen->value();
+    w.UDSpalten = UDSpalten->value();
+    w.CBLoesungaufPlatzhalter = CBLoesungaufPlatzhalter->isChecked();
+    w.CBQuersumme = CBQuersumme->isChecked();
+    w.EQuersumme = EQuersumme->text().toStdString();
+    w.CBLoesungen = CBLoesungen->isChecked();
+    w.CBLoesungenDurcheinander = CBLoesungenDurcheinander->isChecked();
+    w.PlusKlammern = plusKlammern_;
+    w.Platzhalterart = platzhalterart_;
+    return w;
+}
+
 void TZeichnen::ParameterUebergeben() {
-    const bool schriftlich = CBSchriftlich->isChecked();
-    RBRechtsbuendig->setEnabled(!schriftlich);
-    RBZentriert->setEnabled(!schriftlich);
-    CBRechenkaestchen->setEnabled(schriftlich);
-    CBGespensterAufgaben->setEnabled(schriftlich);
-    const bool x = schriftlich && CBGespensterAufgaben->isChecked();
-    CBX->setEnabled(x);
-    CBFragezeichen->setEnabled(x);
+    const TSeitenwahl w = Seitenwahl();
+    const TSeitenfreigaben f = Freigaben(w);
+    RBRechtsbuendig->setEnabled(f.RBRechtsbuendig);
+    RBZentriert->setEnabled(f.RBZentriert);
+    CBRechenkaestchen->setEnabled(f.CBRechenkaestchen);
+    CBGespensterAufgaben->setEnabled(f.CBGespensterAufgaben);
+    CBX->setEnabled(f.CBX);
+    CBFragezeichen->setEnabled(f.CBFragezeichen);
     FarbknoepfeZeigen();
 
-    if (!Seite)
-        return;
-    TSeitenEinstellungen e;
-    e.SchriftAufgaben = Schriften[1];
-    e.SchriftLoesungen = Schriften[2];
-    e.SchriftUeberschrift = Schriften[3];
-    e.SchriftNummerierung = Schriften[4];
-    e.SchriftAnweisung = Schriften[5];
-    e.GroesseAufgaben = Schriftgroessen[1];
-    e.GroesseLoesungen = Schriftgroessen[2];
-    e.GroesseUeberschrift = Schriftgroessen[3];
-    e.GroesseNummerierung = Schriftgroessen[4];
-    e.GroesseAnweisung = Schriftgroessen[5];
-    e.FarbeAufgaben = Schriftfarbe(Schriftfarben[1]);
-    e.FarbeLoesungen = Schriftfarbe(Schriftfarben[2]);
-    e.FarbeUeberschrift = Schriftfarbe(Schriftfarben[3]);
-    e.FarbeNummerierung = Schriftfarbe(Schriftfarben[4]);
-    e.FarbeAnweisung = Schriftfarbe(Schriftfarben[5]);
-    e.RandLinks = RandWerte[1];
-    e.RandRechts = RandWerte[2];
-    e.RandOben = RandWerte[3];
-    e.RandUnten = RandWerte[4];
-    e.Spaltenabstand = RandWerte[5];
-    e.Kaestchenbreite = RandWerte[6];
-    e.Kaestchenhoehe = RandWerte[7];
-    e.Zeilenabstand = RandWerte[8];
-    e.AbstandNummerAufgabe = RandWerte[9];
-    e.MitLoesungsspalte = CBLoesungen->isChecked();
-    e.AnzahlFest = RBGenauFestlegen->isChecked();
-    e.SpaltenWunsch = UDSpalten->value();
-    e.ZeilenWunsch = UDZeilen->value();
-    e.MitNummerierung = CBNummerierung->isChecked();
-    e.MitTrennlinien = CBTrennlinien->isChecked();
-    e.NummerierungMitZiffern = NummerierungMitZiffern;
-    e.ZeichenNachNummer = ZeichenNachNummer;
-    e.NurRechnung = CBNurRechnung->isChecked();
-    e.Schriftlich = schriftlich;
-    e.Gespensteraufgaben = CBGespensterAufgaben->isChecked();
-    e.MitX = CBX->isChecked();
-    e.MitFragezeichen = CBFragezeichen->isChecked();
-    e.MitQuersumme = CBQuersumme->isChecked();
-    e.QuersummeText = EQuersumme->text();
-    e.LoesungAufPlatzhalter = CBLoesungaufPlatzhalter->isChecked();
-    e.PlusKlammern = plusKlammern_;
-    e.Platzhalterart = platzhalterart_;
-    e.LoesungenDurcheinander = CBLoesungenDurcheinander->isChecked();
-    e.VertikalNummerieren = CBVertikalNummerieren->isChecked();
-    e.Rechtsbuendig = RBRechtsbuendig->isChecked();
-    e.Rechenkaestchen = CBRechenkaestchen->isChecked();
-    if (const TFUeberschrift* u = fenster_.Ueberschrift) {
-        e.Ueberschrift = u->UeberschriftZeilen();
-        e.Arbeitsanweisung = u->ArbeitsanweisungZeilen();
-    }
-    Seite->EinstellungenSetzen(e);
+    if (Seite)
+        ::ParameterUebergeben(w, *Seite);
 }
 
 void TZeichnen::Seitenmetrik() {
@@ -140,6 +126,15 @@ void TZeichnen::Seitenmetrik() {
         ParameterUebergeben();
         MeldungZeigen(Seite->Anordnen(false));
     }
+    SeiteGueltig = true;
+    VorschauZeichnen();
+}
+
+void TZeichnen::SeiteNeuAnordnen() {
+    if (!Seite)
+        return;
+    SeiteGueltig = false;
+    MeldungZeigen(Seite->Anordnen(false));
     SeiteGueltig = true;
     VorschauZeichnen();
 }

@@ -213,6 +213,48 @@ TEST_F(ZeichnenFenster, ShuffleBoxShowsOnlyWithTheResultsColumn) {
     EXPECT_TRUE(z->Seite->LoesungenDurcheinander) << "a hidden box still reaches the page";
 }
 
+// The window's controls are one page-settings value: it starts as the built-in defaults, and
+// each control's change shows in its field and nowhere else.
+TEST_F(ZeichnenFenster, ControlsMakeOnePageSettingsValue) {
+    ASSERT_EQ(z->Seitenwahl(), TSeitenwahl{});
+    struct Fall {
+        const char* Name;
+        std::function<void(TZeichnen&)> Bedienen;
+        std::function<void(TSeitenwahl&)> Erwartet;
+    };
+    const Fall faelle[] = {
+        {"CBTrennlinien", [](TZeichnen& f) { f.CBTrennlinien->click(); },
+         [](TSeitenwahl& w) { w.CBTrennlinien = true; }},
+        {"RBRechtsbuendig", [](TZeichnen& f) { f.RBRechtsbuendig->click(); },
+         [](TSeitenwahl& w) { w.RBRechtsbuendig = true; }},
+        {"CBX", [](TZeichnen& f) { f.CBX->setChecked(false); },
+         [](TSeitenwahl& w) { w.CBX = false; }},
+        {"RBGenauFestlegen and rows",
+         [](TZeichnen& f) {
+             f.RBGenauFestlegen->click();
+             f.UDZeilen->setValue(4);
+         },
+         [](TSeitenwahl& w) {
+             w.RBGenauFestlegen = true;
+             w.UDZeilen = 4;
+         }},
+        {"left margin", [](TZeichnen& f) { f.RandUDCLick(1, true); },
+         [](TSeitenwahl& w) { w.RandWerte[1] += 0.1; }},
+        {"EQuersumme", [](TZeichnen& f) { f.EQuersumme->setText("Summe"); },
+         [](TSeitenwahl& w) { w.EQuersumme = "Summe"; }},
+        {"results font colour", [](TZeichnen& f) { f.Schriftfarben[2] = 0xFF; },
+         [](TSeitenwahl& w) { w.Schriften[2].Schrift.Farbe = 0xFF; }},
+    };
+    for (const Fall& f : faelle) {
+        TSeitenwahl erwartet = z->Seitenwahl();
+        f.Erwartet(erwartet);
+        f.Bedienen(*z);
+        EXPECT_EQ(z->Seitenwahl(), erwartet) << f.Name;
+    }
+    ueberschrift->MUeberschrift->setPlainText(QStringLiteral("Zeile 1\nZeile 2"));
+    EXPECT_EQ(z->Seitenwahl().MUeberschrift, (std::vector<std::string>{"Zeile 1", "Zeile 2"}));
+}
+
 // The problems row by row; rows keep their problems when the arrangement changes.
 std::vector<std::vector<TGSAufgabe>> Zeilenweise(const TSeite& seite, int spalten) {
     std::vector<std::vector<TGSAufgabe>> z;

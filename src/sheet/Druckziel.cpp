@@ -65,12 +65,18 @@ std::unique_ptr<TDruckziel> TDruckziel::InDatei(const QString& datei, const QPag
                                                 const QString& titel) {
     if (QFileInfo(datei).isDir())
         Nichtschreibbar(datei, QCoreApplication::translate("TDruckziel", "it is a folder"));
-    auto schreiber = std::make_unique<TAusgabe>(QFile::encodeName(datei).toStdString());
+    return InAusgabe(QFile::encodeName(datei).toStdString(), datei, papier, titel);
+}
+
+std::unique_ptr<TDruckziel> TDruckziel::InAusgabe(const std::string& pfad, const QString& anzeige,
+                                                  const QPageLayout& papier,
+                                                  const QString& titel) {
+    auto schreiber = std::make_unique<TAusgabe>(pfad);
     if (!schreiber->Oeffnen())
         throw std::runtime_error(schreiber->Fehler());
     auto geraet = std::make_unique<TAusgabeGeraet>(*schreiber);
     std::unique_ptr<TDruckziel> ziel(
-        new TDruckziel(datei, QString(), std::move(geraet), papier, titel));
+        new TDruckziel(anzeige, QString(), std::move(geraet), papier, titel));
     ziel->datei_ausgabe_ = std::move(schreiber);
     return ziel;
 }

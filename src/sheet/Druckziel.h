@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <memory>
+#include <string>
 
 class QIODevice;
 class QPdfWriter;
@@ -27,6 +28,10 @@ public:
     // Throws std::runtime_error naming the file when it cannot be opened for writing.
     static std::unique_ptr<TDruckziel> InDatei(const QString& datei, const QPageLayout& papier,
                                                const QString& titel);
+    // The same for the file at pfad, taken as bytes ("-" is standard output, written as it
+    // comes); anzeige names it in messages.
+    static std::unique_ptr<TDruckziel> InAusgabe(const std::string& pfad, const QString& anzeige,
+                                                 const QPageLayout& papier, const QString& titel);
     // Throws std::runtime_error when no temporary file can be made for the pages.
     static std::unique_ptr<TDruckziel> AufDrucker(const QString& drucker, const QPageLayout& papier,
                                                   const QString& titel);
