@@ -1,6 +1,7 @@
 #include "Stapel.h"
 
 #include "Main.h"
+#include "Sprache.h"
 #include "Start.h"
 #include "UGSAufgabe.h"
 #include "UZeichnen.h"
@@ -330,6 +331,18 @@ int StapelStarten(int argc, char* argv[]) {
     if (gelesen.Befehl && gelesen.Befehl->Papier &&
         !PapierNachName(QString::fromLocal8Bit(gelesen.Befehl->Papier->c_str())))
         gelesen = {std::nullopt, PapierUnbekannt(*gelesen.Befehl->Papier)};
+    // The application first, so that the help and every message come in the user's language.
+    // No window is shown: no display is needed unless a platform was asked for.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt's own notices (a missing runtime folder and the like) are no output of a batch run.
+    qInstallMessageHandler([](QtMsgType art, const QMessageLogContext&, const QString& text) {
+        if (art == QtCriticalMsg || art == QtFatalMsg)
+            Meldung(text);
+    });
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
+    SpracheEinrichten();
     if (!gelesen.Befehl) {
         std::fprintf(
             stderr, "ziffernkorb: %s\n%s\n",
@@ -350,15 +363,5 @@ int StapelStarten(int argc, char* argv[]) {
     if (b.Modus == TBefehl::Version)
         return Ausgeben(std::string(Version::Anwendungstitel) + " " + Version::Nummer + "\n") ? 0
                                                                                               : 1;
-    // No window is shown: no display is needed unless a platform was asked for.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Qt's own notices (a missing runtime folder and the like) are no output of a batch run.
-    qInstallMessageHandler([](QtMsgType art, const QMessageLogContext&, const QString& text) {
-        if (art == QtCriticalMsg || art == QtFatalMsg)
-            Meldung(text);
-    });
-    int qtArgc = 1;
-    QApplication app(qtArgc, argv);
     return StapelAusfuehren(b);
 }

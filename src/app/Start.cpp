@@ -3,6 +3,8 @@
 
 #include "Start.h"
 
+#include "Sprache.h"
+
 #include "Dateityp.h"
 #include "Main.h"
 #include "Symbol.h"
@@ -64,6 +66,7 @@ void TProgramm::Oeffnen() {
 }
 
 void AnwendungEinrichten() {
+    SpracheEinrichten();
     QApplication::setApplicationName(QStringLiteral("ziffernkorb"));
     // No display name: the desktop would append it to every window's title.
     QApplication::setWindowIcon(Symbol::Programmsymbol());

@@ -1,4 +1,5 @@
 #include "Befehlszeile.h"
+#include "Sprache.h"
 #include "Stapel.h"
 #include "Start.h"
 
@@ -25,10 +26,12 @@ int main(int argc, char* argv[]) {
     qInstallMessageHandler([](QtMsgType art, const QMessageLogContext&, const QString&) {
         if (art != QtFatalMsg)
             return;
-        std::fputs("ziffernkorb: The window cannot be shown: there is no display to show it on. "
-                   "Start it on a desktop, or use a mode without a window, such as --pdf "
-                   "OUT.pdf (see ziffernkorb --help).\n",
-                   stderr);
+        const QString satz = VorabUebersetzt(
+            "Start", QT_TRANSLATE_NOOP("Start", "The window cannot be shown: there is no display "
+                                                "to show it on. Start it on a desktop, or use a "
+                                                "mode without a window, such as --pdf OUT.pdf "
+                                                "(see ziffernkorb --help)."));
+        std::fprintf(stderr, "ziffernkorb: %s\n", satz.toLocal8Bit().constData());
         std::_Exit(1);
     });
     QApplication app(argc, argv);

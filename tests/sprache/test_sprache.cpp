@@ -1,0 +1,289 @@
+// The program in German: the language is chosen from the environment, every window and
+// dialog shows German captions, the command line speaks German, and worksheets do not depend
+// on the language.
+
+#include "Sprache.h"
+#include "Start.h"
+
+#include "Main.h"
+#include "UAufgbearbeiten.h"
+#include "UDrucken.h"
+#include "UInfo.h"
+#include "UNummerierung.h"
+#include "USplash.h"
+#include "UUeberschrift.h"
+#include "UZeichnen.h"
+#include "Zufall.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMap>
+#include <QMenu>
+#include <QMessageBox>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTranslator>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+TEST(Sprache, ChosenFromTheEnvironmentInGettextsOrder) {
+    const QStringList vorhanden = {QStringLiteral("de")};
+    struct Fall {
+        const char *language, *lcAll, *lcMessages, *lang, *erwartet;
+    } faelle[] = {
+        {"", "", "", "de_DE.UTF-8", "de"},
+        {"de", "", "", "", "de"},                    // LANGUAGE alone
+        {"fr:de_CH", "", "", "en_US.UTF-8", "de"},   // the first of the list there is
+        {"en:de", "", "", "", "en"},                 // English asked for first
+        {"", "C", "", "de_DE.UTF-8", "en"},          // LC_ALL before LANG
+        {"", "", "de_AT.UTF-8@euro", "en_GB", "de"}, // LC_MESSAGES before LANG
+        {"", "", "", "POSIX", "en"},
+        {"", "", "", "fr_FR.UTF-8", "en"}, // no French: the source texts
+        {"", "", "", "", "en"},
+        {"::", " ", "", "de", "de"},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(SpracheWaehlen(f.language, f.lcAll, f.lcMessages, f.lang, vorhanden),
+                  QString::fromLatin1(f.erwartet))
+            << f.language << "|" << f.lcAll << "|" << f.lcMessages << "|" << f.lang;
+    EXPECT_TRUE(VorhandeneSprachen().contains(QStringLiteral("de")));
+}
+
+struct TLauf {
+    int Status = -1;
+    QByteArray Ausgabe, Fehler;
+};
+
+// The program run with only the given language variables.
+TLauf Programm(const QStringList& argumente, const QStringList& sprache) {
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+        umgebung.remove(QString::fromLatin1(name));
+    for (const QString& s : sprache)
+        umgebung.insert(s.section(u'=', 0, 0), s.section(u'=', 1));
+    umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess p;
+    p.setProcessEnvironment(umgebung);
+    p.start(QStringLiteral(ZK_PROGRAMM), argumente);
+    p.waitForFinished(60000);
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
+            p.readAllStandardError()};
+}
+
+TEST(Sprache, TheCommandLineSpeaksTheLocalesLanguage) {
+    const QStringList deutsch = {QStringLiteral("LANG=de_DE.UTF-8")};
+    const QStringList englisch = {QStringLiteral("LANG=en_US.UTF-8")};
+    const TLauf hilfe = Programm({QStringLiteral("--help")}, deutsch);
+    const QString text = QString::fromUtf8(hilfe.Ausgabe);
+    EXPECT_EQ(hilfe.Status, 0);
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Aufruf:\n"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Optionen für --pdf:")));
+    EXPECT_TRUE(Programm({QStringLiteral("--help")}, englisch).Ausgabe.startsWith("Usage:\n"));
+
+    const TLauf fehler = Programm({QStringLiteral("--zoom"), QStringLiteral("5")}, deutsch);
+    EXPECT_EQ(fehler.Status, 2);
+    EXPECT_EQ(QString::fromUtf8(fehler.Fehler),
+              QStringLiteral("ziffernkorb: Die Option --zoom braucht eine Prozentzahl von 11 bis "
+                             "999, nicht „5“.\nMehr dazu mit 'ziffernkorb --help'.\n"));
+}
+
+TEST(Sprache, AWorksheetIsTheSameInEveryLanguage) {
+    QTemporaryDir ordner;
+    const auto datei = [&](const char* name) { return ordner.filePath(QString::fromLatin1(name)); };
+    const auto inhalt = [](const QString& name) {
+        QFile f(name);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QString deutsch = QStringLiteral("LANGUAGE=de"), englisch = QStringLiteral("LANGUAGE=en");
+    const QString deutschland = QStringLiteral("LANG=de_DE.UTF-8");
+    // A new sheet in each language, in the same locale (its paper and numbers).
+    const QStringList neu = {QStringLiteral("--new"), QStringLiteral("--seed"),
+                             QStringLiteral("7")};
+    EXPECT_EQ(Programm(QStringList{QStringLiteral("--save"), datei("de.zkb")} + neu,
+                       {deutsch, deutschland})
+                  .Status,
+              0);
+    EXPECT_EQ(Programm(QStringList{QStringLiteral("--save"), datei("en.zkb")} + neu,
+                       {englisch, deutschland})
+                  .Status,
+              0);
+    ASSERT_FALSE(inhalt(datei("de.zkb")).isEmpty());
+    EXPECT_EQ(inhalt(datei("de.zkb")), inhalt(datei("en.zkb")));
+    // Opened and saved again in the other language and locale (on the same paper, which the
+    // page is laid out on): nothing changes.
+    EXPECT_EQ(Programm({QStringLiteral("--save"), datei("de-en.zkb"), datei("de.zkb"),
+                        QStringLiteral("--paper"), QStringLiteral("A4")},
+                       {englisch, QStringLiteral("LANG=en_US.UTF-8")})
+                  .Status,
+              0);
+    EXPECT_EQ(Programm({QStringLiteral("--save"), datei("de-en-de.zkb"), datei("de-en.zkb")},
+                       {deutsch, deutschland})
+                  .Status,
+              0);
+    EXPECT_EQ(inhalt(datei("de-en.zkb")), inhalt(datei("de.zkb")));
+    EXPECT_EQ(inhalt(datei("de-en-de.zkb")), inhalt(datei("de.zkb")));
+}
+
+// Every caption a window shows, by where it stands: titles, labels, buttons, group boxes,
+// tabs, menus and their entries, list entries and tool tips. What the user typed is not a
+// caption.
+using TBeschriftungen = QMap<QString, QString>;
+
+void Sammeln(const QWidget* w, const QString& pfad, TBeschriftungen& b) {
+    const auto eintragen = [&](const QString& art, const QString& text) {
+        if (!text.isEmpty())
+            b.insert(pfad + u'/' + art, text);
+    };
+    if (w->isWindow())
+        eintragen(QStringLiteral("title"), w->windowTitle());
+    eintragen(QStringLiteral("tooltip"), w->toolTip());
+    if (const auto* k = qobject_cast<const QAbstractButton*>(w))
+        eintragen(QStringLiteral("text"), k->text());
+    if (const auto* l = qobject_cast<const QLabel*>(w))
+        eintragen(QStringLiteral("text"), l->text());
+    if (const auto* g = qobject_cast<const QGroupBox*>(w))
+        eintragen(QStringLiteral("title"), g->title());
+    if (const auto* t = qobject_cast<const QTabWidget*>(w))
+        for (int i = 0; i < t->count(); ++i) {
+            eintragen(QStringLiteral("tab%1").arg(i), t->tabText(i));
+            eintragen(QStringLiteral("tabtip%1").arg(i), t->tabToolTip(i));
+        }
+    if (const auto* c = qobject_cast<const QComboBox*>(w))
+        for (int i = 0; i < c->count(); ++i)
+            eintragen(QStringLiteral("item%1").arg(i), c->itemText(i));
+    if (const auto* m = qobject_cast<const QMenu*>(w))
+        eintragen(QStringLiteral("menu"), m->title());
+    int n = 0;
+    for (const QAction* a : w->actions()) {
+        eintragen(QStringLiteral("action%1").arg(n), a->text());
+        if (a->menu())
+            Sammeln(a->menu(), pfad + QStringLiteral("/action%1").arg(n), b);
+        ++n;
+    }
+    n = 0;
+    // Menus are reached through their actions; the menu bar's overflow button repeats them.
+    for (const QObject* o : w->children())
+        if (const auto* kind = qobject_cast<const QWidget*>(o);
+            kind && !qobject_cast<const QMenu*>(kind) &&
+            kind->objectName() != u"qt_menubar_ext_button") {
+            const QString name = kind->objectName().isEmpty()
+                                     ? QString::fromLatin1(kind->metaObject()->className())
+                                     : kind->objectName();
+            Sammeln(kind, pfad + u'/' + name + u'#' + QString::number(n++), b);
+        }
+}
+
+// The program's windows and dialogs, and the Qt dialogs it opens, made afresh.
+TBeschriftungen AlleFenster() {
+    TBeschriftungen b;
+    TProgramm programm({}, TStartArt{false, true});
+    TZeichnen& z = *programm.Zeichnen;
+    z.FehlerZeigen = [](const QString&) {};
+    z.ModalZeigen = [](QDialog&) { return int(QDialog::Rejected); };
+    const std::pair<const char*, QWidget*> fenster[] = {
+        {"main", &z},
+        {"settings", programm.Hauptformular.get()},
+        {"about", programm.Info},
+        {"splash", programm.Splash},
+        {"heading", programm.Ueberschrift},
+        {"numbering", programm.Nummerierung},
+        {"edit", programm.EditAufgabe},
+    };
+    for (const auto& [name, w] : fenster)
+        Sammeln(w, QString::fromLatin1(name), b);
+    TFDrucken drucken;
+    Sammeln(&drucken, QStringLiteral("print"), b);
+
+    QFileDialog datei(nullptr, QString(), QString(), QStringLiteral("*.zkb"));
+    datei.setOption(QFileDialog::DontUseNativeDialog);
+    Sammeln(&datei, QStringLiteral("qt-file"), b);
+    QFontDialog schrift;
+    schrift.setOption(QFontDialog::DontUseNativeDialog);
+    Sammeln(&schrift, QStringLiteral("qt-font"), b);
+    QColorDialog farbe;
+    farbe.setOption(QColorDialog::DontUseNativeDialog);
+    Sammeln(&farbe, QStringLiteral("qt-colour"), b);
+    QMessageBox frage(QMessageBox::Question, QString(), QString(),
+                      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    Sammeln(&frage, QStringLiteral("qt-box"), b);
+    ZufallFreigeben();
+    return b;
+}
+
+class DeutscheFenster : public ::testing::Test {
+protected:
+    QByteArray alteSprache = qgetenv("LANGUAGE");
+    void TearDown() override {
+        for (QTranslator* t : qApp->findChildren<QTranslator*>()) {
+            QCoreApplication::removeTranslator(t);
+            delete t;
+        }
+        qputenv("LANGUAGE", alteSprache);
+    }
+};
+
+TEST_F(DeutscheFenster, NoEnglishCaptionIsLeft) {
+    qputenv("LANGUAGE", "en");
+    SpracheEinrichten();
+    const TBeschriftungen englisch = AlleFenster();
+    qputenv("LANGUAGE", "de");
+    SpracheEinrichten();
+    const TBeschriftungen deutsch = AlleFenster();
+    const auto nurIn = [](const TBeschriftungen& a, const TBeschriftungen& b) {
+        QStringList s;
+        for (const QString& k : a.keys())
+            if (!b.contains(k))
+                s << k + QStringLiteral(": ") + a.value(k);
+        return s.join(u'\n').toStdString();
+    };
+    ASSERT_EQ(nurIn(englisch, deutsch), "");
+    ASSERT_EQ(nurIn(deutsch, englisch), "");
+    ASSERT_GT(englisch.size(), 300);
+
+    // Captions that are the same in both languages: German words and abbreviations the
+    // English program already uses, names, and what English and German share ("OK", "Info",
+    // "Zoom", the hundreds place "H", mathematical notation).
+    const QStringList gleich = {
+        QStringLiteral("OK"), QStringLiteral("Info"), QStringLiteral("Zoom:"), QStringLiteral("H"),
+        QStringLiteral("X"), QStringLiteral("Ziffernkorb"), QStringLiteral("Ganze Seite"),
+        QStringLiteral("Seitenbreite"), QStringLiteral("Einer mal Zehner, z.B. 5 · 40"),
+        QStringLiteral("z.B. 5 · 20"), QStringLiteral("z.B. 34 · 50"),
+        QStringLiteral("a, b, c, ...,z, a2, b2, ..."), QStringLiteral("<=10 x <=10"),
+        QStringLiteral("<=10 x >=10"), QStringLiteral(">=10 x >=10"),
+        QStringLiteral("D/(<=10) = (<=10)"), QStringLiteral("D/(>=10) = (<=10)"),
+        QStringLiteral("D/(>=10) = (>=10)"),
+        // Qt's colour dialog's HTML field, the file filter's pattern.
+        QStringLiteral("&HTML:"), QStringLiteral("*.zkb")};
+    // The version line, the web address and what only the file system names.
+    const QRegularExpression frei(
+        QStringLiteral("^(Version [0-9.]+ ?, [0-9-]+|https?://\\S+|<a href=.*|/.*)$"));
+    // The font dialog's list of writing systems: names of scripts.
+    const QRegularExpression schriftsysteme(QStringLiteral("^qt-font/QComboBox#[0-9]+/item"));
+    QStringList uebrig;
+    for (auto it = englisch.cbegin(); it != englisch.cend(); ++it) {
+        const QString& text = it.value();
+        if (deutsch.value(it.key()) == text &&
+            text.contains(QRegularExpression(QStringLiteral("[A-Za-z]{2,}"))) &&
+            !gleich.contains(text) && !frei.match(text).hasMatch() &&
+            !schriftsysteme.match(it.key()).hasMatch())
+            uebrig << it.key() + QStringLiteral(": ") + text;
+    }
+    EXPECT_TRUE(uebrig.isEmpty()) << uebrig.join(u'\n').toStdString();
+}
+
+} // namespace

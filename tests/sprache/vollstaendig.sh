@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Usage: vollstaendig.sh LUPDATE LRELEASE SRC TS...
+# Brings a copy of each translation up to date with the texts of SRC and compiles it: fails
+# when a text of SRC has no translation or an unfinished one. The files themselves stay.
+set -euo pipefail
+lupdate=$1 lrelease=$2 quellen=$3
+shift 3
+(($#)) || { echo "no translation files" >&2; exit 1; }
+ordner=$(mktemp -d)
+trap 'rm -rf "$ordner"' EXIT
+status=0
+for ts in "$@"; do
+    kopie="$ordner/$(basename "$ts")"
+    cp "$ts" "$kopie"
+    "$lupdate" -silent -no-obsolete -locations none "$quellen" -ts "$kopie"
+    bericht=$("$lrelease" "$kopie" -qm "$ordner/x.qm" 2>&1)
+    echo "$(basename "$ts"): $bericht"
+    # "Generated N translation(s) (N finished and 0 unfinished)", and no "Ignored M untranslated".
+    if ! grep -q ' and 0 unfinished)' <<<"$bericht" || grep -q 'untranslated' <<<"$bericht"; then
+        echo "$(basename "$ts") is not complete; texts without a finished translation:" >&2
+        grep -B1 -E '<translation type="unfinished"|<translation></translation>' "$kopie" |
+            grep '<source>' >&2 || true
+        status=1
+    fi
+done
+exit $status

@@ -1,0 +1,1558 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>Befehlszeile</name>
+    <message>
+        <source>Only one of --pdf, --png, --problems, --save, --help and --version may be given.</source>
+        <translation>Nur eine der Optionen --pdf, --png, --problems, --save, --help und --version ist erlaubt.</translation>
+    </message>
+    <message>
+        <source>Unknown option &quot;%1&quot;.</source>
+        <translation>Unbekannte Option „%1“.</translation>
+    </message>
+    <message>
+        <source>Only one worksheet may be named, but &quot;%1&quot; follows &quot;%2&quot;.</source>
+        <translation>Es darf nur ein Arbeitsblatt angegeben werden, aber „%1“ folgt auf „%2“.</translation>
+    </message>
+    <message>
+        <source>The option %1 is given twice.</source>
+        <translation>Die Option %1 ist zweimal angegeben.</translation>
+    </message>
+    <message>
+        <source>The option %1 takes no value.</source>
+        <translation>Die Option %1 nimmt keinen Wert.</translation>
+    </message>
+    <message>
+        <source>The option %1 needs a value.</source>
+        <translation>Die Option %1 braucht einen Wert.</translation>
+    </message>
+    <message>
+        <source>The option %1 needs a file name.</source>
+        <translation>Die Option %1 braucht einen Dateinamen.</translation>
+    </message>
+    <message>
+        <source>The option %1 needs a whole number from 1 to %2, not &quot;%3&quot;.</source>
+        <translation>Die Option %1 braucht eine ganze Zahl von 1 bis %2, nicht „%3“.</translation>
+    </message>
+    <message>
+        <source>The option --zoom needs a percentage from 11 to 999, not &quot;%1&quot;.</source>
+        <translation>Die Option --zoom braucht eine Prozentzahl von 11 bis 999, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>The option --seed needs a whole number from 0 to %1, not &quot;%2&quot;.</source>
+        <translation>Die Option --seed braucht eine ganze Zahl von 0 bis %1, nicht „%2“.</translation>
+    </message>
+    <message>
+        <source>The option --paper needs a paper name such as A4 or Letter.</source>
+        <translation>Die Option --paper braucht einen Papiernamen wie A4 oder Letter.</translation>
+    </message>
+    <message>
+        <source>One of --pdf, --png, --problems, --save, --help and --version must be given.</source>
+        <translation>Eine der Optionen --pdf, --png, --problems, --save, --help und --version muss angegeben werden.</translation>
+    </message>
+    <message>
+        <source>The option %1 stands alone.</source>
+        <translation>Die Option %1 steht allein.</translation>
+    </message>
+    <message>
+        <source>The paper &quot;%1&quot; is unknown; name one such as A4, A5, Letter or Legal.</source>
+        <translation>Das Papier „%1“ ist unbekannt; nennen Sie eines wie A4, A5, Letter oder Legal.</translation>
+    </message>
+    <message>
+        <source>The option %1 belongs to %2.</source>
+        <translation>Die Option %1 gehört zu %2.</translation>
+    </message>
+    <message>
+        <source>Usage:
+  ziffernkorb [FILE.zkb]                          the window
+  ziffernkorb --pdf OUT.pdf [options] [FILE]      print to a PDF file
+  ziffernkorb --png OUT.png [--zoom PERCENT] [FILE]
+                                                  the page&apos;s preview as an image
+  ziffernkorb --problems [--new] [FILE]           list the page&apos;s problems
+  ziffernkorb --save OUT.zkb [--new] [FILE]       save the worksheet in the newest
+                                                  layout
+  ziffernkorb -h | --help | -V | --version
+
+Options for --pdf:
+  --sheets N         different problem sheets (default 1)
+  --copies N         copies of each sheet (default 1)
+  --sheet-numbers    print the sheet number
+  --solutions        print an additional sheet with solutions
+Option for --png:
+  --zoom PERCENT     11 to 999 (default 100)
+Options for all:
+  --new              draw a new problem set instead of the one stored in FILE
+  --seed N           reproducible random numbers
+  --paper NAME       the paper the page is laid out on: A4, A5, Letter, Legal, ...
+                     (default: the paper of the locale, from LC_PAPER, else LC_ALL
+                     or LANG: Letter in the US, Canada, Mexico and the other Letter
+                     countries, A4 elsewhere)
+  -h, --help         show this help and end
+  -V, --version      show the version and end
+
+Options may stand before or after FILE. Without FILE the default settings are used,
+as at start-up. FILE - reads the worksheet from standard input; OUT - writes to
+standard output. A FIFO or a device named as OUT is written directly; any other OUT
+is replaced only once it is completely written.
+</source>
+        <translation>Aufruf:
+  ziffernkorb [DATEI.zkb]                         das Fenster
+  ziffernkorb --pdf AUS.pdf [Optionen] [DATEI]    in eine PDF-Datei drucken
+  ziffernkorb --png AUS.png [--zoom PROZENT] [DATEI]
+                                                  die Vorschau der Seite als Bild
+  ziffernkorb --problems [--new] [DATEI]          die Aufgaben der Seite auflisten
+  ziffernkorb --save AUS.zkb [--new] [DATEI]      das Arbeitsblatt im neuesten Format
+                                                  speichern
+  ziffernkorb -h | --help | -V | --version
+
+Optionen für --pdf:
+  --sheets N         verschiedene Arbeitsblätter (Vorgabe 1)
+  --copies N         Exemplare jedes Blatts (Vorgabe 1)
+  --sheet-numbers    die Blattnummer drucken
+  --solutions        zusätzlich ein Lösungsblatt drucken
+Option für --png:
+  --zoom PROZENT     11 bis 999 (Vorgabe 100)
+Optionen für alle:
+  --new              neue Aufgaben ziehen statt der in DATEI gespeicherten
+  --seed N           wiederholbare Zufallszahlen
+  --paper NAME       das Papier, für das die Seite gestaltet wird: A4, A5, Letter,
+                     Legal, ... (Vorgabe: das Papier des Gebietsschemas, aus LC_PAPER,
+                     sonst LC_ALL oder LANG: Letter in den USA, Kanada, Mexiko und den
+                     anderen Letter-Ländern, sonst A4)
+  -h, --help         diese Hilfe zeigen und beenden
+  -V, --version      die Version zeigen und beenden
+
+Optionen dürfen vor oder nach DATEI stehen. Ohne DATEI gelten die Standardeinstellungen,
+wie beim Start. DATEI - liest das Arbeitsblatt von der Standardeingabe; AUS - schreibt
+auf die Standardausgabe. Ein FIFO oder ein Gerät als AUS wird direkt beschrieben; jede
+andere Datei AUS wird erst ersetzt, wenn sie vollständig geschrieben ist.
+</translation>
+    </message>
+</context>
+<context>
+    <name>Druckdienst</name>
+    <message>
+        <source>unknown error</source>
+        <translation>unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>The print server at %1 did not answer in time.</source>
+        <translation>Der Druckserver unter %1 hat nicht rechtzeitig geantwortet.</translation>
+    </message>
+    <message>
+        <source>No print server is running at %1.</source>
+        <translation>Unter %1 läuft kein Druckserver.</translation>
+    </message>
+    <message>
+        <source>The print server at %1 did not answer within %2 seconds.</source>
+        <translation>Der Druckserver unter %1 hat nicht innerhalb von %2 Sekunden geantwortet.</translation>
+    </message>
+    <message>
+        <source>The print server at %1 did not list its printers: %2.</source>
+        <translation>Der Druckserver unter %1 hat seine Drucker nicht aufgelistet: %2.</translation>
+    </message>
+    <message>
+        <source>The print server at %1 has no printer.</source>
+        <translation>Der Druckserver unter %1 hat keinen Drucker.</translation>
+    </message>
+    <message>
+        <source>the print server at %1 did not answer for %2 seconds</source>
+        <translation>der Druckserver unter %1 hat %2 Sekunden lang nicht geantwortet</translation>
+    </message>
+    <message>
+        <source>the finished pages in &quot;%1&quot; could not be read: %2</source>
+        <translation>die fertigen Seiten in „%1“ konnten nicht gelesen werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Generator</name>
+    <message>
+        <source>Numbers too large: %1 %2 %3 = %4 is beyond 2147483647; choose fewer digits or a smaller range.</source>
+        <translation>Zahlen zu groß: %1 %2 %3 = %4 liegt über 2147483647; wählen Sie weniger Stellen oder einen kleineren Zahlenraum.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t find division with remainder &gt;= %1.</source>
+        <translation>Keine Divisionsaufgabe mit Rest &gt;= %1 gefunden.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t find addend for %1.</source>
+        <translation>Keinen zweiten Summanden zu %1 gefunden.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t find 2nd operand for %1.</source>
+        <translation>Keine zweite Zahl zu %1 gefunden.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t find 2nd operand suitable for %1.</source>
+        <translation>Keine passende zweite Zahl zu %1 gefunden.</translation>
+    </message>
+    <message>
+        <source>In +/- (on bottom) there is at least one operand without chosen digits.</source>
+        <translation>Bei +/- (unten) ist für mindestens eine Zahl keine Stelle gewählt.</translation>
+    </message>
+    <message>
+        <source>Choose problem type for plus!</source>
+        <translation>Aufgabentyp für Plus wählen!</translation>
+    </message>
+    <message>
+        <source> Choose problem type for minus!</source>
+        <translation> Aufgabentyp für Minus wählen!</translation>
+    </message>
+    <message>
+        <source>Discarded.</source>
+        <translation>Verworfen.</translation>
+    </message>
+    <message>
+        <source>Choose problem type!</source>
+        <translation>Aufgabenart wählen!</translation>
+    </message>
+    <message>
+        <source>Choose times table entries!</source>
+        <translation>Einmaleinsreihen wählen!</translation>
+    </message>
+    <message>
+        <source>Choose multiplication problem type.</source>
+        <translation>Art der Malaufgaben wählen.</translation>
+    </message>
+    <message>
+        <source>Choose times table entries for division!</source>
+        <translation>Einmaleinsreihen für die Division wählen!</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t find division with a divisor other than 0.</source>
+        <translation>Keine Divisionsaufgabe mit einem Divisor ungleich 0 gefunden.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t find addition problem in chosen operand interval.</source>
+        <translation>Keine Additionsaufgabe im gewählten Zahlenbereich gefunden.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t find augend for addition problem.</source>
+        <translation>Keinen ersten Summanden für die Additionsaufgabe gefunden.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t find subtraction without negative numbers or zero.</source>
+        <translation>Keine Subtraktionsaufgabe ohne negative Zahlen oder Null gefunden.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t find minuend for subtraction.</source>
+        <translation>Keinen Minuenden für die Subtraktionsaufgabe gefunden.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t find minuend.</source>
+        <translation>Keinen Minuenden gefunden.</translation>
+    </message>
+</context>
+<context>
+    <name>Stapel</name>
+    <message>
+        <source>standard input</source>
+        <translation>Standardeingabe</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>Standardausgabe</translation>
+    </message>
+    <message>
+        <source>the image could not be encoded</source>
+        <translation>das Bild konnte nicht kodiert werden</translation>
+    </message>
+    <message>
+        <source>what was made could not be read back</source>
+        <translation>das Erstellte konnte nicht zurückgelesen werden</translation>
+    </message>
+    <message>
+        <source>Printed %1 of %2 pages</source>
+        <translation>%1 von %2 Seiten gedruckt</translation>
+    </message>
+    <message>
+        <source>there is no page to print</source>
+        <translation>es gibt keine Seite zu drucken</translation>
+    </message>
+    <message>
+        <source>Could not write &quot;%1&quot;: %2.</source>
+        <translation>„%1“ konnte nicht geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <source>Could not open &quot;%1&quot;: %2</source>
+        <translation>„%1“ konnte nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>there is no such file.</source>
+        <translation>diese Datei gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>the file cannot be read.</source>
+        <translation>die Datei kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Error! </source>
+        <translation>Fehler! </translation>
+    </message>
+    <message>
+        <source>Try &apos;ziffernkorb --help&apos; for more information.</source>
+        <translation>Mehr dazu mit &apos;ziffernkorb --help&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>Start</name>
+    <message>
+        <source>The window cannot be shown: there is no display to show it on. Start it on a desktop, or use a mode without a window, such as --pdf OUT.pdf (see ziffernkorb --help).</source>
+        <translation>Das Fenster kann nicht gezeigt werden: Es gibt keinen Bildschirm dafür. Starten Sie das Programm auf einem Desktop oder nutzen Sie eine Betriebsart ohne Fenster, etwa --pdf AUS.pdf (siehe ziffernkorb --help).</translation>
+    </message>
+</context>
+<context>
+    <name>TBlatt</name>
+    <message>
+        <source>the printer did not start a new page</source>
+        <translation>der Drucker hat keine neue Seite begonnen</translation>
+    </message>
+    <message>
+        <source>Ziffernkorb worksheet</source>
+        <translation>Ziffernkorb-Arbeitsblatt</translation>
+    </message>
+</context>
+<context>
+    <name>TDruckziel</name>
+    <message>
+        <source>The file &quot;%1&quot; could not be written: %2.</source>
+        <translation>Die Datei „%1“ konnte nicht geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>The pages for the printer &quot;%1&quot; could not be kept in a temporary file: %2.</source>
+        <translation>Die Seiten für den Drucker „%1“ konnten nicht in einer temporären Datei abgelegt werden: %2.</translation>
+    </message>
+    <message>
+        <source>the file &quot;%1&quot;</source>
+        <translation>der Datei „%1“</translation>
+    </message>
+    <message>
+        <source>the printer &quot;%1&quot;</source>
+        <translation>dem Drucker „%1“</translation>
+    </message>
+</context>
+<context>
+    <name>TFDrucken</name>
+    <message>
+        <source>Ziffernkorb costs nothing, and it stays that way.
+
+If your pupils enjoy its worksheets and it saves you time at the photocopier, we would be glad of a small voluntary donation. Every gift, however small, helps us improve the program and keep it free for all schools.
+
+You can give by bank transfer or online payment: the button with the heart below opens our donation page, which explains both. Whole staff rooms or parents&apos; associations are very welcome to give together.
+
+Newer versions of Ziffernkorb can always be found on our web page:
+</source>
+        <translation>Ziffernkorb kostet nichts, und das bleibt so.
+
+Wenn Ihre Schülerinnen und Schüler gern mit den Arbeitsblättern rechnen und Ihnen das Programm Zeit am Kopierer spart, freuen wir uns über eine kleine freiwillige Spende. Jede Gabe, auch die kleinste, hilft uns, das Programm zu verbessern und für alle Schulen kostenlos zu halten.
+
+Sie können per Überweisung oder online zahlen: Die Schaltfläche mit dem Herz unten öffnet unsere Spendenseite, die beides erklärt. Ganze Kollegien oder Fördervereine sind herzlich eingeladen, gemeinsam zu spenden.
+
+Neuere Versionen von Ziffernkorb finden Sie immer auf unserer Webseite:
+</translation>
+    </message>
+    <message>
+        <source>
+
+Thank you, and have fun printing!</source>
+        <translation>
+
+Vielen Dank und viel Freude beim Drucken!</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>printer settings..</source>
+        <translation>Druckereinstellungen..</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>Erzeuge</translation>
+    </message>
+    <message>
+        <source>different problem sheets and print each</source>
+        <translation>verschiedene Arbeitsblätter und drucke jedes</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>mal</translation>
+    </message>
+    <message>
+        <source>print sheet number</source>
+        <translation>Blattnummer drucken</translation>
+    </message>
+    <message>
+        <source>print additional sheets with solutions</source>
+        <translation>zusätzlich Lösungsblätter drucken</translation>
+    </message>
+    <message>
+        <source>Open the donation page</source>
+        <translation>Spendenseite öffnen</translation>
+    </message>
+    <message>
+        <source>Donate</source>
+        <translation>Spenden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TFEditAufgabe</name>
+    <message>
+        <source>Division by 0 has no result: please enter a divisor other than 0.</source>
+        <translation>Eine Division durch 0 hat kein Ergebnis: Bitte geben Sie einen Divisor ungleich 0 ein.</translation>
+    </message>
+    <message>
+        <source>The result is too large for a worksheet. Use smaller numbers.</source>
+        <translation>Das Ergebnis ist zu groß für ein Arbeitsblatt. Nehmen Sie kleinere Zahlen.</translation>
+    </message>
+    <message>
+        <source>The result is too far below zero for a worksheet. Use smaller numbers.</source>
+        <translation>Das Ergebnis liegt zu weit unter null für ein Arbeitsblatt. Nehmen Sie kleinere Zahlen.</translation>
+    </message>
+    <message>
+        <source>Edit math problem</source>
+        <translation>Aufgabe bearbeiten</translation>
+    </message>
+    <message>
+        <source>placeholder</source>
+        <translation>Platzhalter</translation>
+    </message>
+    <message>
+        <source>swap operands</source>
+        <translation>Zahlen tauschen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TFInfo</name>
+    <message>
+        <source>Ziffernkorb is free: you may use it, copy it and pass it on to colleagues at no cost.
+
+If the worksheets save you time in your teaching, please think about a small voluntary donation. It helps us keep the program up to date and free for every school.
+
+How to give: the button below opens our donation page, where you can give by bank transfer or by online payment. Schools and parents&apos; associations are welcome to give together.
+
+Newer versions of Ziffernkorb are always published on our web page, whose address is shown below.
+
+Thank you!</source>
+        <translation>Ziffernkorb ist kostenlos: Sie dürfen es nutzen, kopieren und an Kolleginnen und Kollegen weitergeben, ohne etwas zu bezahlen.
+
+Wenn Ihnen die Arbeitsblätter im Unterricht Zeit sparen, denken Sie bitte über eine kleine freiwillige Spende nach. Sie hilft uns, das Programm aktuell und für jede Schule kostenlos zu halten.
+
+So können Sie spenden: Die Schaltfläche unten öffnet unsere Spendenseite, auf der Sie per Überweisung oder online zahlen können. Schulen und Fördervereine sind herzlich eingeladen, gemeinsam zu spenden.
+
+Neuere Versionen von Ziffernkorb erscheinen immer auf unserer Webseite, deren Adresse unten steht.
+
+Vielen Dank!</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Über Ziffernkorb</translation>
+    </message>
+    <message>
+        <source>Program: the Ziffernkorb developers</source>
+        <translation>Programm: die Ziffernkorb-Entwickler</translation>
+    </message>
+    <message>
+        <source>Idea: the primary-school teachers who asked for it</source>
+        <translation>Idee: die Grundschullehrkräfte, die es sich gewünscht haben</translation>
+    </message>
+    <message>
+        <source>Didactic advice: teachers of primary-school mathematics</source>
+        <translation>Didaktische Beratung: Lehrkräfte für Mathematik an Grundschulen</translation>
+    </message>
+    <message>
+        <source>Download newest program version and other freeware programs on</source>
+        <translation>Die neueste Version und weitere kostenlose Programme gibt es auf</translation>
+    </message>
+    <message>
+        <source>Open the donation page</source>
+        <translation>Spendenseite öffnen</translation>
+    </message>
+    <message>
+        <source>Donate</source>
+        <translation>Spenden</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TFNummerierung</name>
+    <message>
+        <source>Numbering</source>
+        <translation>Nummerierung</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Character after number:</source>
+        <translation>Zeichen nach der Nummer:</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TFSplash</name>
+    <message>
+        <source>by the Ziffernkorb developers</source>
+        <translation>von den Ziffernkorb-Entwicklern</translation>
+    </message>
+</context>
+<context>
+    <name>TFUeberschrift</name>
+    <message>
+        <source>Heading and text below heading</source>
+        <translation>Überschrift und Text darunter</translation>
+    </message>
+    <message>
+        <source>Heading</source>
+        <translation>Überschrift</translation>
+    </message>
+    <message>
+        <source>Font ...</source>
+        <translation>Schrift ...</translation>
+    </message>
+    <message>
+        <source>Below heading:</source>
+        <translation>Unter der Überschrift:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>choose problem type</source>
+        <translation>Aufgabenart wählen</translation>
+    </message>
+    <message>
+        <source>Warning:</source>
+        <translation>Warnung:</translation>
+    </message>
+    <message>
+        <source>Layout &quot;written form&quot; is only applicable for addition and subtraction.</source>
+        <translation>Die Darstellung „schriftlich“ gibt es nur für Addition und Subtraktion.</translation>
+    </message>
+    <message>
+        <source>digits:</source>
+        <translation>Stellen:</translation>
+    </message>
+    <message>
+        <source>zeroes:</source>
+        <translation>Nullen:</translation>
+    </message>
+    <message>
+        <source>to main window...</source>
+        <translation>zum Hauptfenster...</translation>
+    </message>
+    <message>
+        <source>Error messages:</source>
+        <translation>Fehlermeldungen:</translation>
+    </message>
+    <message>
+        <source>Arithmetic operations:</source>
+        <translation>Rechenarten:</translation>
+    </message>
+    <message>
+        <source>addition (+)</source>
+        <translation>Addition (+)</translation>
+    </message>
+    <message>
+        <source>subtraction (-)</source>
+        <translation>Subtraktion (-)</translation>
+    </message>
+    <message>
+        <source>multiplication (x)</source>
+        <translation>Multiplikation (x)</translation>
+    </message>
+    <message>
+        <source>division (/)</source>
+        <translation>Division (:)</translation>
+    </message>
+    <message>
+        <source>addition (+), subtraction (-)</source>
+        <translation>Addition (+), Subtraktion (-)</translation>
+    </message>
+    <message>
+        <source>with addition (+)</source>
+        <translation>mit Addition (+)</translation>
+    </message>
+    <message>
+        <source>with subtraction (-)</source>
+        <translation>mit Subtraktion (-)</translation>
+    </message>
+    <message>
+        <source>numbers up to</source>
+        <translation>Zahlenraum bis</translation>
+    </message>
+    <message>
+        <source>other:</source>
+        <translation>anderer:</translation>
+    </message>
+    <message>
+        <source>count over ten ( = cot)</source>
+        <translation>Zehnerübergang ( = ZÜ)</translation>
+    </message>
+    <message>
+        <source>count over hundred (coh)</source>
+        <translation>Hunderterübergang (HÜ)</translation>
+    </message>
+    <message>
+        <source>without cot</source>
+        <translation>ohne ZÜ</translation>
+    </message>
+    <message>
+        <source>with cot</source>
+        <translation>mit ZÜ</translation>
+    </message>
+    <message>
+        <source>always cot</source>
+        <translation>immer ZÜ</translation>
+    </message>
+    <message>
+        <source>complementing next ten</source>
+        <translation>Ergänzen zum nächsten Zehner</translation>
+    </message>
+    <message>
+        <source>is treated as count over ten</source>
+        <translation>gilt als Zehnerübergang</translation>
+    </message>
+    <message>
+        <source>without coh</source>
+        <translation>ohne HÜ</translation>
+    </message>
+    <message>
+        <source>with coh</source>
+        <translation>mit HÜ</translation>
+    </message>
+    <message>
+        <source>always coh</source>
+        <translation>immer HÜ</translation>
+    </message>
+    <message>
+        <source>complementing next hundred</source>
+        <translation>Ergänzen zum nächsten Hunderter</translation>
+    </message>
+    <message>
+        <source>is treated as count over hundred</source>
+        <translation>gilt als Hunderterübergang</translation>
+    </message>
+    <message>
+        <source>Which problem types should be included?</source>
+        <translation>Welche Aufgabentypen sollen vorkommen?</translation>
+    </message>
+    <message>
+        <source>all</source>
+        <translation>alle</translation>
+    </message>
+    <message>
+        <source>only this combination of operands:</source>
+        <translation>nur diese Kombinationen der Zahlen:</translation>
+    </message>
+    <message>
+        <source>Move your</source>
+        <translation>Mit der Maus</translation>
+    </message>
+    <message>
+        <source>mouse over the</source>
+        <translation>über die Kästchen</translation>
+    </message>
+    <message>
+        <source>checkboxes to</source>
+        <translation>fahren, um</translation>
+    </message>
+    <message>
+        <source>see examples!</source>
+        <translation>Beispiele zu sehen!</translation>
+    </message>
+    <message>
+        <source>Order:</source>
+        <translation>Reihenfolge:</translation>
+    </message>
+    <message>
+        <source>Only chosen order</source>
+        <translation>Nur gewählte Reihenfolge</translation>
+    </message>
+    <message>
+        <source>(e.g. TO + O) or</source>
+        <translation>(z.B. ZE + E) oder</translation>
+    </message>
+    <message>
+        <source>swapped (O + TO)</source>
+        <translation>vertauscht (E + ZE)</translation>
+    </message>
+    <message>
+        <source>or both?</source>
+        <translation>oder beides?</translation>
+    </message>
+    <message>
+        <source>only chosen</source>
+        <translation>nur gewählte</translation>
+    </message>
+    <message>
+        <source>swapped</source>
+        <translation>vertauscht</translation>
+    </message>
+    <message>
+        <source>both</source>
+        <translation>beides</translation>
+    </message>
+    <message>
+        <source>Common settings (for addition and subtraction)</source>
+        <translation>Gemeinsame Einstellungen (für Addition und Subtraktion)</translation>
+    </message>
+    <message>
+        <source>with zero</source>
+        <translation>mit Null</translation>
+    </message>
+    <message>
+        <source>with placeholders as operands</source>
+        <translation>mit Platzhalteraufgaben</translation>
+    </message>
+    <message>
+        <source>Include negative numbers?</source>
+        <translation>Negative Zahlen?</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>always</source>
+        <translation>immer</translation>
+    </message>
+    <message>
+        <source>Parenthesis ( ) around positive numbers: </source>
+        <translation>Klammern ( ) um positive Zahlen: </translation>
+    </message>
+    <message>
+        <source>Choose operands by place values (selecting this disables settings above)</source>
+        <translation>Zahlen nach Stellenwerten wählen (schaltet die Einstellungen darüber ab)</translation>
+    </message>
+    <message>
+        <source>Set only the following non-zero place values in operands:</source>
+        <translation>Nur diese Stellen der Zahlen mit Ziffern ungleich 0 belegen:</translation>
+    </message>
+    <message>
+        <source>first operand:</source>
+        <translation>erste Zahl:</translation>
+    </message>
+    <message>
+        <source>second operand:</source>
+        <translation>zweite Zahl:</translation>
+    </message>
+    <message>
+        <source>Mill</source>
+        <translation>Mio</translation>
+    </message>
+    <message>
+        <source>HTsd</source>
+        <translation>HT</translation>
+    </message>
+    <message>
+        <source>TTsd</source>
+        <translation>ZT</translation>
+    </message>
+    <message>
+        <source>Tsd</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>Z</translation>
+    </message>
+    <message>
+        <source>O</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>may include</source>
+        <translation>darf enthalten</translation>
+    </message>
+    <message>
+        <source>has to include</source>
+        <translation>muss enthalten</translation>
+    </message>
+    <message>
+        <source>multiplication (x), division (/)</source>
+        <translation>Multiplikation (x), Division (:)</translation>
+    </message>
+    <message>
+        <source>multiplication ( x )</source>
+        <translation>Multiplikation ( x )</translation>
+    </message>
+    <message>
+        <source>with multiplication ( x )</source>
+        <translation>mit Multiplikation ( x )</translation>
+    </message>
+    <message>
+        <source>problem types</source>
+        <translation>Aufgabenarten</translation>
+    </message>
+    <message>
+        <source>basics (1 to 10)</source>
+        <translation>kleines Einmaleins (1 bis 10)</translation>
+    </message>
+    <message>
+        <source>written form</source>
+        <translation>schriftlich</translation>
+    </message>
+    <message>
+        <source>factors inside</source>
+        <translation>Faktoren innerhalb</translation>
+    </message>
+    <message>
+        <source>special problems</source>
+        <translation>besondere Aufgaben</translation>
+    </message>
+    <message>
+        <source>specified intervals</source>
+        <translation>bestimmter Bereiche</translation>
+    </message>
+    <message>
+        <source>choose from times table:</source>
+        <translation>aus dem Einmaleins wählen:</translation>
+    </message>
+    <message>
+        <source>co</source>
+        <translation>TA</translation>
+    </message>
+    <message>
+        <source>Exchange operands, eg 5*4=20 on times table for 5</source>
+        <translation>Tauschaufgabe, z.B. 5 · 4 = 20 bei der Fünferreihe</translation>
+    </message>
+    <message>
+        <source>both operands not higher than 10</source>
+        <translation>beide Faktoren höchstens 10</translation>
+    </message>
+    <message>
+        <source>1st operand not higher than 10, 2nd operand higher than 10</source>
+        <translation>1. Faktor höchstens 10, 2. Faktor über 10</translation>
+    </message>
+    <message>
+        <source>both operands higher than 10</source>
+        <translation>beide Faktoren über 10</translation>
+    </message>
+    <message>
+        <source>quadratic. (e.g. 7 x 7 = __)</source>
+        <translation>Quadratzahlen (z.B. 7 x 7 = __)</translation>
+    </message>
+    <message>
+        <source>up to:</source>
+        <translation>bis:</translation>
+    </message>
+    <message>
+        <source>choose difficult</source>
+        <translation>schwierige Aufgaben</translation>
+    </message>
+    <message>
+        <source>problems more often</source>
+        <translation>häufiger wählen</translation>
+    </message>
+    <message>
+        <source>Einer mal Zehner, z.B. 5 · 40</source>
+        <translation>Einer mal Zehner, z.B. 5 · 40</translation>
+    </message>
+    <message>
+        <source>Ones times tens</source>
+        <translation>Einer mal Zehner</translation>
+    </message>
+    <message>
+        <source>TO times tens</source>
+        <translation>ZE mal Zehner</translation>
+    </message>
+    <message>
+        <source>for written form: multiplicand interval</source>
+        <translation>schriftlich: Bereich des ersten Faktors</translation>
+    </message>
+    <message>
+        <source>up to</source>
+        <translation>bis</translation>
+    </message>
+    <message>
+        <source>for written form: multiplier  interval</source>
+        <translation>schriftlich: Bereich des zweiten Faktors</translation>
+    </message>
+    <message>
+        <source>digits</source>
+        <translation>Stellen</translation>
+    </message>
+    <message>
+        <source>factors inside specified intervals</source>
+        <translation>Faktoren innerhalb bestimmter Bereiche</translation>
+    </message>
+    <message>
+        <source>multiplicand from</source>
+        <translation>1. Faktor von</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>bis</translation>
+    </message>
+    <message>
+        <source>multiplier from</source>
+        <translation>2. Faktor von</translation>
+    </message>
+    <message>
+        <source>division ( / )</source>
+        <translation>Division ( : )</translation>
+    </message>
+    <message>
+        <source>with division ( / )</source>
+        <translation>mit Division ( : )</translation>
+    </message>
+    <message>
+        <source>remainders</source>
+        <translation>Rest</translation>
+    </message>
+    <message>
+        <source>With remainders?</source>
+        <translation>Mit Rest?</translation>
+    </message>
+    <message>
+        <source>choose from times table</source>
+        <translation>aus dem Einmaleins wählen</translation>
+    </message>
+    <message>
+        <source>Exchange operands</source>
+        <translation>Tauschaufgabe</translation>
+    </message>
+    <message>
+        <source>divisor &lt;= 10 and result &lt;= 10</source>
+        <translation>Divisor &lt;= 10 und Ergebnis &lt;= 10</translation>
+    </message>
+    <message>
+        <source>divisor &gt;=10, result &lt;=10</source>
+        <translation>Divisor &gt;= 10, Ergebnis &lt;= 10</translation>
+    </message>
+    <message>
+        <source>divisor &gt;= 10 and result &gt;= 10</source>
+        <translation>Divisor &gt;= 10 und Ergebnis &gt;= 10</translation>
+    </message>
+    <message>
+        <source>choose heavier</source>
+        <translation>schwerere Aufgaben</translation>
+    </message>
+    <message>
+        <source>for written form: dividend interval</source>
+        <translation>schriftlich: Bereich des Dividenden</translation>
+    </message>
+    <message>
+        <source>for written form: divisor interval</source>
+        <translation>schriftlich: Bereich des Divisors</translation>
+    </message>
+    <message>
+        <source>common settings for multiplication and division</source>
+        <translation>gemeinsame Einstellungen für Multiplikation und Division</translation>
+    </message>
+    <message>
+        <source>zero as operand</source>
+        <translation>Null als Zahl</translation>
+    </message>
+    <message>
+        <source>with negative numbers?</source>
+        <translation>mit negativen Zahlen?</translation>
+    </message>
+    <message>
+        <source>parenthesis () around positive numbers</source>
+        <translation>Klammern () um positive Zahlen</translation>
+    </message>
+    <message>
+        <source>lowest result:</source>
+        <translation>kleinstes Ergebnis:</translation>
+    </message>
+    <message>
+        <source>placeholders...</source>
+        <translation>Platzhalter...</translation>
+    </message>
+    <message>
+        <source>set placeholders instead of operands/result</source>
+        <translation>Platzhalter statt Zahl oder Ergebnis setzen</translation>
+    </message>
+    <message>
+        <source>1st operand</source>
+        <translation>1. Zahl</translation>
+    </message>
+    <message>
+        <source>2nd operand</source>
+        <translation>2. Zahl</translation>
+    </message>
+    <message>
+        <source>result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>placeholders appear with these operators: </source>
+        <translation>Platzhalter bei diesen Rechenarten: </translation>
+    </message>
+    <message>
+        <source>addition/subtraction</source>
+        <translation>Addition/Subtraktion</translation>
+    </message>
+    <message>
+        <source>multiplication/division</source>
+        <translation>Multiplikation/Division</translation>
+    </message>
+    <message>
+        <source>placeholder appearence</source>
+        <translation>Aussehen der Platzhalter</translation>
+    </message>
+    <message>
+        <source>single line</source>
+        <translation>einfache Linie</translation>
+    </message>
+    <message>
+        <source>double line</source>
+        <translation>doppelte Linie</translation>
+    </message>
+    <message>
+        <source>avoid trivial problems</source>
+        <translation>zu leichte Aufgaben vermeiden</translation>
+    </message>
+    <message>
+        <source>minimum absolute value of operands:</source>
+        <translation>kleinster Betrag der Zahlen:</translation>
+    </message>
+    <message>
+        <source>no operands of type k*10^n with k from {0..9} and positive n</source>
+        <translation>keine Zahlen der Form k*10^n mit k aus {0..9} und positivem n</translation>
+    </message>
+    <message>
+        <source>The algorithm tries to follow these requirements:</source>
+        <translation>Das Programm versucht, diese Vorgaben einzuhalten:</translation>
+    </message>
+    <message>
+        <source>(therefore no operands of this kind: 1,2,...,9,10,20,...,90,100,200,...,900,...)</source>
+        <translation>(also keine Zahlen dieser Art: 1,2,...,9,10,20,...,90,100,200,...,900,...)</translation>
+    </message>
+    <message>
+        <source>If there are not enough problems corresponding to the settings on former tabs then above requirements </source>
+        <translation>Gibt es zu den Einstellungen der vorigen Seiten nicht genug Aufgaben, können die Vorgaben oben </translation>
+    </message>
+    <message>
+        <source>may be omitted.</source>
+        <translation>entfallen.</translation>
+    </message>
+    <message>
+        <source>TO</source>
+        <translation>ZE</translation>
+    </message>
+    <message>
+        <source>HO</source>
+        <translation>HE</translation>
+    </message>
+    <message>
+        <source>HT</source>
+        <translation>HZ</translation>
+    </message>
+    <message>
+        <source>HTO</source>
+        <translation>HZE</translation>
+    </message>
+    <message>
+        <source>e.g. </source>
+        <translation>z.B. </translation>
+    </message>
+</context>
+<context>
+    <name>TSeite</name>
+    <message>
+        <source>Error!</source>
+        <translation>Fehler!</translation>
+    </message>
+</context>
+<context>
+    <name>TZeichnen</name>
+    <message>
+        <source>left margin</source>
+        <translation>linker Rand</translation>
+    </message>
+    <message>
+        <source>right margin</source>
+        <translation>rechter Rand</translation>
+    </message>
+    <message>
+        <source>top margin</source>
+        <translation>oberer Rand</translation>
+    </message>
+    <message>
+        <source>bottom margin</source>
+        <translation>unterer Rand</translation>
+    </message>
+    <message>
+        <source>minimum column spacing</source>
+        <translation>kleinster Spaltenabstand</translation>
+    </message>
+    <message>
+        <source>box width</source>
+        <translation>Kästchenbreite</translation>
+    </message>
+    <message>
+        <source>box height</source>
+        <translation>Kästchenhöhe</translation>
+    </message>
+    <message>
+        <source>minimum row spacing</source>
+        <translation>kleinster Zeilenabstand</translation>
+    </message>
+    <message>
+        <source>distance between number and problem</source>
+        <translation>Abstand zwischen Nummer und Aufgabe</translation>
+    </message>
+    <message>
+        <source>Ziffernkorb - prints pages full of highly configurable math problems</source>
+        <translation>Ziffernkorb - druckt Seiten voller frei einstellbarer Rechenaufgaben</translation>
+    </message>
+    <message>
+        <source>Layout 1</source>
+        <translation>Anordnung 1</translation>
+    </message>
+    <message>
+        <source>Separating line between columns</source>
+        <translation>Trennlinie zwischen den Spalten</translation>
+    </message>
+    <message>
+        <source>Only term</source>
+        <translation>Nur Rechnung</translation>
+    </message>
+    <message>
+        <source>e.g. 324 + 7, without = and result</source>
+        <translation>z.B. 324 + 7, ohne = und Ergebnis</translation>
+    </message>
+    <message>
+        <source>Minimum column spacing:</source>
+        <translation>Kleinster Spaltenabstand:</translation>
+    </message>
+    <message>
+        <source>Minimum row spacing:</source>
+        <translation>Kleinster Zeilenabstand:</translation>
+    </message>
+    <message>
+        <source>Layout 2</source>
+        <translation>Anordnung 2</translation>
+    </message>
+    <message>
+        <source>written form</source>
+        <translation>schriftlich</translation>
+    </message>
+    <message>
+        <source>Boxes</source>
+        <translation>Rechenkästchen</translation>
+    </message>
+    <message>
+        <source>Operand alignment</source>
+        <translation>Ausrichtung der Zahlen</translation>
+    </message>
+    <message>
+        <source>centered</source>
+        <translation>zentriert</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>rechtsbündig</translation>
+    </message>
+    <message>
+        <source>Problems with empty digits</source>
+        <translation>Aufgaben mit Ziffernlücken</translation>
+    </message>
+    <message>
+        <source>Numbering</source>
+        <translation>Nummerierung</translation>
+    </message>
+    <message>
+        <source>numbering downwards</source>
+        <translation>von oben nach unten nummerieren</translation>
+    </message>
+    <message>
+        <source>Font...</source>
+        <translation>Schrift...</translation>
+    </message>
+    <message>
+        <source>Numbering character...</source>
+        <translation>Nummerierungszeichen...</translation>
+    </message>
+    <message>
+        <source>Distance between number and problem:</source>
+        <translation>Abstand zwischen Nummer und Aufgabe:</translation>
+    </message>
+    <message>
+        <source>Margins</source>
+        <translation>Ränder</translation>
+    </message>
+    <message>
+        <source>Left:</source>
+        <translation>Links:</translation>
+    </message>
+    <message>
+        <source>Right:</source>
+        <translation>Rechts:</translation>
+    </message>
+    <message>
+        <source>Top:</source>
+        <translation>Oben:</translation>
+    </message>
+    <message>
+        <source>Bottom:</source>
+        <translation>Unten:</translation>
+    </message>
+    <message>
+        <source>Fonts</source>
+        <translation>Schriften</translation>
+    </message>
+    <message>
+        <source>Font ...</source>
+        <translation>Schrift ...</translation>
+    </message>
+    <message>
+        <source>Problems:</source>
+        <translation>Aufgaben:</translation>
+    </message>
+    <message>
+        <source>Results:</source>
+        <translation>Ergebnisse:</translation>
+    </message>
+    <message>
+        <source>Numbering:</source>
+        <translation>Nummerierung:</translation>
+    </message>
+    <message>
+        <source>Caption:</source>
+        <translation>Überschrift:</translation>
+    </message>
+    <message>
+        <source>Text below caption:</source>
+        <translation>Text unter der Überschrift:</translation>
+    </message>
+    <message>
+        <source>Number of problems</source>
+        <translation>Anzahl der Aufgaben</translation>
+    </message>
+    <message>
+        <source>Maximize number of problems per page</source>
+        <translation>So viele Aufgaben wie möglich auf eine Seite</translation>
+    </message>
+    <message>
+        <source>Preferred number of problems:</source>
+        <translation>Gewünschte Anzahl der Aufgaben:</translation>
+    </message>
+    <message>
+        <source>lines with</source>
+        <translation>Zeilen mit</translation>
+    </message>
+    <message>
+        <source>columns per line</source>
+        <translation>Spalten je Zeile</translation>
+    </message>
+    <message>
+        <source>Box width</source>
+        <translation>Kästchengröße</translation>
+    </message>
+    <message>
+        <source>Student character size:</source>
+        <translation>Platz für eine Ziffer der Kinder:</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Breite:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Höhe:</translation>
+    </message>
+    <message>
+        <source>Caption</source>
+        <translation>Überschrift</translation>
+    </message>
+    <message>
+        <source>Edit caption and text below ...</source>
+        <translation>Überschrift und Text darunter bearbeiten ...</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <source>print results</source>
+        <translation>Ergebnisse drucken</translation>
+    </message>
+    <message>
+        <source>Print cross sum</source>
+        <translation>Quersumme drucken</translation>
+    </message>
+    <message>
+        <source>righthand column with results</source>
+        <translation>Ergebnisspalte rechts</translation>
+    </message>
+    <message>
+        <source>Shuffle printed answers</source>
+        <translation>Ergebnisse gemischt drucken</translation>
+    </message>
+    <message>
+        <source>Cross sum caption:</source>
+        <translation>Beschriftung der Quersumme:</translation>
+    </message>
+    <message>
+        <source>Edit single problem</source>
+        <translation>Einzelne Aufgabe bearbeiten</translation>
+    </message>
+    <message>
+        <source>Left click problem to get new one, right click to edit existing one.</source>
+        <translation>Linksklick auf eine Aufgabe ersetzt sie durch eine neue, Rechtsklick öffnet sie zum Bearbeiten.</translation>
+    </message>
+    <message>
+        <source>Zoom:</source>
+        <translation>Zoom:</translation>
+    </message>
+    <message>
+        <source>Choose problem type ...</source>
+        <translation>Aufgabenart wählen ...</translation>
+    </message>
+    <message>
+        <source>New set of problems</source>
+        <translation>Neue Aufgaben</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>In die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>Print ...</source>
+        <translation>Drucken ...</translation>
+    </message>
+    <message>
+        <source>Open problem sheet ...</source>
+        <translation>Arbeitsblatt öffnen ...</translation>
+    </message>
+    <message>
+        <source>Save problem sheet and sheet configuration ...</source>
+        <translation>Arbeitsblatt mit allen Einstellungen speichern ...</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>Open ...</source>
+        <translation>Öffnen ...</translation>
+    </message>
+    <message>
+        <source>Save ...</source>
+        <translation>Speichern ...</translation>
+    </message>
+    <message>
+        <source>Save default settings</source>
+        <translation>Als Standardeinstellungen speichern</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Aufgaben</translation>
+    </message>
+    <message>
+        <source>Find new problems</source>
+        <translation>Neue Aufgaben suchen</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Über Ziffernkorb...</translation>
+    </message>
+    <message>
+        <source>The page could not be drawn: %1</source>
+        <translation>Die Seite konnte nicht gezeichnet werden: %1</translation>
+    </message>
+    <message>
+        <source>The command could not be completed: %1</source>
+        <translation>Der Befehl konnte nicht ausgeführt werden: %1</translation>
+    </message>
+    <message>
+        <source>The command could not be completed because of an unexpected error.</source>
+        <translation>Der Befehl konnte wegen eines unerwarteten Fehlers nicht ausgeführt werden.</translation>
+    </message>
+    <message>
+        <source>Printing failed because of an unexpected error.</source>
+        <translation>Das Drucken ist wegen eines unerwarteten Fehlers gescheitert.</translation>
+    </message>
+    <message>
+        <source>Printing ...</source>
+        <translation>Drucken ...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Printing page %1 of %2 ...</source>
+        <translation>Drucke Seite %1 von %2 ...</translation>
+    </message>
+    <message>
+        <source>Sending the pages to the printer &quot;%1&quot; ...</source>
+        <translation>Sende die Seiten an den Drucker „%1“ ...</translation>
+    </message>
+    <message>
+        <source>Printing was cancelled, but the job could not be withdrawn from the printer &quot;%1&quot;: it may still print part of the pages.</source>
+        <translation>Das Drucken wurde abgebrochen, aber der Auftrag konnte beim Drucker „%1“ nicht zurückgezogen werden: Er druckt vielleicht noch einen Teil der Seiten.</translation>
+    </message>
+    <message>
+        <source>Nothing was printed.</source>
+        <translation>Es wurde nichts gedruckt.</translation>
+    </message>
+    <message>
+        <source>The job could not be withdrawn: the printer may still print part of the pages.</source>
+        <translation>Der Auftrag konnte nicht zurückgezogen werden: Der Drucker druckt vielleicht noch einen Teil der Seiten.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; did not take the job: %2. %3</source>
+        <translation>Der Drucker „%1“ hat den Auftrag nicht angenommen: %2. %3</translation>
+    </message>
+    <message>
+        <source>Printing on %1 could not begin.</source>
+        <translation>Das Drucken auf %1 konnte nicht beginnen.</translation>
+    </message>
+    <message>
+        <source>Printing on %1 stopped: %2 Nothing was printed.</source>
+        <translation>Das Drucken auf %1 wurde unterbrochen: %2 Es wurde nichts gedruckt.</translation>
+    </message>
+    <message>
+        <source>Print into a PDF file</source>
+        <translation>In eine PDF-Datei drucken</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>PDF-Dokument (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Printer: %1, paper %2</source>
+        <translation>Drucker: %1, Papier %2</translation>
+    </message>
+    <message>
+        <source>PDF file: %1, paper %2</source>
+        <translation>PDF-Datei: %1, Papier %2</translation>
+    </message>
+    <message>
+        <source>No printer is set up.</source>
+        <translation>Es ist kein Drucker eingerichtet.</translation>
+    </message>
+    <message>
+        <source>%1 The sheets go into a PDF file, paper %2.</source>
+        <translation>%1 Die Blätter kommen in eine PDF-Datei, Papier %2.</translation>
+    </message>
+    <message>
+        <source>Looking for printers ...</source>
+        <translation>Suche Drucker ...</translation>
+    </message>
+    <message>
+        <source>There is no printer to print on.</source>
+        <translation>Es gibt keinen Drucker, auf dem gedruckt werden kann.</translation>
+    </message>
+    <message>
+        <source>%1 The printer settings can be shown once the print server answers.</source>
+        <translation>%1 Die Druckereinstellungen lassen sich zeigen, sobald der Druckserver antwortet.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>The %1 &quot;%2&quot; is not a length. Type a number of centimetres from 0 to 8, for example 1.5.</source>
+        <translation>„%2“ ist keine Länge (%1). Geben Sie eine Zahl von 0 bis 8 Zentimetern ein, zum Beispiel 1,5.</translation>
+    </message>
+    <message>
+        <source>Colour of the problems</source>
+        <translation>Farbe der Aufgaben</translation>
+    </message>
+    <message>
+        <source>Colour of the results</source>
+        <translation>Farbe der Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Colour of the caption</source>
+        <translation>Farbe der Überschrift</translation>
+    </message>
+    <message>
+        <source>Colour of the numbering</source>
+        <translation>Farbe der Nummerierung</translation>
+    </message>
+    <message>
+        <source>Colour of the text below caption</source>
+        <translation>Farbe des Texts unter der Überschrift</translation>
+    </message>
+</context>
+<context>
+    <name>Version</name>
+    <message>
+        <source>Version </source>
+        <translation>Version </translation>
+    </message>
+    <message>
+        <source> - prints pages full of highly configurable math problems</source>
+        <translation> - druckt Seiten voller frei einstellbarer Rechenaufgaben</translation>
+    </message>
+</context>
+<context>
+    <name>Zierzeichen</name>
+    <message>
+        <source>Donate</source>
+        <translation>Spenden</translation>
+    </message>
+</context>
+</TS>
