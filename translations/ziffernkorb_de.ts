@@ -1465,14 +1465,6 @@ Vielen Dank!</translation>
         <translation>Der Drucker „%1“ hat den Auftrag nicht angenommen: %2. %3</translation>
     </message>
     <message>
-        <source>Printing on %1 could not begin.</source>
-        <translation>Das Drucken auf %1 konnte nicht beginnen.</translation>
-    </message>
-    <message>
-        <source>Printing on %1 stopped: %2 Nothing was printed.</source>
-        <translation>Das Drucken auf %1 wurde unterbrochen: %2 Es wurde nichts gedruckt.</translation>
-    </message>
-    <message>
         <source>Print into a PDF file</source>
         <translation>In eine PDF-Datei drucken</translation>
     </message>
