@@ -1,17 +1,102 @@
 #include "UUeberschrift.h"
 
+#include "Zeichensatz.h"
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
+#include <QTextCursor>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <functional>
 
 namespace {
 
 QStringList Zeilen(const QPlainTextEdit* memo) {
     const QString text = memo->toPlainText();
     return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+}
+
+// Keeps a memo's text fit for a worksheet file whatever is typed, pasted or dropped into it:
+// control characters go (a tab becomes a blank, line breaks stay), and what takes the text
+// beyond HoechsteTextlaenge is cut from what was just inserted. A text set by the program
+// (from a file) is cleaned but never cut, so that nothing read is lost.
+class TTextwaechter : public QObject {
+    Q_OBJECT
+public:
+    TTextwaechter(QPlainTextEdit* memo, std::function<void(bool gekuerzt)> gemeldet)
+        : QObject(memo), memo_(memo), gemeldet_(std::move(gemeldet)) {
+        connect(memo, &QPlainTextEdit::textChanged, this, [this] { Pruefen(); });
+    }
+
+    void Setzen(const QString& text) {
+        vomProgramm_ = true;
+        memo_->setPlainText(text);
+        vomProgramm_ = false;
+    }
+
+private:
+    void Pruefen() {
+        if (arbeitet_)
+            return;
+        arbeitet_ = true;
+        // The mending edits are part of the change being reported, not changes of their own.
+        const QSignalBlocker still(memo_);
+        Saeubern();
+        bool gekuerzt = false;
+        const qsizetype laenge = memo_->toPlainText().size();
+        if (!vomProgramm_ && laenge > TFUeberschrift::HoechsteTextlaenge && laenge > laenge_) {
+            Kuerzen(laenge - std::max<qsizetype>(laenge_, TFUeberschrift::HoechsteTextlaenge));
+            gekuerzt = true;
+        }
+        laenge_ = memo_->toPlainText().size();
+        arbeitet_ = false;
+        gemeldet_(gekuerzt);
+    }
+
+    // Plain-text positions are document positions: every line break is one character.
+    void Saeubern() {
+        const QString text = memo_->toPlainText();
+        QTextCursor c(memo_->document());
+        for (qsizetype i = text.size(); i-- > 0;) {
+            const char16_t z = text[i].unicode();
+            if (z == u'\n' || !IstSteuerzeichen(z))
+                continue;
+            c.setPosition(static_cast<int>(i));
+            c.setPosition(static_cast<int>(i) + 1, QTextCursor::KeepAnchor);
+            c.insertText(z == u'\t' ? QStringLiteral(" ") : QString());
+        }
+    }
+
+    // Removes n characters before the cursor, where an insertion ends.
+    void Kuerzen(qsizetype n) {
+        const QString text = memo_->toPlainText();
+        QTextCursor c = memo_->textCursor();
+        qsizetype ende = c.position();
+        if (ende < n)
+            ende = text.size();
+        qsizetype anfang = ende - n;
+        if (anfang > 0 && text[anfang].isLowSurrogate())
+            --anfang; // never half a character
+        c.setPosition(static_cast<int>(anfang));
+        c.setPosition(static_cast<int>(ende), QTextCursor::KeepAnchor);
+        c.removeSelectedText();
+        memo_->setTextCursor(c);
+    }
+
+    QPlainTextEdit* memo_;
+    std::function<void(bool)> gemeldet_;
+    qsizetype laenge_ = 0;
+    bool vomProgramm_ = false;
+    bool arbeitet_ = false;
+};
+
+void Setzen(QPlainTextEdit* memo, const QStringList& zeilen) {
+    memo->findChild<TTextwaechter*>()->Setzen(zeilen.join(QLatin1Char('\n')));
 }
 
 } // namespace
@@ -27,11 +112,19 @@ TFUeberschrift::TFUeberschrift(QWidget* parent) : QDialog(parent) {
     BAaSchrift = new QPushButton(tr("Font ..."), this);
     MArbeitsanweisung = new QPlainTextEdit(this);
     BOK = new QPushButton(tr("OK"), this);
+    LZuLang = new QLabel(tr("The heading and the text below it hold at most %1 characters each; "
+                            "the rest was left out.")
+                             .arg(HoechsteTextlaenge),
+                         this);
+    LZuLang->setWordWrap(true);
+    LZuLang->hide();
 
     for (QPlainTextEdit* memo : {MUeberschrift, MArbeitsanweisung}) {
         memo->setLineWrapMode(QPlainTextEdit::NoWrap); // a memo line is a page line
         memo->setMinimumSize(300, 57);
         memo->setTabChangesFocus(true);
+        // Before the owner hears of a change, so that it only ever reads clean text.
+        new TTextwaechter(memo, [this](bool gekuerzt) { LZuLang->setVisible(gekuerzt); });
     }
     for (QPushButton* b : {BSchrift, BAaSchrift, BOK})
         b->setAutoDefault(false);
@@ -47,6 +140,7 @@ TFUeberschrift::TFUeberschrift(QWidget* parent) : QDialog(parent) {
     raster->setRowStretch(3, 1);
 
     auto* knopf = new QHBoxLayout;
+    knopf->addWidget(LZuLang, 1);
     knopf->addStretch();
     knopf->addWidget(BOK);
 
@@ -82,9 +176,11 @@ QStringList TFUeberschrift::ArbeitsanweisungZeilen() const {
 }
 
 void TFUeberschrift::setUeberschriftZeilen(const QStringList& zeilen) {
-    MUeberschrift->setPlainText(zeilen.join(QLatin1Char('\n')));
+    Setzen(MUeberschrift, zeilen);
 }
 
 void TFUeberschrift::setArbeitsanweisungZeilen(const QStringList& zeilen) {
-    MArbeitsanweisung->setPlainText(zeilen.join(QLatin1Char('\n')));
+    Setzen(MArbeitsanweisung, zeilen);
 }
+
+#include "UUeberschrift.moc"

@@ -26,6 +26,10 @@ public:
     void setUeberschriftZeilen(const QStringList& zeilen);
     void setArbeitsanweisungZeilen(const QStringList& zeilen);
 
+    // The most characters a memo takes from typing or pasting: far more than a page shows,
+    // and small enough that every worksheet stays below the size a worksheet may have.
+    static constexpr int HoechsteTextlaenge = 10000;
+
     QLabel* Label1;
     QPushButton* BSchrift; // Tag 3: the heading font
     QPlainTextEdit* MUeberschrift;
@@ -33,6 +37,8 @@ public:
     QPushButton* BAaSchrift; // Tag 5: the font of the text below the heading
     QPlainTextEdit* MArbeitsanweisung;
     QPushButton* BOK;
+    // Shown while typing or pasting met HoechsteTextlaenge.
+    QLabel* LZuLang;
 
 signals:
     // Either text changed (every keystroke) or OK was pressed: the page must be re-laid.

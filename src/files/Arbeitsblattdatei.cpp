@@ -115,15 +115,44 @@ public:
                                     ", found " + std::to_string(wert) + ".");
     }
 
+    // A count of the page's rows or of a row's problems. A file cut short may announce more
+    // than it holds, so only a negative count is an error here.
+    void Anzahl(std::int32_t& n, const char* was) {
+        n = ls_.ReadInt();
+        if (n < 0)
+            throw ls_.FehlerAmToken("the number of " + std::string(was) + " is negative (" +
+                                    std::to_string(n) + ").");
+    }
+
     template <class T> void Eintrag(std::vector<T>& liste, std::size_t i) {
         if (i == liste.size())
             liste.emplace_back();
     }
 
-    // Room for n entries at once. Anzahl has bounded n by the rest of the file, so this stays
-    // proportional to the file, and it spares the list its doubling copies while it grows.
-    template <class T> void Platz(std::vector<T>& liste, std::int32_t n) {
-        liste.reserve(static_cast<std::size_t>(n));
+    // Room for the n entries a list announces, as far as the rest of the file can hold them
+    // (bytesJeEintrag each at the least): proportional to the file, and it spares the list its
+    // doubling copies while it grows.
+    template <class T>
+    void Platz(std::vector<T>& liste, std::int32_t n, std::size_t bytesJeEintrag) {
+        liste.reserve(std::min(static_cast<std::size_t>(n), (ls_.Rest() + 1) / bytesJeEintrag));
+    }
+
+    // Reads row z of the page with lesen, which counts the row's complete problems in fertig.
+    // A row that cannot be read ends the page: false, with the place noted in seite.Abbruch.
+    template <class F>
+    bool Zeile(TSeitenInhalt& seite, std::size_t z, const std::size_t& fertig, F lesen) {
+        try {
+            lesen();
+            return true;
+        } catch (const TDateiFehler& fehler) {
+            const bool ende = fehler.Dateiende;
+            seite.Abbruch =
+                TSeitenabbruch{z, ende, fehler.Zeile, fehler.Spalte, fehler.Beschreibung};
+            // A file cut short keeps what it holds of the row; a damaged row is not taken.
+            seite.Zeilen[z].resize(ende ? fertig : 0);
+            seite.Zeilen.resize(seite.Zeilen[z].empty() ? z : z + 1);
+            return false;
+        }
     }
 
 private:
@@ -147,9 +176,14 @@ public:
     }
 
     void Anzahl(std::int32_t n, const char*, std::size_t, bool) { ls_.WriteInt(n); }
+    void Anzahl(std::int32_t n, const char*) { ls_.WriteInt(n); }
     void Bereich(std::int32_t, std::int32_t, std::int32_t, const char*) {}
     template <class T> void Eintrag(std::vector<T>&, std::size_t) {}
-    template <class T> void Platz(std::vector<T>&, std::int32_t) {}
+    template <class T> void Platz(std::vector<T>&, std::int32_t, std::size_t) {}
+    template <class F> bool Zeile(TSeitenInhalt&, std::size_t, const std::size_t&, F schreiben) {
+        schreiben();
+        return true;
+    }
 
 private:
     TLoadSave& ls_;
@@ -311,21 +345,28 @@ template <class S> void Seite(S& s, TSeitenInhalt& seite) {
         seite.MitZiffernwahl = s.Rang >= 10;
     else
         seite.MitZiffernwahl = true;
+    seite.Abbruch.reset();
     std::int32_t zeilen = Groesse(seite.Zeilen);
-    s.Anzahl(zeilen, "rows of the page", 2, false);
-    s.Platz(seite.Zeilen, zeilen);
+    s.Anzahl(zeilen, "rows of the page");
+    s.Platz(seite.Zeilen, zeilen, 2);
     for (std::int32_t z = 0; z < zeilen; ++z) {
         s.Eintrag(seite.Zeilen, static_cast<std::size_t>(z));
-        auto& zeile = seite.Zeilen[z];
-        std::int32_t aufgaben = Groesse(zeile);
-        s.Anzahl(aufgaben, "problems of a row", MindestbytesJeAufgabe, false);
-        s.Platz(zeile, aufgaben);
-        s.Zeilenende();
-        for (std::int32_t i = 0; i < aufgaben; ++i) {
-            s.Eintrag(zeile, static_cast<std::size_t>(i));
-            Aufgabe(s, zeile[i], seite.MitZiffernwahl);
-        }
-        s.Zeilenende();
+        std::size_t fertig = 0;
+        const bool gelesen = s.Zeile(seite, static_cast<std::size_t>(z), fertig, [&] {
+            auto& zeile = seite.Zeilen[z];
+            std::int32_t aufgaben = Groesse(zeile);
+            s.Anzahl(aufgaben, "problems of a row");
+            s.Platz(zeile, aufgaben, MindestbytesJeAufgabe);
+            s.Zeilenende();
+            for (std::int32_t i = 0; i < aufgaben; ++i) {
+                s.Eintrag(zeile, static_cast<std::size_t>(i));
+                Aufgabe(s, zeile[i], seite.MitZiffernwahl);
+                ++fertig;
+            }
+            s.Zeilenende();
+        });
+        if (!gelesen)
+            break;
     }
 }
 

@@ -138,11 +138,26 @@ struct THauptfensterEinstellungen {
     bool operator==(const THauptfensterEinstellungen&) const = default;
 };
 
+// Where reading the page's rows stopped before the last row the file announces.
+struct TSeitenabbruch {
+    std::size_t Zeile = 0; // 0-based row in which reading stopped
+    // True when the file ends there (it was cut short): Zeilen then also holds the complete
+    // problems of that row, if any. False when the file holds something there that is no part
+    // of a row: Zeilen ends before that row.
+    bool Dateiende = false;
+    std::size_t DateiZeile = 0, DateiSpalte = 0; // where in the file, 1-based
+    std::string Beschreibung;                    // what was wrong, as TDateiFehler says it
+    bool operator==(const TSeitenabbruch&) const = default;
+};
+
 // Block E: the page's rows of problems, every stored one (also those the layout does not show).
 struct TSeitenInhalt {
     std::vector<std::vector<TGSAufgabe>> Zeilen;
     // False when the file predates digit maps: Ziffernwahl was not read and is all zero.
     bool MitZiffernwahl = true;
+    // Rows are read one by one: a file cut or damaged in a row still gives the rows before it,
+    // and the reader of the record decides whether its layout needs the rest.
+    std::optional<TSeitenabbruch> Abbruch;
     bool operator==(const TSeitenInhalt&) const = default;
 };
 
@@ -171,7 +186,8 @@ struct TLeseErgebnis {
 };
 
 // Reads a whole worksheet file: exactly the groups its header's rank holds. A malformed file
-// gives an error and no record.
+// gives an error and no record, except where it goes wrong within the page's rows: then the
+// record holds the rows before that place and says where reading stopped (Seite.Abbruch).
 TLeseErgebnis parse(std::string_view bytes);
 
 // The bytes of the newest layout for a record. Absent groups are written with their

@@ -65,7 +65,7 @@ bool TLoadSave::Expect(char c) {
 
 void TLoadSave::WriteString(std::string_view text) {
     Ausgabe_ += '[';
-    for (char c : AlsDateitext(text)) {
+    for (char c : AlsDateitext(OhneSteuerzeichen(text))) {
         if (c == '[' || c == ']' || c == '\\')
             Ausgabe_ += '\\';
         Ausgabe_ += c;
@@ -90,7 +90,7 @@ std::string TLoadSave::ReadString() {
         }
         bytes += static_cast<char>(z);
     }
-    return AusDateitext(bytes);
+    return OhneSteuerzeichen(AusDateitext(bytes));
 }
 
 void TLoadSave::WriteInt(std::int32_t wert) {
@@ -105,7 +105,9 @@ std::int32_t TLoadSave::ReadInt() {
         z = Naechstes();
     if (z < 0) {
         TokenAnfang_ = Pos_;
-        throw FehlerAmToken("expected an integer, but the file ends here.");
+        TDateiFehler ende = FehlerAmToken("expected an integer, but the file ends here.");
+        ende.Dateiende = true;
+        throw ende;
     }
     TokenAnfang_ = Pos_ - 1;
     const bool negativ = z == '-';
@@ -163,7 +165,9 @@ double TLoadSave::ReadReal() {
         z = Naechstes();
     if (z < 0) {
         TokenAnfang_ = Pos_;
-        throw FehlerAmToken("expected a real number, but the file ends here.");
+        TDateiFehler ende = FehlerAmToken("expected a real number, but the file ends here.");
+        ende.Dateiende = true;
+        throw ende;
     }
     TokenAnfang_ = Pos_ - 1;
     do {

@@ -15,6 +15,7 @@ public:
     std::size_t Zeile;
     std::size_t Spalte;
     std::string Beschreibung; // the sentence without the position
+    bool Dateiende = false;   // the file ended where a token should have begun
 };
 
 // A font as a worksheet file stores it.
@@ -45,10 +46,11 @@ public:
     // end of the file.
     bool Expect(char c);
 
-    // Writes "[" text "]" with "[", "]" and "\" escaped by a "\".
+    // Writes "[" text "]" with "[", "]" and "\" escaped by a "\", without control characters
+    // (see OhneSteuerzeichen).
     void WriteString(std::string_view text);
     // Reads a string token; the empty text when the next non-blank byte is not "[" (that byte
-    // is consumed). The end of the file ends the string.
+    // is consumed). The end of the file ends the string. Control characters are dropped.
     std::string ReadString();
 
     // Writes a blank, the decimal value and a blank.

@@ -117,3 +117,30 @@ std::string AusDateitext(std::string_view bytes) {
         Utf8Anhaengen(utf8, AusCp1252(static_cast<unsigned char>(b)));
     return utf8;
 }
+
+bool IstSteuerzeichen(char32_t c) {
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
+}
+
+std::string OhneSteuerzeichen(std::string_view utf8) {
+    std::string sauber;
+    sauber.reserve(utf8.size());
+    const auto zeichen = Utf8Dekodieren(utf8);
+    if (!zeichen) {
+        // Not UTF-8: only the single-byte controls can be told apart from the rest.
+        for (char b : utf8) {
+            const auto u = static_cast<unsigned char>(b);
+            if (u == '\t')
+                sauber += ' ';
+            else if (u >= 0x80 || !IstSteuerzeichen(u))
+                sauber += b;
+        }
+        return sauber;
+    }
+    for (char32_t c : *zeichen)
+        if (c == U'\t')
+            sauber += ' ';
+        else if (!IstSteuerzeichen(c))
+            Utf8Anhaengen(sauber, c);
+    return sauber;
+}

@@ -386,14 +386,7 @@ TEST(Arbeitsblattdatei, MalformedFilesGiveAnErrorAndNoRecord) {
         std::string teil;     // part of the description
     } faelle[] = {
         {" 1  2 \r\n 12 ", " -1  2 \r\n 12 ", "number of rows of the page is negative (-1)"},
-        {" 1  2 \r\n 12 ", " 2147483647  2 \r\n 12 ",
-         "number of rows of the page (2147483647) is more than the rest of the file holds"},
-        {" 1  2 \r\n 12 ", " 1  -2 \r\n 12 ", "number of problems of a row is negative"},
-        {" 1  2 \r\n 12 ", " 1  100 \r\n 12 ", "problems of a row (100) is more than"},
         {" 1 \r\n[Title]", " 2147483647 \r\n[Title]", "number of heading lines (2147483647)"},
-        {" 12  0  5 ", " 12  7  5 ", "expected an operator code from 0 to 3, found 7"},
-        {" 12  0  5 ", " 12  -1  5 ", "expected an operator code from 0 to 3, found -1"},
-        {" 8  2  2 ", " 8  2  3 ", "expected a hidden-digit choice from 0 to 2, found 3"},
         {"8.00000000000000E-0001", "8,00000000000000E-0001", "is not a real number"},
         {" 77 ", " 99999999999 ", "\"99999999999\" is outside the 32-bit range"},
         {" 77 ", " - ", "lone \"-\""},
@@ -412,14 +405,71 @@ TEST(Arbeitsblattdatei, MalformedFilesGiveAnErrorAndNoRecord) {
         EXPECT_EQ(r.Fehler->Zeile, static_cast<std::size_t>(zeile));
     }
 
-    for (const std::string& kaputt :
-         {std::string(), gut.substr(0, gut.size() / 2), gut.substr(0, gut.size() - 6),
-          std::string("Hello, world!"), std::string(100000, '[')}) {
+    const std::string bisZurSeite = gut.substr(0, gut.find(" 1  2 \r\n 12 "));
+    for (const std::string& kaputt : {std::string(), gut.substr(0, gut.size() / 2), bisZurSeite,
+                                      std::string("Hello, world!"), std::string(100000, '[')}) {
         const TLeseErgebnis r = parse(kaputt);
         EXPECT_FALSE(r.Datei);
         ASSERT_TRUE(r.Fehler);
         EXPECT_NE(r.Fehler->Beschreibung.find("the file ends here"), std::string::npos)
             << r.Fehler->what();
+    }
+}
+
+// The page is read row by row: where a row goes wrong, the rows before it stand and the
+// record says where and how reading stopped, so that whoever lays the page out can tell
+// whether it needs that row.
+TEST(Arbeitsblattdatei, PageRowsAreReadUpToWhereTheyGoWrong) {
+    TArbeitsblattDatei d;
+    d.Seite.Zeilen = BeispielZeile();
+    d.Seite.Zeilen.push_back(BeispielZeile()[0]);
+    const std::string gut = serialize(d);
+    const std::size_t zweite = gut.rfind(" 2 \r\n 12 ");
+    ASSERT_NE(zweite, std::string::npos);
+    const std::size_t zeileImText = 1 + std::count(gut.begin(), gut.begin() + zweite, '\n');
+    const TGSAufgabe erste = d.Seite.Zeilen[0][0];
+
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::size_t zeilen;   // rows read
+        std::size_t aufgaben; // problems of the last row read
+        std::size_t abbruch;  // the row in which reading stopped
+        bool dateiende;
+        std::string teil; // part of the description
+    } faelle[] = {
+        {"second row negative", gut.substr(0, zweite) + " -2 \r\n", 1, 2, 1, false, "negative"},
+        {"unknown operator in the second row",
+         gut.substr(0, zweite) + " 2 \r\n 12  7  5  17  0  3  8  2  2 \r\n", 1, 2, 1, false,
+         "expected an operator code from 0 to 3, found 7"},
+        {"hidden-digit choice 3", gut.substr(0, zweite) + " 1 \r\n 12  0  5  17  0  3  8  2  3 ", 1,
+         2, 1, false, "expected a hidden-digit choice from 0 to 2, found 3"},
+        {"cut after the first row", gut.substr(0, zweite), 1, 2, 1, true, "the file ends here"},
+        {"cut in the second row's second problem", gut.substr(0, gut.size() - 12), 2, 1, 1, true,
+         "the file ends here"},
+        {"more rows announced than held",
+         gut.substr(0, gut.find(" 2  2 ")) + " 9  2 " + gut.substr(gut.find(" 2  2 ") + 6), 2, 2, 2,
+         true, "the file ends here"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const TLeseErgebnis r = parse(f.bytes);
+        ASSERT_TRUE(r.Datei) << r.Fehler->what();
+        const TSeitenInhalt& seite = r.Datei->Seite;
+        ASSERT_EQ(seite.Zeilen.size(), f.zeilen);
+        EXPECT_EQ(seite.Zeilen.back().size(), f.aufgaben);
+        EXPECT_EQ(seite.Zeilen[0][0], erste);
+        ASSERT_TRUE(seite.Abbruch);
+        EXPECT_EQ(seite.Abbruch->Zeile, f.abbruch);
+        EXPECT_EQ(seite.Abbruch->Dateiende, f.dateiende);
+        EXPECT_NE(seite.Abbruch->Beschreibung.find(f.teil), std::string::npos)
+            << seite.Abbruch->Beschreibung;
+        EXPECT_GE(seite.Abbruch->DateiZeile, zeileImText);
+        // What was read writes back as a whole file.
+        const TLeseErgebnis wieder = parse(serialize(*r.Datei));
+        ASSERT_TRUE(wieder.Datei);
+        EXPECT_EQ(wieder.Datei->Seite.Zeilen, seite.Zeilen);
+        EXPECT_FALSE(wieder.Datei->Seite.Abbruch);
     }
 }
 

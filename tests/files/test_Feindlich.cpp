@@ -102,40 +102,53 @@ TEST(FeindlicheDatei, AbsurdCountsEndWithAClearMessageAndSmallAllocations) {
     const std::string gut = Beispiel();
     ASSERT_TRUE(parse(gut).Datei);
     const std::string zeilen = " 1  2 \r\n 12 ";
+    // What a case comes to: the whole file refused, the page's rows ending where the file
+    // does (announced rows it does not hold), or ending at a damaged row.
+    enum Folge { Abgelehnt, Dateiende, Beschaedigt, Gelesen };
     const struct {
         std::string bytes;
-        const char* meldung; // part of the message, or nullptr when the file is fine
+        Folge folge;
+        const char* meldung; // part of the message
     } faelle[] = {
-        {Ersetzt(gut, zeilen, " 1000000000  2 \r\n 12 "),
-         "number of rows of the page (1000000000) is more than the rest of the file holds"},
-        {Ersetzt(gut, zeilen, " 1  1000000000 \r\n 12 "),
-         "number of problems of a row (1000000000) is more than the rest of the file holds"},
-        {Ersetzt(gut, " 1 \r\n[Title]", " 1000000000 \r\n[Title]"),
+        {Ersetzt(gut, zeilen, " 1000000000  2 \r\n 12 "), Dateiende, "the file ends here"},
+        {Ersetzt(gut, zeilen, " 1  1000000000 \r\n 12 "), Dateiende, "the file ends here"},
+        {Ersetzt(gut, " 1 \r\n[Title]", " 1000000000 \r\n[Title]"), Abgelehnt,
          "number of heading lines (1000000000) is more than"},
-        {Ersetzt(gut, zeilen, " -1  2 \r\n 12 "), "number of rows of the page is negative (-1)"},
-        {Ersetzt(gut, zeilen, " 1  -2147483648 \r\n 12 "),
+        {Ersetzt(gut, zeilen, " -1  2 \r\n 12 "), Abgelehnt,
+         "number of rows of the page is negative (-1)"},
+        {Ersetzt(gut, zeilen, " 1  -2147483648 \r\n 12 "), Beschaedigt,
          "number of problems of a row is negative"},
-        {Ersetzt(gut, zeilen, " 1  99999999999999999999 \r\n 12 "), "outside the 32-bit range"},
+        {Ersetzt(gut, zeilen, " 1  99999999999999999999 \r\n 12 "), Beschaedigt,
+         "outside the 32-bit range"},
         // Older files had no check here: a heading count below zero means no lines.
-        {Ersetzt(gut, " 1 \r\n[Title]", " -1000000000 \r\n "), nullptr},
+        {Ersetzt(gut, " 1 \r\n[Title]", " -1000000000 \r\n "), Gelesen, ""},
     };
     for (const auto& f : faelle) {
-        SCOPED_TRACE(f.meldung ? f.meldung : "negative heading count");
+        SCOPED_TRACE(f.meldung);
         Zuruecksetzen();
         const std::size_t vorher = gehalten;
         const TLeseErgebnis r = parse(f.bytes);
         EXPECT_LT(groessterBlock.load(), 64 * 1024u);
         EXPECT_LT(hoechstensGehalten - vorher, 1 * MB);
-        if (!f.meldung) {
-            ASSERT_TRUE(r.Datei) << r.Fehler->what();
-            EXPECT_TRUE(r.Datei->Texte.MUeberschrift.empty());
+        if (f.folge == Abgelehnt) {
+            ASSERT_FALSE(r.Datei);
+            ASSERT_TRUE(r.Fehler);
+            EXPECT_NE(std::string(r.Fehler->what()).find(f.meldung), std::string::npos)
+                << r.Fehler->what();
+            EXPECT_EQ(std::string(r.Fehler->what()).rfind("Line ", 0), 0u) << r.Fehler->what();
             continue;
         }
-        ASSERT_FALSE(r.Datei);
-        ASSERT_TRUE(r.Fehler);
-        EXPECT_NE(std::string(r.Fehler->what()).find(f.meldung), std::string::npos)
-            << r.Fehler->what();
-        EXPECT_EQ(std::string(r.Fehler->what()).rfind("Line ", 0), 0u) << r.Fehler->what();
+        ASSERT_TRUE(r.Datei) << r.Fehler->what();
+        const auto& abbruch = r.Datei->Seite.Abbruch;
+        if (f.folge == Gelesen) {
+            EXPECT_TRUE(r.Datei->Texte.MUeberschrift.empty());
+            EXPECT_FALSE(abbruch);
+            continue;
+        }
+        ASSERT_TRUE(abbruch);
+        EXPECT_EQ(abbruch->Dateiende, f.folge == Dateiende);
+        EXPECT_NE(abbruch->Beschreibung.find(f.meldung), std::string::npos)
+            << abbruch->Beschreibung;
     }
 }
 

@@ -19,8 +19,10 @@ TEST(Zeichenkette, EscapesBracketsAndBackslashAndReadsThemBack) {
         std::string text;
         std::string datei;
     } faelle[] = {
-        {"a[b\\c", "[a\\[b\\\\c]"},         {"", "[]"}, {"x]y", "[x\\]y]"}, {"]", "[\\]]"},
-        {"two\r\nlines", "[two\r\nlines]"},
+        {"a[b\\c", "[a\\[b\\\\c]"},
+        {"", "[]"},
+        {"x]y", "[x\\]y]"},
+        {"]", "[\\]]"},
     };
     for (const auto& f : faelle) {
         const std::string datei = Geschrieben([&](TLoadSave& ls) { ls.WriteString(f.text); });

@@ -57,4 +57,36 @@ TEST(Zeichensatz, StringTokensCarryEveryCharacter) {
     }
 }
 
+// Byte 26 ends a file for every reader, so no text may carry it into a file; the other
+// control characters are dropped alike, a tab becomes a blank.
+TEST(Zeichensatz, ControlCharactersNeverReachAFile) {
+    const struct {
+        std::string text;
+        std::string sauber;
+    } faelle[] = {
+        {"Week\x1A 3", "Week 3"},
+        {"a\tb", "a b"},
+        {"\r\nx\x7F\x01", "x"},
+        {"\xC2\x85Grüße\xC2\x9F", "Grüße"}, // C1 controls U+0085, U+009F
+        {"€ ✓ \xF0\x9F\x98\x80", "€ ✓ \xF0\x9F\x98\x80"},
+        {"", ""},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.text);
+        EXPECT_EQ(OhneSteuerzeichen(f.text), f.sauber);
+        TLoadSave schreiber;
+        schreiber.WriteString(f.text);
+        EXPECT_EQ(schreiber.Text().find('\x1A'), std::string::npos);
+        TLoadSave leser(schreiber.Text());
+        EXPECT_EQ(leser.ReadString(), f.sauber);
+    }
+    EXPECT_EQ(OhneSteuerzeichen("\xFF\x1A\xFE"), "\xFF\xFE") << "no UTF-8: only control bytes go";
+}
+
+TEST(Zeichensatz, ControlCharactersInOldFilesAreDroppedOnReading) {
+    TLoadSave leser("[Tab\there\x01\r\n]\r\n[\x9D\x81]");
+    EXPECT_EQ(leser.ReadString(), "Tab here");
+    EXPECT_EQ(leser.ReadString(), ""); // bytes Windows-1252 leaves undefined: C1 controls
+}
+
 } // namespace
