@@ -19,6 +19,8 @@
 #include <memory>
 #include <vector>
 
+struct TSeitenInhalt;
+
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -167,17 +169,21 @@ public:
     // What reading or writing a worksheet came to, for callers that show no window.
     struct TDateiErgebnis {
         enum TStatus { Erledigt, NichtLesbar, Fehlerhaft };
+        TDateiErgebnis() = default;
+        TDateiErgebnis(TStatus status, const QString& fehler) : Status(status), Fehler(fehler) {}
         TStatus Status = Erledigt;
         QString Fehler; // unless Erledigt: a sentence naming the file and what was wrong
+        // Erledigt, yet worth a word: a sentence naming the file (it was cut short).
+        QString Hinweis;
         bool Ok() const { return Status == Erledigt; }
     };
     // SaveFile without any box.
     TDateiErgebnis DateiSpeichern(const QString& name);
     // OpenFile without any box; NichtLesbar when the file cannot be read at all.
     TDateiErgebnis DateiOeffnen(const QString& name);
-    // Replaces the page by a new one laid out with these rows of problems as read from a file;
-    // rows and positions beyond them get new problems.
-    void SeiteLaden(const std::vector<std::vector<TGSAufgabe>>& zeilen);
+    // Lays the page out with the rows of problems read from a file, reusing its rows and
+    // problem objects; rows and positions beyond them get new problems.
+    void SeiteLaden(const TSeitenInhalt& inhalt);
     // The default-settings file "Save default settings" writes: in the user's configuration.
     static QString StandardeinstellungenDatei();
     // The default-settings file opened at start: the user's own, else one beside the program.
@@ -188,6 +194,8 @@ public:
     std::function<QString(const QString& vorschlag)> SpeichernDialogZeigen;
     std::function<QString(const QString& vorschlag)> OeffnenDialogZeigen;
     std::function<void(const QString& titel, const QString& text)> HinweisZeigen;
+    // Shows an information box (through HinweisZeigen when set).
+    void Hinweis(const QString& titel, const QString& text);
     // The name last chosen in each dialog, proposed the next time.
     QString SaveDialogName;
     QString OpenDialogName;

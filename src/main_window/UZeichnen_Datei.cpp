@@ -23,6 +23,7 @@
 #include <QSignalBlocker>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -82,6 +83,12 @@ QFont AlsQFont(const TSchrift& s) {
     f.setUnderline(s.Stil & Unterstrichen);
     f.setStrikeOut(s.Stil & Durchgestrichen);
     return f;
+}
+
+// The nominal size a file's font stands for: its own, or the face's default when the file
+// gives none.
+std::int32_t Nenngroesse(const TSchrift& s, const QFont& f) {
+    return s.Groesse > 0 ? s.Groesse : f.pointSize();
 }
 
 // Sets a check box; a change runs its handler as a click does.
@@ -162,6 +169,54 @@ std::optional<QString> AnwendenFehler(const TArbeitsblattDatei& d) {
     return std::nullopt;
 }
 
+// How many rows the page will take once d is applied. The row count follows from the
+// lengths, the fonts, the heading and the row switches alone, never from the problems, so a
+// page of its own with those settings of the file tells it before anything changes.
+std::int32_t Zeilenbedarf(const TZeichnen& z, const TArbeitsblattDatei& d) {
+    if (!z.Seite || !z.Blatt)
+        return 0;
+    TSeitenEinstellungen e = *z.Seite;
+    const THauptfensterEinstellungen& h = d.Hauptfenster;
+    const std::pair<QFont*, std::int32_t*> schriften[] = {
+        {nullptr, nullptr},
+        {&e.SchriftAufgaben, &e.GroesseAufgaben},
+        {&e.SchriftLoesungen, &e.GroesseLoesungen},
+        {&e.SchriftUeberschrift, &e.GroesseUeberschrift},
+        {&e.SchriftNummerierung, &e.GroesseNummerierung},
+        {&e.SchriftAnweisung, &e.GroesseAnweisung}};
+    for (int k = 1; k <= 5; ++k) {
+        *schriften[k].first = AlsQFont(h.Schriften[k]);
+        *schriften[k].second = Nenngroesse(h.Schriften[k], *schriften[k].first);
+    }
+    e.RandOben = h.RandWerte[3];
+    e.RandUnten = h.RandWerte[4];
+    e.Kaestchenhoehe = h.RandWerte[7];
+    e.Zeilenabstand = h.RandWerte[8];
+    e.AnzahlFest = h.RBGenauFestlegen;
+    e.ZeilenWunsch = std::clamp(h.UDZeilen, z.UDZeilen->minimum(), z.UDZeilen->maximum());
+    e.MitQuersumme = h.CBQuersumme;
+    if (h.CBSchriftlich)
+        e.Schriftlich = *h.CBSchriftlich;
+    e.Ueberschrift = Zeilen(d.Texte.MUeberschrift);
+    e.Arbeitsanweisung = Zeilen(d.Texte.MArbeitsanweisung);
+
+    TGSAufgabengenerator probe; // its own problems: the real set stays untouched
+    TSeite seite(probe, *z.Blatt);
+    seite.EinstellungenSetzen(e);
+    seite.AnordnenGeladen(d.Seite.Zeilen);
+    return seite.Zeilenzahl;
+}
+
+QString Unlesbar(const QString& name, std::size_t zeile, std::size_t spalte,
+                 const std::string& beschreibung) {
+    return TZeichnen::tr("Could not open \"%1\": it is not a worksheet this program can read. "
+                         "Line %2, column %3: %4")
+        .arg(name)
+        .arg(zeile)
+        .arg(spalte)
+        .arg(AusUtf8(beschreibung));
+}
+
 void Anwenden(TZeichnen& z, const TArbeitsblattDatei& d) {
     {
         const Ladend laden(z.Ladevorgang);
@@ -177,7 +232,7 @@ void Anwenden(TZeichnen& z, const TArbeitsblattDatei& d) {
         for (int k = 1; k <= 5; ++k) {
             const TSchrift& s = h.Schriften[k];
             z.Schriften[k] = AlsQFont(s);
-            z.Schriftgroessen[k] = s.Groesse > 0 ? s.Groesse : z.Schriften[k].pointSize();
+            z.Schriftgroessen[k] = Nenngroesse(s, z.Schriften[k]);
             z.Schriftfarben[k] = s.Farbe;
             z.Schriftzeichensaetze[k] = s.Zeichensatz;
         }
@@ -216,7 +271,7 @@ void Anwenden(TZeichnen& z, const TArbeitsblattDatei& d) {
             Setzen(z.CBFragezeichen, g->CBFragezeichen);
         }
         z.ParameterUebergeben();
-        z.SeiteLaden(d.Seite.Zeilen);
+        z.SeiteLaden(d.Seite);
     }
     // A fresh set for the problems asked for from now on; the layout keeps those just read.
     if (z.Generator)
@@ -257,7 +312,17 @@ QString Unerwartet(const QString& name, const std::exception& e) {
 } // namespace
 
 TErgebnis TZeichnen::DateiSpeichern(const QString& name) {
-    const std::string fehler = DateiSicherSchreiben(Pfad(name), serialize(Sammeln(*this)));
+    const std::string bytes = serialize(Sammeln(*this));
+    // What could not be opened again is not written, and the file there stays as it is.
+    if (bytes.size() > GroessteArbeitsblattdatei)
+        return {TErgebnis::Fehlerhaft,
+                tr("Could not save \"%1\": the worksheet would take %2 MB, more than the %3 MB "
+                   "a worksheet may have, so it could not be opened again. The file was not "
+                   "changed.")
+                    .arg(name)
+                    .arg(static_cast<double>(bytes.size()) / (1024 * 1024), 0, 'f', 1)
+                    .arg(GroessteArbeitsblattdatei / (1024 * 1024))};
+    const std::string fehler = DateiSicherSchreiben(Pfad(name), bytes);
     if (fehler.empty())
         return {};
     return {TErgebnis::Fehlerhaft, QString::fromLocal8Bit(fehler)};
@@ -274,18 +339,26 @@ TErgebnis TZeichnen::DateiOeffnen(const QString& name) {
                                                        : QStringLiteral("there is no such file."))};
     }
     const TLeseErgebnis gelesen = parse(*inhalt.Inhalt);
-    if (gelesen.Fehler)
-        return {TErgebnis::Fehlerhaft,
-                QStringLiteral("Could not open \"%1\": it is not a worksheet this program can "
-                               "read. Line %2, column %3: %4")
-                    .arg(name)
-                    .arg(gelesen.Fehler->Zeile)
-                    .arg(gelesen.Fehler->Spalte)
-                    .arg(AusUtf8(gelesen.Fehler->Beschreibung))};
-    if (const std::optional<QString> f = AnwendenFehler(*gelesen.Datei))
+    if (const auto& f = gelesen.Fehler)
+        return {TErgebnis::Fehlerhaft, Unlesbar(name, f->Zeile, f->Spalte, f->Beschreibung)};
+    const TArbeitsblattDatei& d = *gelesen.Datei;
+    if (const std::optional<QString> f = AnwendenFehler(d))
         return {TErgebnis::Fehlerhaft, QStringLiteral("Could not open \"%1\": %2").arg(name, *f)};
-    Anwenden(*this, *gelesen.Datei);
-    return {};
+    // A damaged row counts only when the page reaches it: rows after the layout's last are
+    // never read.
+    const std::optional<TSeitenabbruch>& abbruch = d.Seite.Abbruch;
+    if (abbruch && !abbruch->Dateiende &&
+        static_cast<std::size_t>(Zeilenbedarf(*this, d)) > abbruch->Zeile)
+        return {TErgebnis::Fehlerhaft,
+                Unlesbar(name, abbruch->DateiZeile, abbruch->DateiSpalte, abbruch->Beschreibung)};
+    Anwenden(*this, d);
+    TErgebnis e;
+    if (abbruch && Seite && static_cast<std::size_t>(Seite->Zeilenzahl) > abbruch->Zeile)
+        e.Hinweis = tr("The worksheet \"%1\" ends early: its page lacks row %2 and the rows "
+                       "after it, so these were filled with new problems.")
+                        .arg(name)
+                        .arg(abbruch->Zeile + 1);
+    return e;
 }
 
 bool TZeichnen::SaveFile(const QString& name) {
@@ -310,10 +383,12 @@ bool TZeichnen::OpenFile(const QString& name) {
     // A file that is not there (no default settings yet) is no news to the user.
     if (e.Status == TDateiErgebnis::Fehlerhaft)
         FehlerZeigen(e.Fehler);
+    if (!e.Hinweis.isEmpty())
+        Hinweis(tr("Open worksheet"), e.Hinweis);
     return e.Ok();
 }
 
-void TZeichnen::SeiteLaden(const std::vector<std::vector<TGSAufgabe>>& zeilen) {
+void TZeichnen::SeiteLaden(const TSeitenInhalt& inhalt) {
     TMainForm* f = fenster_.Hauptformular;
     if (!Generator && f)
         GeneratorSetzen(f->Generator.get());
@@ -323,8 +398,25 @@ void TZeichnen::SeiteLaden(const std::vector<std::vector<TGSAufgabe>>& zeilen) {
     if (f)
         f->EinstellungenUebertragen();
     SeiteGueltig = false;
-    SeiteFreigeben();
-    Seite = std::make_unique<TSeite>(*Generator, *Blatt);
+    std::vector<std::vector<TGSAufgabe>> zeilen = inhalt.Zeilen;
+    if (Seite) {
+        // The page keeps its rows and problem objects and reads the file into them.
+        ++seitenstand_;
+        Generator->ErzeugeAufgabenmenge();
+        for (std::size_t r = 0; r < zeilen.size() && r < Seite->Zeilen.size(); ++r) {
+            auto& objekte = Seite->Zeilen[r]->Aufgabenliste;
+            // Positions the file does not fill get new problems from the settings just read,
+            // not those of the page before.
+            if (objekte.size() > zeilen[r].size())
+                objekte.resize(zeilen[r].size());
+            // Older layouts store no hidden digits: each problem keeps those it held.
+            if (!inhalt.MitZiffernwahl)
+                for (std::size_t k = 0; k < zeilen[r].size(); ++k)
+                    zeilen[r][k].Ziffernwahl = objekte[k]->Daten.Ziffernwahl;
+        }
+    } else {
+        Seite = std::make_unique<TSeite>(*Generator, *Blatt);
+    }
     ParameterUebergeben();
     MeldungZeigen(Seite->AnordnenGeladen(zeilen));
     SeiteGueltig = true;
@@ -357,8 +449,11 @@ void TZeichnen::StandardeinstellungenSpeichern1Click() {
     QDir().mkpath(QFileInfo(datei).absolutePath());
     if (!SaveFile(datei))
         return;
-    const QString titel = QStringLiteral("Default settings...");
-    const QString text = QStringLiteral("Current settings have been saved as default settings.");
+    Hinweis(QStringLiteral("Default settings..."),
+            QStringLiteral("Current settings have been saved as default settings."));
+}
+
+void TZeichnen::Hinweis(const QString& titel, const QString& text) {
     if (HinweisZeigen) {
         HinweisZeigen(titel, text);
         return;

@@ -5,9 +5,12 @@
 #include "Dateizugriff.h"
 #include "LadenSpeichern.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QTemporaryDir>
 
 namespace {
@@ -175,11 +178,12 @@ TEST_F(Arbeitsblatt, RoundTripThroughFreshWindowsRestoresEverySettingAndTheProbl
     EXPECT_EQ(wieder.Datei->Einstellungen, zuerst.Datei->Einstellungen);
     EXPECT_EQ(wieder.Datei->Texte, zuerst.Datei->Texte);
     EXPECT_EQ(wieder.Datei->Hauptfenster, zuerst.Datei->Hauptfenster);
+    // The page keeps its rows, so the rows read come first and the page's own follow.
     const auto& zeilen = zuerst.Datei->Seite.Zeilen;
+    const auto& nochmal = wieder.Datei->Seite.Zeilen;
     ASSERT_GE(zeilen.size(), 4u);
-    EXPECT_EQ(wieder.Datei->Seite.Zeilen,
-              std::vector<std::vector<TGSAufgabe>>(zeilen.begin(), zeilen.begin() + 4))
-        << "only the rows that fit are read";
+    ASSERT_GE(nochmal.size(), 4u);
+    EXPECT_TRUE(std::equal(zeilen.begin(), zeilen.begin() + 4, nochmal.begin()));
 }
 
 TEST_F(Arbeitsblatt, ThreeRowsByFourColumnsAreWrittenAsThreeRowsOfFiveAndReopenAlike) {
@@ -329,6 +333,13 @@ TEST_F(Arbeitsblatt, RankZeroFileResetsOrKeepsTheGroupsItLacks) {
     z->RBRechtsbuendig->setChecked(true);
     z->CBGespensterAufgaben->setChecked(true);
 
+    // The page as it stands: its first row's objects and their hidden digits.
+    const TSeite* seite = z->Seite.get();
+    const TAufgabe* objekte[] = {z->Seite->Zeilen[0]->Aufgabenliste[0].get(),
+                                 z->Seite->Zeilen[0]->Aufgabenliste[1].get()};
+    const auto ziffern = std::array{objekte[0]->Daten.Ziffernwahl, objekte[1]->Daten.Ziffernwahl};
+    ASSERT_NE(ziffern[0], decltype(ziffern[0]){}) << "a page of written problems hides digits";
+
     Schreiben(Datei("alt.zkb"), AlteDatei(0));
     ASSERT_TRUE(z->OpenFile(Datei("alt.zkb"))) << fehler.join('\n').toStdString();
 
@@ -357,16 +368,19 @@ TEST_F(Arbeitsblatt, RankZeroFileResetsOrKeepsTheGroupsItLacks) {
     EXPECT_EQ(z->Schriftgroessen[1], 14);
     EXPECT_TRUE(z->CBNummerierung->isChecked());
 
-    // The stored problems without a digit map; the rest of the row gets new problems.
+    // The stored problems without a digit map go into the page's own problem objects, which
+    // keep the hidden digits they held; the rest of the row gets new problems.
+    EXPECT_EQ(z->Seite.get(), seite);
     const auto& zeile = z->Seite->Zeilen[0]->Aufgabenliste;
     ASSERT_GT(zeile.size(), 2u);
     for (const auto& [i, erwartet] :
          {std::pair{0, std::array{12, 0, 5, 17, 3}}, std::pair{1, std::array{7, 1, 3, 4, 3}}}) {
         const TGSAufgabe& a = zeile[i]->Daten;
+        EXPECT_EQ(zeile[i].get(), objekte[i]);
         EXPECT_EQ(
             (std::array{a.Operand1, int(a.Rechenart), a.Operand2, a.Ergebnis, a.PlatzhalterPos}),
             erwartet);
-        EXPECT_EQ(a.Ziffernwahl, decltype(a.Ziffernwahl){});
+        EXPECT_EQ(a.Ziffernwahl, ziffern[i]);
     }
     EXPECT_FALSE(zeile[2]->Daten.Operand1 == 0 && zeile[2]->Daten.Ergebnis == 0)
         << "a position beyond the stored problems gets a new one";
@@ -515,35 +529,40 @@ TEST_P(Unlesbar, ChangesNothingAndSaysWhatWasWrong) {
 
 INSTANTIATE_TEST_SUITE_P(
     Datei, Unlesbar,
-    ::testing::Values(
-        Kaputt{"ForeignText",
-               [](const std::string&, Arbeitsblatt&) {
-                   return std::string("Dear parents,\r\nthe outing is on Friday.\r\n");
-               },
-               "Line "},
-        Kaputt{"CutInHalf",
-               [](const std::string& gut, Arbeitsblatt&) { return gut.substr(0, gut.size() / 2); },
-               "Line "},
-        Kaputt{"UnknownOperator",
-               [](const std::string&, Arbeitsblatt& a) {
-                   return static_cast<Unlesbar&>(a).Mit(
-                       [](TArbeitsblattDatei& d) { d.Seite.Zeilen[0][0].Rechenart = 7; });
-               },
-               "operator code"},
-        Kaputt{"OtherRangeThatIsNoNumber",
-               [](const std::string&, Arbeitsblatt& a) {
-                   return static_cast<Unlesbar&>(a).Mit([](TArbeitsblattDatei& d) {
-                       NurBereich(d.Einstellungen, &TAufgabenEinstellungen::RBManuelleEingabe);
-                       d.Einstellungen.EZahlenraumbis = "twelve";
-                   });
-               },
-               "\"twelve\""},
-        Kaputt{"NegativeRowSpacing",
-               [](const std::string&, Arbeitsblatt& a) {
-                   return static_cast<Unlesbar&>(a).Mit(
-                       [](TArbeitsblattDatei& d) { d.Hauptfenster.RandWerte[8] = -5; });
-               },
-               "minimum row spacing"}),
+    ::testing::Values(Kaputt{"ForeignText",
+                             [](const std::string&, Arbeitsblatt&) {
+                                 return std::string(
+                                     "Dear parents,\r\nthe outing is on Friday.\r\n");
+                             },
+                             "Line "},
+                      Kaputt{"CutBeforeThePage",
+                             [](const std::string& gut, Arbeitsblatt&) {
+                                 return gut.substr(0, gut.find("Arial"));
+                             },
+                             "the file ends here"},
+                      Kaputt{"UnknownOperator",
+                             [](const std::string&, Arbeitsblatt& a) {
+                                 return static_cast<Unlesbar&>(a).Mit([](TArbeitsblattDatei& d) {
+                                     d.Seite.Zeilen[0][0].Rechenart = 7;
+                                 });
+                             },
+                             "operator code"},
+                      Kaputt{"OtherRangeThatIsNoNumber",
+                             [](const std::string&, Arbeitsblatt& a) {
+                                 return static_cast<Unlesbar&>(a).Mit([](TArbeitsblattDatei& d) {
+                                     NurBereich(d.Einstellungen,
+                                                &TAufgabenEinstellungen::RBManuelleEingabe);
+                                     d.Einstellungen.EZahlenraumbis = "twelve";
+                                 });
+                             },
+                             "\"twelve\""},
+                      Kaputt{"NegativeRowSpacing",
+                             [](const std::string&, Arbeitsblatt& a) {
+                                 return static_cast<Unlesbar&>(a).Mit([](TArbeitsblattDatei& d) {
+                                     d.Hauptfenster.RandWerte[8] = -5;
+                                 });
+                             },
+                             "minimum row spacing"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Arbeitsblatt, MissingFileChangesNothingWithoutAMessage) {
@@ -675,5 +694,147 @@ INSTANTIATE_TEST_SUITE_P(
                       Start{"EmptyArgument", {"", "<named>"}, "Default"},
                       Start{"MissingWorksheetOpensNothing", {"<missing>"}, "Running"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A worksheet laid out as 3 rows by 4 columns whose file holds five rows of five problems.
+// The problem at row r, position k reads 1000 * r + k + 0 = 1000 * r + k, so every one is
+// easy to find in the bytes; reading stops after row 3, where the layout stops.
+class Abgebrochen : public Arbeitsblatt {
+protected:
+    std::string gut;
+    std::vector<std::vector<TGSAufgabe>> zeilen;
+
+    void SetUp() override {
+        Arbeitsblatt::SetUp();
+        NurPlusMinus();
+        z->RBGenauFestlegen->setChecked(true);
+        z->UDZeilen->setValue(3);
+        z->UDSpalten->setValue(4);
+        z->UDZeilenClick();
+        gut = Abgewandelt([this](TArbeitsblattDatei& d) {
+            d.Seite.Zeilen.assign(5, std::vector<TGSAufgabe>(5));
+            for (int r = 1; r <= 5; ++r)
+                for (int k = 1; k <= 5; ++k) {
+                    TGSAufgabe& a = d.Seite.Zeilen[r - 1][k - 1];
+                    a.Operand1 = a.Ergebnis = 1000 * r + k;
+                    a.PlatzhalterPos = 3;
+                }
+            zeilen = d.Seite.Zeilen;
+        });
+    }
+
+    // The record of the problem at row r, position k as the file writes it.
+    static std::string Datensatz(int r, int k) {
+        const std::string n = std::to_string(1000 * r + k);
+        return " " + n + "  0  0  " + n + " ";
+    }
+    // The bytes with the problem at row r, position k given the operator code 7.
+    std::string Beschaedigt(int r, int k) const {
+        std::string b = gut;
+        const std::size_t stelle = b.find(Datensatz(r, k));
+        EXPECT_NE(stelle, std::string::npos);
+        b.replace(stelle, Datensatz(r, k).size(),
+                  " " + std::to_string(1000 * r + k) + "  7  0  " + std::to_string(1000 * r + k) +
+                      " ");
+        return b;
+    }
+    // The shown problems of row r (1-based) as records.
+    std::vector<std::int32_t> Gezeigt(int r) const {
+        std::vector<std::int32_t> v;
+        for (int k = 0; k < z->Seite->Spaltenzahl; ++k)
+            v.push_back(z->Seite->Aufgabe(r - 1, k).Daten.Operand1);
+        return v;
+    }
+};
+
+TEST_F(Abgebrochen, DamageAfterTheRowsTheLayoutUsesIsNeverRead) {
+    Schreiben(Datei("a.zkb"), Beschaedigt(5, 2));
+    ASSERT_TRUE(z->OpenFile(Datei("a.zkb"))) << fehler.join('\n').toStdString();
+    EXPECT_TRUE(fehler.isEmpty());
+    EXPECT_TRUE(hinweise.isEmpty());
+    ASSERT_EQ(z->Seite->Zeilenzahl, 3);
+    for (int r = 1; r <= 3; ++r)
+        EXPECT_EQ(Gezeigt(r),
+                  (std::vector{1000 * r + 1, 1000 * r + 2, 1000 * r + 3, 1000 * r + 4}));
+}
+
+TEST_F(Abgebrochen, DamageInARowTheLayoutUsesChangesNothingAndNamesTheLine) {
+    const std::string bytes = Beschaedigt(2, 5); // the measured fifth problem is read too
+    Schreiben(Datei("a.zkb"), bytes);
+    const auto vorher = Einstellungsbild(*z);
+    const auto aufgaben = Aufgaben();
+    EXPECT_FALSE(z->OpenFile(Datei("a.zkb")));
+    EXPECT_EQ(Unterschiede(vorher, Einstellungsbild(*z)).toStdString(), "");
+    EXPECT_EQ(Aufgaben(), aufgaben);
+    ASSERT_EQ(fehler.size(), 1);
+    const auto zeile = 1 + std::count(bytes.begin(), bytes.begin() + bytes.find(" 2005  7 "), '\n');
+    EXPECT_TRUE(fehler[0].contains(QString("Line %1, column").arg(zeile)))
+        << fehler[0].toStdString();
+    EXPECT_TRUE(fehler[0].contains("operator code")) << fehler[0].toStdString();
+}
+
+TEST_F(Abgebrochen, FileCutShortInAUsedRowOpensWithNewProblemsAndANotice) {
+    Schreiben(Datei("kurz.zkb"), gut.substr(0, gut.find(Datensatz(3, 3)) + 3));
+    ASSERT_TRUE(z->OpenFile(Datei("kurz.zkb"))) << fehler.join('\n').toStdString();
+    EXPECT_TRUE(fehler.isEmpty());
+    ASSERT_EQ(hinweise.size(), 1);
+    EXPECT_TRUE(hinweise[0].contains(Datei("kurz.zkb"))) << hinweise[0].toStdString();
+    EXPECT_TRUE(hinweise[0].contains("row 3")) << hinweise[0].toStdString();
+    EXPECT_EQ(Gezeigt(1), (std::vector{1001, 1002, 1003, 1004}));
+    EXPECT_EQ(Gezeigt(2), (std::vector{2001, 2002, 2003, 2004}));
+    const auto dritte = Gezeigt(3);
+    EXPECT_EQ(dritte[0], 3001);
+    EXPECT_EQ(dritte[1], 3002);
+    EXPECT_NE(dritte[2], 3003) << "the cut problem is a new one";
+
+    // Cut after the rows the layout uses: nothing to tell.
+    hinweise.clear();
+    Schreiben(Datei("kurz.zkb"), gut.substr(0, gut.find(Datensatz(4, 1))));
+    ASSERT_TRUE(z->OpenFile(Datei("kurz.zkb")));
+    EXPECT_TRUE(hinweise.isEmpty());
+    EXPECT_EQ(Gezeigt(3), (std::vector{3001, 3002, 3003, 3004}));
+}
+
+// Byte 26 ends a file for every reader: a heading pasted with it (or any control character)
+// must not make the worksheet unreadable.
+TEST_F(Arbeitsblatt, ControlCharactersPastedIntoTheHeadingAreDroppedSoTheFileOpensAgain) {
+    QGuiApplication::clipboard()->setText(
+        QString::fromUtf8("Week\x1A 3\tTimes\x01\r\nName: \xC2\x85___"));
+    ueberschrift->MUeberschrift->paste();
+    EXPECT_EQ(ueberschrift->UeberschriftZeilen(), (QStringList{"Week 3 Times", "Name: ___"}));
+    ASSERT_TRUE(z->SaveFile(Datei("steuer.zkb")));
+    EXPECT_EQ(Lesen(Datei("steuer.zkb")).find('\x1A'), std::string::npos);
+
+    ueberschrift->setUeberschriftZeilen({"Other"});
+    ASSERT_TRUE(z->OpenFile(Datei("steuer.zkb"))) << fehler.join('\n').toStdString();
+    EXPECT_EQ(ueberschrift->UeberschriftZeilen(), (QStringList{"Week 3 Times", "Name: ___"}));
+}
+
+TEST_F(Arbeitsblatt, TheHeadingTakesAtMostItsLimitFromTypingAndPasting) {
+    const int grenze = TFUeberschrift::HoechsteTextlaenge;
+    QGuiApplication::clipboard()->setText(QString(grenze + 500, u'x'));
+    ueberschrift->MArbeitsanweisung->paste();
+    EXPECT_EQ(ueberschrift->MArbeitsanweisung->toPlainText().size(), grenze);
+    EXPECT_FALSE(ueberschrift->LZuLang->isHidden());
+    QTest::keyClicks(ueberschrift->MArbeitsanweisung, "yz");
+    EXPECT_EQ(ueberschrift->MArbeitsanweisung->toPlainText(), QString(grenze, u'x'));
+    QTest::keyClick(ueberschrift->MArbeitsanweisung, Qt::Key_Backspace);
+    EXPECT_TRUE(ueberschrift->LZuLang->isHidden()) << "the note goes with the next change";
+
+    // A text from a file is never cut; it only cannot grow.
+    ueberschrift->setUeberschriftZeilen({QString(grenze + 10, u'h')});
+    EXPECT_EQ(ueberschrift->MUeberschrift->toPlainText().size(), grenze + 10);
+    EXPECT_TRUE(ueberschrift->LZuLang->isHidden());
+}
+
+TEST_F(Arbeitsblatt, AWorksheetTooLargeToOpenAgainIsNotSavedAndTheOldFileStays) {
+    ASSERT_TRUE(z->SaveFile(Datei("alt.zkb")));
+    const std::string alt = Lesen(Datei("alt.zkb"));
+    z->ZeichenNachNummer = QString(9 * 1024 * 1024, u'.');
+    EXPECT_FALSE(z->SaveFile(Datei("alt.zkb")));
+    ASSERT_EQ(fehler.size(), 1);
+    EXPECT_TRUE(fehler[0].contains(Datei("alt.zkb"))) << fehler[0].toStdString();
+    EXPECT_TRUE(fehler[0].contains("more than the 8 MB")) << fehler[0].toStdString();
+    EXPECT_EQ(Lesen(Datei("alt.zkb")), alt);
+}
 
 } // namespace
