@@ -1,5 +1,7 @@
 #include "UNummerierung.h"
 
+#include "Zeichensatz.h"
+
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -73,7 +75,8 @@ bool TFNummerierung::MitZiffern() const {
 }
 
 QString TFNummerierung::ZeichenNachNummer() const {
-    return EZeichennachderNummer->text();
+    // An edit keeps what is pasted into it; a worksheet keeps no control characters.
+    return QString::fromStdString(OhneSteuerzeichen(EZeichennachderNummer->text().toStdString()));
 }
 
 void TFNummerierung::showEvent(QShowEvent* event) {

@@ -4,6 +4,7 @@
 
 #include "Aufbauhilfen.h"
 #include "Main.h"
+#include "SecureStrtoInt.h"
 
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -103,9 +104,17 @@ std::string Text(const QLineEdit* e) {
 
 // A radio button becomes selected; one that is not chosen is left alone, as the group
 // deselects it by itself.
+// Each radio button takes its value: true selects it, false takes its selection away (so a
+// group the file shows without a selection has none again; no handler runs for that).
 void Waehlen(QRadioButton* rb, bool gewaehlt) {
-    if (gewaehlt)
-        rb->setChecked(true);
+    if (gewaehlt || !rb->isChecked()) {
+        rb->setChecked(gewaehlt);
+        return;
+    }
+    // The selected button of a group cannot be cleared while it guards its group.
+    rb->setAutoExclusive(false);
+    rb->setChecked(false);
+    rb->setAutoExclusive(true);
 }
 
 // Switches the consistency check off for as long as it lives, also when an error ends the
@@ -172,7 +181,17 @@ TAufgabenEinstellungen SaveSettings(const TMainForm& f) {
         for (int k = 1; k <= i; ++k)
             e.CBOperandenkombination[i][k] = f.CBOperandenkombination[i][k]->isChecked();
     e.EZahlenraumbis = Text(f.EZahlenraumbis);
+    // With "other:" the file has no place for the range but the edit's text, which may not
+    // hold the range in force: empty after the button was chosen, or typed and not yet taken.
+    // The range in force is what the sheet uses, so that is what the file keeps.
+    if (f.RBManuelleEingabe->isChecked() && GanzeZahl(f.EZahlenraumbis->text()) != f.Zahlenraum)
+        e.EZahlenraumbis = std::to_string(f.Zahlenraum);
     e.EMinErgDivision = Text(f.EMinErgDivision);
+    // The lowest result of a division lives in its up-down, which the file does not hold
+    // either: the text must give it.
+    const std::int32_t kleinstes = f.UDMinErgDivision->Position();
+    if (SecureStrtoInt(e.EMinErgDivision, -1) != kleinstes)
+        e.EMinErgDivision = std::to_string(kleinstes);
     e.CBNurFolgendeOperanden = f.CBNurFolgendeOperanden->isChecked();
     auto& stellen = e.CBStellenwert.emplace();
     for (int j = 1; j <= 2; ++j)
@@ -212,6 +231,9 @@ void LoadSettings(TMainForm& f, const TAufgabenEinstellungen& e, std::int32_t da
 
         f.EZahlenraumbis->setText(QString::fromStdString(e.EZahlenraumbis));
         f.EMinErgDivision->setText(QString::fromStdString(e.EMinErgDivision));
+        // As its change handler does, also when the text was already there.
+        if (const std::int32_t v = SecureStrtoInt(e.EMinErgDivision, -1); v >= 0 && v <= 10)
+            f.UDMinErgDivision->SetzePosition(v);
         // The range follows the selected button; the free range's text only counts when
         // "other:" is the selected one.
         if (f.RBManuelleEingabe->isChecked()) {
