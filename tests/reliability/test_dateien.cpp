@@ -45,11 +45,10 @@ class Dateiweg : public Zeichnenfenster {
 protected:
     QTemporaryDir ordner;
 
-    // The shown problems as a file keeps them: a failed problem's message is not stored.
+    // The shown problems as a file keeps them.
     std::vector<TGSAufgabe> Gezeigt() const {
         std::vector<TGSAufgabe> a = Aufgaben();
         for (TGSAufgabe& p : a) {
-            p.Meldung.clear();
             // Columns beyond the widest number have no digit to hide, and there is no column 0;
             // files keep nothing there.
             p.Ziffernwahl[0] = 0;
@@ -68,12 +67,19 @@ TEST_F(Dateiweg, EveryReachableStateSavesAndOpensAgainToTheSameState) {
     std::mt19937_64 zufall(startwert);
     const QString datei = ordner.filePath("weg.zkb");
     int fehlschlaege = 0;
+    int fehlerseiten = 0;
     qint64 groesste = 0;
     for (std::int64_t n = 0; n < anzahl && fehlschlaege < 5; ++n) {
         for (int k = std::uniform_int_distribution<int>(1, 6)(zufall); k > 0; --k)
             bediener.Handeln();
         const auto bild = Erwartet(Einstellungsbild(*z));
         const auto aufgaben = Gezeigt();
+        // A failed problem is stored as 0 + 0 = 0 without its message ("Error!"), so it opens
+        // as that problem, which the page measures, lays out and replaces like any other: such
+        // pages only keep their settings.
+        const bool mitFehlern = std::any_of(aufgaben.begin(), aufgaben.end(),
+                                            [](const TGSAufgabe& a) { return !a.Meldung.empty(); });
+        fehlerseiten += mitFehlern;
         fehler.clear();
         if (!z->SaveFile(datei)) {
             ++fehlschlaege;
@@ -87,16 +93,18 @@ TEST_F(Dateiweg, EveryReachableStateSavesAndOpensAgainToTheSameState) {
         fehler.clear();
         const bool geoeffnet = z->OpenFile(datei);
         const QString unterschiede = Unterschiede(bild, Einstellungsbild(*z));
-        if (!geoeffnet || !unterschiede.isEmpty() || Gezeigt() != aufgaben) {
+        const bool andereAufgaben = !mitFehlern && Gezeigt() != aufgaben;
+        if (!geoeffnet || !unterschiede.isEmpty() || andereAufgaben) {
             ++fehlschlaege;
             ADD_FAILURE() << "state " << n << ": opened " << geoeffnet << " "
                           << fehler.join('\n').toStdString() << "\n"
                           << unterschiede.toStdString()
-                          << (Gezeigt() != aufgaben ? "the problems on the page differ" : "");
+                          << (andereAufgaben ? "the problems on the page differ" : "");
         }
     }
     std::cout << "states saved and opened again: " << anzahl << " (seed " << startwert
-              << "), largest file " << groesste << " bytes, failures: " << fehlschlaege << "\n";
+              << "), pages with failed problems " << fehlerseiten << ", largest file " << groesste
+              << " bytes, failures: " << fehlschlaege << "\n";
     EXPECT_LT(groesste, static_cast<qint64>(GroessteArbeitsblattdatei));
 }
 
