@@ -160,13 +160,15 @@ void TSeite::Mischen() {
     }
 }
 
-bool TSeite::RueckgabenErsetzen() {
+bool TSeite::RueckgabenErsetzen(std::int32_t zeilenVorher, std::int32_t spaltenVorher) {
     bool ersetzt = false;
     for (int i = 0; i + 1 < Zeilenzahl && Spaltenzahl > 0; ++i) {
         const TAufgabe& erste = Aufgabe(i + 1, 0);
         if (erste.IstFehler())
             continue;
-        for (int j = 0; j < Spaltenzahl; ++j) {
+        // A place shown before keeps its problem even if it is a twin: the teacher saw it, and
+        // where the set is nearly all twins no new problem would differ.
+        for (int j = i < zeilenVorher ? spaltenVorher : 0; j < Spaltenzahl; ++j) {
             TAufgabe& p = Aufgabe(i, j);
             if (!p.IstFehler() && TGSAufgabengenerator::GleicheAufgabe(p.Daten, erste.Daten)) {
                 p.NeueAufgabe(*Generator);
@@ -178,6 +180,8 @@ bool TSeite::RueckgabenErsetzen() {
 }
 
 QString TSeite::Anordnen(bool neueAufgaben) {
+    const std::int32_t zeilenVorher = Zeilenzahl;
+    const std::int32_t spaltenVorher = Spaltenzahl;
     Masse();
     // The problem the last row handed back stays there as its hidden last one; a row that grows
     // now would show it a second time, so the generator's next one comes instead.
@@ -189,7 +193,8 @@ QString TSeite::Anordnen(bool neueAufgaben) {
     // Each row keeps the problem handed back to the next row as its hidden last one; when more
     // columns show than before, it would stand on the page twice. A new problem takes its place
     // and the page is laid out again; a few rounds suffice unless the set is nearly all twins.
-    for (int runde = 0; !neueAufgaben && runde < 3 && RueckgabenErsetzen(); ++runde) {
+    for (int runde = 0;
+         !neueAufgaben && runde < 3 && RueckgabenErsetzen(zeilenVorher, spaltenVorher); ++runde) {
         const QString meldung = ErsteMeldung;
         Masse();
         ErsteMeldung = meldung;

@@ -218,7 +218,9 @@ private:
     friend class TAufgabe;
     void Masse();
     void ZeilenAnordnen(bool neueAufgaben, const std::vector<std::vector<TGSAufgabe>>* gelesen);
-    bool RueckgabenErsetzen();
+    // Gives a problem that repeats the next row's first a new one, at the places that were not
+    // shown in the layout of zeilenVorher x spaltenVorher. True when any was replaced.
+    bool RueckgabenErsetzen(std::int32_t zeilenVorher, std::int32_t spaltenVorher);
     void Mischen();
     double Kopfblockhoehe(const QFont& schrift, int groesse, const QStringList& zeilen);
     void WaagrechtZeichnen(const TAufgabe& p, const TAufgabe& m, double x, double u, double a,

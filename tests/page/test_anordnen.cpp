@@ -225,6 +225,36 @@ TEST_F(SeiteTest, MoreColumnsDoNotShowTheHandedBackProblemTwice) {
     }
 }
 
+TEST_F(SeiteTest, ALayoutKeepsAShownTwinOfTheNextRowsFirst) {
+    // Row 0 shows 1 + 1000 and 1000 + 2 and hides the handed-back 2 + 1000, which opens row 1:
+    // the shown 1000 + 2 is its twin. Laid out again, the places shown before keep their
+    // problems (the teacher saw them, and where a set is nearly all twins a new problem would
+    // be a twin again, drawn anew at every layout); a place that comes into view does not
+    // show the twin.
+    Fest(2, 2);
+    auto menge = Verschiedene(40, 3);
+    menge.insert(menge.begin(), {Aufgabe(1, 1000), Aufgabe(1000, 2), Aufgabe(2, 1000)});
+    Menge(menge);
+    seite->Anordnen(true);
+    ASSERT_EQ(seite->Aufgabe(1, 0).Daten.Operand1, 2);
+    auto zeile0 = [&] {
+        std::vector<std::int32_t> v;
+        for (const auto& p : seite->Zeilen[0]->Aufgabenliste)
+            v.push_back(p->Daten.Operand1);
+        return v;
+    };
+
+    seite->Anordnen(false);
+    EXPECT_EQ(zeile0(), (std::vector<std::int32_t>{1, 1000, 2})) << "the same layout again";
+
+    seite->SpaltenWunsch = 3;
+    seite->Anordnen(false);
+    const auto breiter = zeile0();
+    EXPECT_EQ(breiter[0], 1);
+    EXPECT_EQ(breiter[1], 1000);
+    EXPECT_NE(breiter[2], 2) << "the handed-back problem comes into view";
+}
+
 TEST_F(SeiteTest, FirstProblemWiderThanThePaperShowsNoColumns) {
     Satzbreite(*seite, blatt, 0.5);
     Menge(Verschiedene(300));

@@ -41,6 +41,27 @@ QMap<QString, QString> Erwartet(QMap<QString, QString> bild) {
     return bild;
 }
 
+std::string Text(const TGSAufgabe& a) {
+    std::string t = std::to_string(a.Operand1) + Rechenzeichen[a.Rechenart % 4] +
+                    std::to_string(a.Operand2) + "=" + std::to_string(a.Ergebnis) + " r" +
+                    std::to_string(a.Rest) + " blank " + std::to_string(a.PlatzhalterPos) +
+                    " sum " + std::to_string(a.Quersumme) + " digits ";
+    for (std::size_t k = 1; k < a.Ziffernwahl.size(); ++k)
+        t += std::to_string(a.Ziffernwahl[k]);
+    return t;
+}
+
+// The places where two pages' problems differ, for the failure message.
+std::string Aufgabenunterschiede(const std::vector<TGSAufgabe>& vorher,
+                                 const std::vector<TGSAufgabe>& nachher) {
+    std::string t = "the problems on the page differ (" + std::to_string(vorher.size()) +
+                    " before, " + std::to_string(nachher.size()) + " after)";
+    for (std::size_t i = 0; i < std::min(vorher.size(), nachher.size()); ++i)
+        if (!(vorher[i] == nachher[i]))
+            t += "\n  " + std::to_string(i) + ": " + Text(vorher[i]) + "  ->  " + Text(nachher[i]);
+    return t;
+}
+
 class Dateiweg : public Zeichnenfenster {
 protected:
     QTemporaryDir ordner;
@@ -58,6 +79,32 @@ protected:
         }
         return a;
     }
+
+    // Why the page's problems cannot come back as they are, or nothing. Opening lays the page
+    // out again, and every layout measures each row's problems up to its hidden last one:
+    // - a failed problem ("Error!") is stored as 0 + 0 = 0 without its message, so where the
+    //   layout measures one it measures another width and may fit another column;
+    // - a problem right under its twin takes a new problem at every layout (so that a problem
+    //   does not stand under its twin), opening included; only a set of nearly nothing but
+    //   twins, or an edit, leaves one there.
+    std::string Unwiederholbar() const {
+        const TSeite& s = *z->Seite;
+        for (std::size_t r = 0; r < static_cast<std::size_t>(s.Zeilenzahl); ++r) {
+            const TAufgabenZeile& zeile = *s.Zeilen[r];
+            const std::size_t gemessen = std::min(
+                zeile.Aufgabenliste.size(), static_cast<std::size_t>(zeile.AnzahlPassend) + 1);
+            for (std::size_t i = 0; i < gemessen; ++i) {
+                const TGSAufgabe& p = zeile.Aufgabenliste[i]->Daten;
+                if (!p.Meldung.empty())
+                    return "failed problem";
+                if (r > 0 && i < s.Zeilen[r - 1]->Aufgabenliste.size() &&
+                    TGSAufgabengenerator::GleicheAufgabe(p,
+                                                         s.Zeilen[r - 1]->Aufgabenliste[i]->Daten))
+                    return "twin";
+            }
+        }
+        return {};
+    }
 };
 
 TEST_F(Dateiweg, EveryReachableStateSavesAndOpensAgainToTheSameState) {
@@ -68,18 +115,17 @@ TEST_F(Dateiweg, EveryReachableStateSavesAndOpensAgainToTheSameState) {
     const QString datei = ordner.filePath("weg.zkb");
     int fehlschlaege = 0;
     int fehlerseiten = 0;
+    int zwillingsseiten = 0;
     qint64 groesste = 0;
     for (std::int64_t n = 0; n < anzahl && fehlschlaege < 5; ++n) {
         for (int k = std::uniform_int_distribution<int>(1, 6)(zufall); k > 0; --k)
             bediener.Handeln();
         const auto bild = Erwartet(Einstellungsbild(*z));
         const auto aufgaben = Gezeigt();
-        // A failed problem is stored as 0 + 0 = 0 without its message ("Error!"), so it opens
-        // as that problem, which the page measures, lays out and replaces like any other: such
-        // pages only keep their settings.
-        const bool mitFehlern = std::any_of(aufgaben.begin(), aufgaben.end(),
-                                            [](const TGSAufgabe& a) { return !a.Meldung.empty(); });
-        fehlerseiten += mitFehlern;
+        // Such pages only keep their settings.
+        const std::string grund = Unwiederholbar();
+        fehlerseiten += grund == "failed problem";
+        zwillingsseiten += grund == "twin";
         fehler.clear();
         if (!z->SaveFile(datei)) {
             ++fehlschlaege;
@@ -93,18 +139,19 @@ TEST_F(Dateiweg, EveryReachableStateSavesAndOpensAgainToTheSameState) {
         fehler.clear();
         const bool geoeffnet = z->OpenFile(datei);
         const QString unterschiede = Unterschiede(bild, Einstellungsbild(*z));
-        const bool andereAufgaben = !mitFehlern && Gezeigt() != aufgaben;
+        const bool andereAufgaben = grund.empty() && Gezeigt() != aufgaben;
         if (!geoeffnet || !unterschiede.isEmpty() || andereAufgaben) {
             ++fehlschlaege;
             ADD_FAILURE() << "state " << n << ": opened " << geoeffnet << " "
                           << fehler.join('\n').toStdString() << "\n"
                           << unterschiede.toStdString()
-                          << (andereAufgaben ? "the problems on the page differ" : "");
+                          << (andereAufgaben ? Aufgabenunterschiede(aufgaben, Gezeigt()) : "");
         }
     }
     std::cout << "states saved and opened again: " << anzahl << " (seed " << startwert
-              << "), pages with failed problems " << fehlerseiten << ", largest file " << groesste
-              << " bytes, failures: " << fehlschlaege << "\n";
+              << "), pages with failed problems " << fehlerseiten
+              << ", with a problem under its twin " << zwillingsseiten << ", largest file "
+              << groesste << " bytes, failures: " << fehlschlaege << "\n";
     EXPECT_LT(groesste, static_cast<qint64>(GroessteArbeitsblattdatei));
 }
 
