@@ -163,8 +163,8 @@ std::optional<QString> AnwendenFehler(const TArbeitsblattDatei& d) {
     // A length no edit would take could keep the layout from ever filling the page.
     for (int i = 1; i <= 9; ++i)
         if (!RandWertGueltig(d.Hauptfenster.RandWerte[i]))
-            return QStringLiteral("the %1 of %2 cm lies outside 0 to 8 cm.")
-                .arg(QLatin1String(RandNamen[i]))
+            return TZeichnen::tr("the %1 of %2 cm lies outside 0 to 8 cm.")
+                .arg(TZeichnen::tr(RandNamen[i]))
                 .arg(d.Hauptfenster.RandWerte[i]);
     return std::nullopt;
 }
@@ -293,7 +293,7 @@ QString DateiDialog(TZeichnen& z, QFileDialog::AcceptMode modus, const QString& 
     d.setAcceptMode(modus);
     d.setFileMode(modus == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                    : QFileDialog::AnyFile);
-    d.setNameFilter(QStringLiteral("Math problem file (*.zkb)"));
+    d.setNameFilter(TZeichnen::tr("Math problem file (*.zkb)"));
     d.setDefaultSuffix(QStringLiteral("zkb"));
     // Saving replaces an existing worksheet without asking.
     d.setOption(QFileDialog::DontConfirmOverwrite);
@@ -305,7 +305,7 @@ QString DateiDialog(TZeichnen& z, QFileDialog::AcceptMode modus, const QString& 
 }
 
 QString Unerwartet(const QString& name, const std::exception& e) {
-    return QStringLiteral("The worksheet \"%1\" could not be processed: %2")
+    return TZeichnen::tr("The worksheet \"%1\" could not be processed: %2")
         .arg(name, QString::fromLocal8Bit(e.what()));
 }
 
@@ -334,16 +334,16 @@ TErgebnis TZeichnen::DateiOeffnen(const QString& name) {
         if (!inhalt.Fehler.empty())
             return {TErgebnis::Fehlerhaft, QString::fromLocal8Bit(inhalt.Fehler)};
         return {TErgebnis::NichtLesbar,
-                QStringLiteral("Could not open \"%1\": %2")
-                    .arg(name, QFileInfo::exists(name) ? QStringLiteral("the file cannot be read.")
-                                                       : QStringLiteral("there is no such file."))};
+                tr("Could not open \"%1\": %2")
+                    .arg(name, QFileInfo::exists(name) ? tr("the file cannot be read.")
+                                                       : tr("there is no such file."))};
     }
     const TLeseErgebnis gelesen = parse(*inhalt.Inhalt);
     if (const auto& f = gelesen.Fehler)
         return {TErgebnis::Fehlerhaft, Unlesbar(name, f->Zeile, f->Spalte, f->Beschreibung)};
     const TArbeitsblattDatei& d = *gelesen.Datei;
     if (const std::optional<QString> f = AnwendenFehler(d))
-        return {TErgebnis::Fehlerhaft, QStringLiteral("Could not open \"%1\": %2").arg(name, *f)};
+        return {TErgebnis::Fehlerhaft, tr("Could not open \"%1\": %2").arg(name, *f)};
     // A damaged row counts only when the page reaches it: rows after the layout's last are
     // never read.
     const std::optional<TSeitenabbruch>& abbruch = d.Seite.Abbruch;
@@ -449,8 +449,7 @@ void TZeichnen::StandardeinstellungenSpeichern1Click() {
     QDir().mkpath(QFileInfo(datei).absolutePath());
     if (!SaveFile(datei))
         return;
-    Hinweis(QStringLiteral("Default settings..."),
-            QStringLiteral("Current settings have been saved as default settings."));
+    Hinweis(tr("Default settings..."), tr("Current settings have been saved as default settings."));
 }
 
 void TZeichnen::Hinweis(const QString& titel, const QString& text) {

@@ -160,7 +160,7 @@ std::optional<std::int32_t> GanzeZahl(const QString& text) {
 std::optional<QString> EinstellungenFehler(const TAufgabenEinstellungen& e) {
     const QString text = QString::fromStdString(e.EZahlenraumbis);
     if (e.RBManuelleEingabe && !text.isEmpty() && !GanzeZahl(text))
-        return QStringLiteral("the number range \"%1\" for \"other:\" is not a whole number.")
+        return TMainForm::tr("the number range \"%1\" for \"other:\" is not a whole number.")
             .arg(text);
     return std::nullopt;
 }
