@@ -8,6 +8,7 @@
 #include "Eingabetexte.h"
 #include "Main.h"
 #include "Main_Datei.h"
+#include "Seitenparameter.h"
 #include "Steuerelemente.h"
 #include "UUeberschrift.h"
 
@@ -175,34 +176,12 @@ std::optional<QString> AnwendenFehler(const TArbeitsblattDatei& d) {
 std::int32_t Zeilenbedarf(const TZeichnen& z, const TArbeitsblattDatei& d) {
     if (!z.Seite || !z.Blatt)
         return 0;
-    TSeitenEinstellungen e = *z.Seite;
-    const THauptfensterEinstellungen& h = d.Hauptfenster;
-    const std::pair<QFont*, std::int32_t*> schriften[] = {
-        {nullptr, nullptr},
-        {&e.SchriftAufgaben, &e.GroesseAufgaben},
-        {&e.SchriftLoesungen, &e.GroesseLoesungen},
-        {&e.SchriftUeberschrift, &e.GroesseUeberschrift},
-        {&e.SchriftNummerierung, &e.GroesseNummerierung},
-        {&e.SchriftAnweisung, &e.GroesseAnweisung}};
-    for (int k = 1; k <= 5; ++k) {
-        *schriften[k].first = AlsQFont(h.Schriften[k]);
-        *schriften[k].second = Nenngroesse(h.Schriften[k], *schriften[k].first);
-    }
-    e.RandOben = h.RandWerte[3];
-    e.RandUnten = h.RandWerte[4];
-    e.Kaestchenhoehe = h.RandWerte[7];
-    e.Zeilenabstand = h.RandWerte[8];
-    e.AnzahlFest = h.RBGenauFestlegen;
-    e.ZeilenWunsch = std::clamp(h.UDZeilen, z.UDZeilen->minimum(), z.UDZeilen->maximum());
-    e.MitQuersumme = h.CBQuersumme;
-    if (h.CBSchriftlich)
-        e.Schriftlich = *h.CBSchriftlich;
-    e.Ueberschrift = Zeilen(d.Texte.MUeberschrift);
-    e.Arbeitsanweisung = Zeilen(d.Texte.MArbeitsanweisung);
-
+    TSeitenwahl w = SeitenwahlAusDatei(d.Texte, d.Hauptfenster, z.Seitenwahl());
+    // The placeholder lines come with the problem types; a layout without them has single ones.
+    w.Platzhalterart = d.Einstellungen.RGPlatzhalterart.value_or(0);
     TGSAufgabengenerator probe; // its own problems: the real set stays untouched
     TSeite seite(probe, *z.Blatt);
-    seite.EinstellungenSetzen(e);
+    ParameterUebergeben(w, seite);
     seite.AnordnenGeladen(d.Seite.Zeilen);
     return seite.Zeilenzahl;
 }
