@@ -551,6 +551,10 @@ Vielen Dank!</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>The heading and the text below it hold at most %1 characters each; the rest was left out.</source>
+        <translation>Die Überschrift und der Text darunter fassen höchstens je %1 Zeichen; der Rest wurde weggelassen.</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>
@@ -1094,6 +1098,10 @@ Vielen Dank!</translation>
         <source>e.g. </source>
         <translation>z.B. </translation>
     </message>
+    <message>
+        <source>the number range &quot;%1&quot; for &quot;other:&quot; is not a whole number.</source>
+        <translation>der Zahlenraum „%1“ bei „anderer:“ ist keine ganze Zahl.</translation>
+    </message>
 </context>
 <context>
     <name>TSeite</name>
@@ -1527,6 +1535,54 @@ Vielen Dank!</translation>
     <message>
         <source>Colour of the text below caption</source>
         <translation>Farbe des Texts unter der Überschrift</translation>
+    </message>
+    <message>
+        <source>the %1 of %2 cm lies outside 0 to 8 cm.</source>
+        <translation>%1 von %2 cm liegt außerhalb von 0 bis 8 cm.</translation>
+    </message>
+    <message>
+        <source>Could not open &quot;%1&quot;: it is not a worksheet this program can read. Line %2, column %3: %4</source>
+        <translation>„%1“ konnte nicht geöffnet werden: Es ist kein Arbeitsblatt, das dieses Programm lesen kann. Zeile %2, Spalte %3: %4</translation>
+    </message>
+    <message>
+        <source>Math problem file (*.zkb)</source>
+        <translation>Arbeitsblatt (*.zkb)</translation>
+    </message>
+    <message>
+        <source>The worksheet &quot;%1&quot; could not be processed: %2</source>
+        <translation>Das Arbeitsblatt „%1“ konnte nicht verarbeitet werden: %2</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the worksheet would take %2 MB, more than the %3 MB a worksheet may have, so it could not be opened again. The file was not changed.</source>
+        <translation>„%1“ konnte nicht gespeichert werden: Das Arbeitsblatt bräuchte %2 MB, mehr als die %3 MB, die ein Arbeitsblatt haben darf, und ließe sich daher nicht wieder öffnen. Die Datei wurde nicht verändert.</translation>
+    </message>
+    <message>
+        <source>Could not open &quot;%1&quot;: %2</source>
+        <translation>„%1“ konnte nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>the file cannot be read.</source>
+        <translation>die Datei kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>there is no such file.</source>
+        <translation>diese Datei gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>The worksheet &quot;%1&quot; ends early: its page lacks row %2 and the rows after it, so these were filled with new problems.</source>
+        <translation>Das Arbeitsblatt „%1“ endet zu früh: Seiner Seite fehlen Zeile %2 und die Zeilen danach; sie wurden mit neuen Aufgaben gefüllt.</translation>
+    </message>
+    <message>
+        <source>Open worksheet</source>
+        <translation>Arbeitsblatt öffnen</translation>
+    </message>
+    <message>
+        <source>Default settings...</source>
+        <translation>Standardeinstellungen...</translation>
+    </message>
+    <message>
+        <source>Current settings have been saved as default settings.</source>
+        <translation>Die aktuellen Einstellungen wurden als Standardeinstellungen gespeichert.</translation>
     </message>
 </context>
 <context>
