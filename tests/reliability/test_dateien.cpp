@@ -10,6 +10,7 @@
 #include "SecureStrtoInt.h"
 #include "Zeichensatz.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -110,6 +111,13 @@ protected:
 TEST_F(Dateiweg, EveryReachableStateSavesAndOpensAgainToTheSameState) {
     const std::int64_t anzahl = Umgebung("ZK_DATEIWEG_ANZAHL", 100);
     const auto startwert = static_cast<std::uint64_t>(Umgebung("ZK_DATEIWEG_STARTWERT", 20261215));
+    // The walk starts from a state the seed alone decides, however the first showing went and
+    // whatever the machine's print server says: no printer search, the first showing's events
+    // done, then a new problem set from the seed.
+    z->DruckerVorhanden = [] { return false; };
+    QCoreApplication::processEvents();
+    ZufallFesterStartwert(startwert);
+    z->BNeueAufgabeClick();
     TFensterbediener bediener(*z, *einstellungen, *ueberschrift, startwert);
     std::mt19937_64 zufall(startwert);
     const QString datei = ordner.filePath("weg.zkb");
@@ -153,6 +161,8 @@ TEST_F(Dateiweg, EveryReachableStateSavesAndOpensAgainToTheSameState) {
               << ", with a problem under its twin " << zwillingsseiten << ", largest file "
               << groesste << " bytes, failures: " << fehlschlaege << "\n";
     EXPECT_LT(groesste, static_cast<qint64>(GroessteArbeitsblattdatei));
+    EXPECT_FALSE(z->Druckstand) << "the walk reached the printer: its answer could lay the page "
+                                   "out on another paper between saving and opening";
 }
 
 } // namespace
