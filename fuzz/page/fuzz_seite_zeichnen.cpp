@@ -1,0 +1,64 @@
+// Any bytes as a worksheet file, taken as far as opening takes them: parsed, its page settings
+// applied to a page, the page laid out with the file's rows and drawn on an image. Whatever a
+// hostile file holds after it parses (fonts of any face and size, lengths, heading lines,
+// problem records of any numbers and codes) must neither crash nor hang the layout or the
+// drawing.
+#include "Arbeitsblattdatei.h"
+#include "Eingabetexte.h"
+#include "Seitenparameter.h"
+#include "UBlatt.h"
+#include "USeite.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication app(*argc, *argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
+    const TLeseErgebnis gelesen =
+        parse(std::string_view(reinterpret_cast<const char*>(daten), groesse));
+    if (!gelesen.Datei)
+        return 0;
+    const TArbeitsblattDatei& d = *gelesen.Datei;
+    // Opening refuses a length no edit would take before anything changes.
+    for (int i = 1; i <= 9; ++i)
+        if (!RandWertGueltig(d.Hauptfenster.RandWerte[static_cast<std::size_t>(i)]))
+            return 0;
+
+    TSeitenwahl w = SeitenwahlAusDatei(d.Texte, d.Hauptfenster, TSeitenwahl{});
+    // These two come with the problem types (blocks B11 and B12).
+    w.PlusKlammern = d.Einstellungen.CBPositiveZahlenKlammernMG.value_or(false);
+    w.Platzhalterart = d.Einstellungen.RGPlatzhalterart.value_or(0);
+
+    // The problem types are not applied: rows the file lacks get the failed problems of a
+    // generator with nothing chosen, which the page draws as such.
+    TGSAufgabengenerator generator;
+    TBlatt blatt;
+    TSeite seite(generator, blatt);
+    ParameterUebergeben(w, seite);
+    seite.AnordnenGeladen(d.Seite.Zeilen);
+    // The layout opening runs next: the same problems, a shuffle for the results column.
+    seite.Anordnen(false);
+
+    // The preview at 25 %, the whole paper in a small image.
+    blatt.ZoomTaste(TBlatt::EingabeTaste, QStringLiteral("25"));
+    const int breite = qRound(blatt.PapierBreite * blatt.SchirmPunkteX);
+    const int hoehe = qRound(blatt.PapierHoehe * blatt.SchirmPunkteY);
+    blatt.BereichSetzen(breite, hoehe, 0, 0);
+    QImage bild(breite, hoehe, QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    QPainter maler(&bild);
+    blatt.Vorbereiten(maler);
+    seite.SeiteZeichnen();
+    blatt.Abschliessen();
+    return 0;
+}
