@@ -1,13 +1,18 @@
-// Any bytes as a worksheet file, taken as far as opening takes them: parsed, its page settings
-// applied to a page, the page laid out with the file's rows and drawn on an image. Whatever a
+// Any bytes as a worksheet file, taken as far as opening takes them: parsed, its problem types
+// checked and handed to the generator, its page settings applied to a page, the page laid out
+// with the file's rows (and new problems where the file has none) and drawn on an image. Whatever a
 // hostile file holds after it parses (fonts of any face and size, lengths, heading lines,
 // problem records of any numbers and codes) must neither crash nor hang the layout or the
 // drawing.
 #include "Arbeitsblattdatei.h"
+#include "Aufgabenwahl.h"
 #include "Eingabetexte.h"
+#include "LogikCheck.h"
 #include "Seitenparameter.h"
 #include "UBlatt.h"
 #include "USeite.h"
+#include "Uebertragen.h"
+#include "Zufall.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -34,14 +39,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         if (!RandWertGueltig(d.Hauptfenster.RandWerte[static_cast<std::size_t>(i)]))
             return 0;
 
-    TSeitenwahl w = SeitenwahlAusDatei(d.Texte, d.Hauptfenster, TSeitenwahl{});
-    // These two come with the problem types (blocks B11 and B12).
-    w.PlusKlammern = d.Einstellungen.CBPositiveZahlenKlammernMG.value_or(false);
-    w.Platzhalterart = d.Einstellungen.RGPlatzhalterart.value_or(0);
-
-    // The problem types are not applied: rows the file lacks get the failed problems of a
-    // generator with nothing chosen, which the page draws as such.
+    ZufallFesterStartwert(1); // the same input makes the same problems
+    const TLogikErgebnis geprueft =
+        LogikCheck(AufgabenwahlAusDatei(d.Einstellungen, d.Dateiversion, TAufgabenwahl{}));
     TGSAufgabengenerator generator;
+    EinstellungenUebertragen(geprueft.Wahl, generator);
+    TSeitenwahl w = SeitenwahlAusDatei(d.Texte, d.Hauptfenster, TSeitenwahl{});
+    w.PlusKlammern = geprueft.PlusKlammern;
+    w.Platzhalterart = geprueft.Wahl.RGPlatzhalterart;
+
     TBlatt blatt;
     TSeite seite(generator, blatt);
     ParameterUebergeben(w, seite);
