@@ -166,6 +166,17 @@ andere Datei AUS wird erst ersetzt, wenn sie vollständig geschrieben ist.
     </message>
 </context>
 <context>
+    <name>Drucklauf</name>
+    <message>
+        <source>Printing on %1 could not begin.</source>
+        <translation>Das Drucken auf %1 konnte nicht beginnen.</translation>
+    </message>
+    <message>
+        <source>Printing on %1 stopped: %2 Nothing was printed.</source>
+        <translation>Das Drucken auf %1 wurde unterbrochen: %2 Es wurde nichts gedruckt.</translation>
+    </message>
+</context>
+<context>
     <name>Generator</name>
     <message>
         <source>Numbers too large: %1 %2 %3 = %4 is beyond 2147483647; choose fewer digits or a smaller range.</source>

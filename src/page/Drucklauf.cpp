@@ -19,10 +19,6 @@ constexpr int FormVersuche = 50;
 // Thrown between two pages when the run was cancelled.
 struct Abgebrochen {};
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("Drucklauf", text);
-}
-
 } // namespace
 
 int Druckseiten(const TDruckumfang& umfang) {
@@ -50,7 +46,9 @@ bool Drucklauf(TBlatt& blatt, TDruckziel& ziel, const TDruckumfang& umfang,
     });
     if (!blatt.DruckBeginnen())
         throw std::runtime_error(
-            tr("Printing on %1 could not begin.").arg(ziel.Bezeichnung()).toStdString());
+            QCoreApplication::translate("Drucklauf", "Printing on %1 could not begin.")
+                .arg(ziel.Bezeichnung())
+                .toStdString());
 
     const auto weiter = [&](int gedruckt) { return !aufrufe.Weiter || aufrufe.Weiter(gedruckt); };
     int gedruckt = 0;
@@ -108,7 +106,8 @@ bool Drucklauf(TBlatt& blatt, TDruckziel& ziel, const TDruckumfang& umfang,
         QString grund = QString::fromUtf8(e.what());
         if (!grund.endsWith(QLatin1Char('.')))
             grund += QLatin1Char('.');
-        throw std::runtime_error(tr("Printing on %1 stopped: %2 Nothing was printed.")
+        throw std::runtime_error(QCoreApplication::translate(
+                                     "Drucklauf", "Printing on %1 stopped: %2 Nothing was printed.")
                                      .arg(ziel.Bezeichnung(), grund)
                                      .toStdString());
     }

@@ -12,7 +12,12 @@ status=0
 for ts in "$@"; do
     kopie="$ordner/$(basename "$ts")"
     cp "$ts" "$kopie"
-    "$lupdate" -silent -no-obsolete -locations none "$quellen" -ts "$kopie"
+    # lupdate passes over a tr() it cannot give a context (one called outside a class): such a
+    # text would never be translated.
+    suche=$("$lupdate" -no-obsolete -locations none "$quellen" -ts "$kopie" 2>&1)
+    if grep -E 'cannot be called without context|lacks Q_OBJECT' <<<"$suche" >&2; then
+        status=1
+    fi
     bericht=$("$lrelease" "$kopie" -qm "$ordner/x.qm" 2>&1)
     echo "$(basename "$ts"): $bericht"
     # "Generated N translation(s) (N finished and 0 unfinished)", and no "Ignored M untranslated".
