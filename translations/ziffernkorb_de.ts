@@ -1285,7 +1285,7 @@ Vielen Dank!</translation>
     </message>
     <message>
         <source>Number of problems</source>
-        <translation>Anzahl der Aufgaben</translation>
+        <translation>Aufgabenzahl</translation>
     </message>
     <message>
         <source>Maximize number of problems per page</source>
@@ -1305,7 +1305,7 @@ Vielen Dank!</translation>
     </message>
     <message>
         <source>Box width</source>
-        <translation>Kästchengröße</translation>
+        <translation>Kästchen</translation>
     </message>
     <message>
         <source>Student character size:</source>
@@ -1353,7 +1353,7 @@ Vielen Dank!</translation>
     </message>
     <message>
         <source>Edit single problem</source>
-        <translation>Einzelne Aufgabe bearbeiten</translation>
+        <translation>Einzelne Aufgabe</translation>
     </message>
     <message>
         <source>Left click problem to get new one, right click to edit existing one.</source>

@@ -50,7 +50,6 @@ bool TZeichnen::RandWerteEditsLesen() {
 
     for (int i = 1; i <= 9; ++i) {
         const QString text = RandEdits[i]->text();
-        Dezimaltrenner = QLatin1Char('.');
         const std::optional<double> wert = RandTextLesen(text.toStdString());
         if (!wert) {
             FehlerZeigen(tr("The %1 \"%2\" is not a length. Type a number of "

@@ -245,6 +245,10 @@ void TZeichnen::ZoomTaste() {
         const QSignalBlocker still(ZoomBox);
         ZoomBox->setCurrentIndex(-1); // a typed zoom is none of the list's entries
         ZoomBox->setEditText(Blatt->ZoomText);
+    } else if (const int eintrag = Blatt->ZoomEintragNachName(ZoomBox->currentText());
+               eintrag >= 0) {
+        ZoomGewaehlt(eintrag); // a list entry named in either language
+        return;
     } else {
         Blatt->Anpassen(); // the text stays as typed
     }

@@ -193,6 +193,18 @@ void TBlatt::Radgedreht(int delta) {
     Anpassen();
 }
 
+int TBlatt::ZoomEintragNachName(const QString& text) const {
+    const QString name = text.trimmed();
+    const auto gleich = [&](const QString& s) { return name.compare(s, Qt::CaseInsensitive) == 0; };
+    for (std::size_t i = 0; i < ZoomListe.size(); ++i) {
+        const int art = ZoomListe[i].Zoom.Art;
+        if (gleich(ZoomListe[i].Text) || (art == 1 && gleich(QStringLiteral("Whole page"))) ||
+            (art == 2 && gleich(QStringLiteral("Page width"))))
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
 void TBlatt::ZoomGewaehlt(int index) {
     ZoomIndex = index;
     if (index >= 0 && index < static_cast<int>(ZoomListe.size())) {

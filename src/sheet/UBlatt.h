@@ -117,6 +117,10 @@ public:
     int ZoomIndex = 3;         // selected entry, -1 while none is
     QString ZoomText = "100%"; // the zoom box's text as the sheet wants it shown
     static constexpr int EingabeTaste = 13;
+    // The list entry a typed text names: an entry's own text, or the English name of the
+    // whole-page or page-width entry ("Whole page", "Page width"), in any letter case and
+    // with blanks around it; -1 for none.
+    int ZoomEintragNachName(const QString& text) const;
 
     // --- preview arrangement ---
 

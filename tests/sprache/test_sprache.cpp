@@ -7,6 +7,7 @@
 
 #include "Main.h"
 #include "UAufgbearbeiten.h"
+#include "UBlatt.h"
 #include "UDrucken.h"
 #include "UInfo.h"
 #include "UNummerierung.h"
@@ -25,6 +26,7 @@
 #include <QFontDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMap>
 #include <QMenu>
 #include <QMessageBox>
@@ -137,6 +139,50 @@ TEST(Sprache, AWorksheetIsTheSameInEveryLanguage) {
               0);
     EXPECT_EQ(inhalt(datei("de-en.zkb")), inhalt(datei("de.zkb")));
     EXPECT_EQ(inhalt(datei("de-en-de.zkb")), inhalt(datei("de.zkb")));
+}
+
+TEST(Sprache, TheZoomEntriesAreCommandsInBothLanguages) {
+    const TBlatt blatt;
+    const struct {
+        const char* text;
+        int eintrag;
+    } faelle[] = {
+        {"Ganze Seite", 6},  {"  ganze SEITE ", 6}, {"Whole page", 6},  {"whole page", 6},
+        {"Seitenbreite", 7}, {"Page width", 7},     {"PAGE WIDTH ", 7}, {"200%", 4},
+        {"Whole", -1},       {"Seite", -1},         {"", -1},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(blatt.ZoomEintragNachName(QString::fromUtf8(f.text)), f.eintrag) << f.text;
+
+    // Typed into the main window's zoom box and Enter: the entry is chosen.
+    TProgramm programm({}, TStartArt{false, false});
+    TZeichnen& z = *programm.Zeichnen;
+    z.ZoomBox->setEditText(QStringLiteral("Page width"));
+    z.ZoomTaste();
+    EXPECT_EQ(z.ZoomBox->currentIndex(), 7);
+    EXPECT_EQ(z.Blatt->ZoomIndex, 7);
+    EXPECT_EQ(z.Blatt->ZoomText, QStringLiteral("Seitenbreite"));
+    ZufallFreigeben();
+}
+
+TEST(Sprache, LengthsInTheLocalesDecimalsTakeBothSeparators) {
+    TProgramm programm({}, TStartArt{false, false});
+    TZeichnen& z = *programm.Zeichnen;
+    QStringList fehler;
+    z.FehlerZeigen = [&](const QString& t) { fehler << t; };
+    z.Dezimaltrenner = u',';
+    z.RandWerteEditsSetzen();
+    EXPECT_EQ(z.RandEdits[1]->text(), QStringLiteral("1,00cm"));
+    z.RandEdits[1]->setText(QStringLiteral("1.5"));
+    z.RandEdits[2]->setText(QStringLiteral("2,5 cm"));
+    ASSERT_TRUE(z.RandWerteEditsLesen());
+    EXPECT_TRUE(fehler.isEmpty()) << fehler.join(u'\n').toStdString();
+    EXPECT_EQ(z.RandWerte[1], 1.5);
+    EXPECT_EQ(z.RandWerte[2], 2.5);
+    // Shown again in the locale's way, also after a length was typed with a point.
+    EXPECT_EQ(z.RandEdits[1]->text(), QStringLiteral("1,50cm"));
+    EXPECT_EQ(z.RandEdits[2]->text(), QStringLiteral("2,50cm"));
+    ZufallFreigeben();
 }
 
 // Every caption a window shows, by where it stands: titles, labels, buttons, group boxes,
