@@ -131,6 +131,25 @@ andere Datei AUS wird erst ersetzt, wenn sie vollständig geschrieben ist.
     </message>
 </context>
 <context>
+    <name>Dateityp</name>
+    <message>
+        <source>Worksheet Generator</source>
+        <translation>Arbeitsblatt-Generator</translation>
+    </message>
+    <message>
+        <source>Prints pages full of highly configurable math problems</source>
+        <translation>Druckt Seiten voller frei einstellbarer Rechenaufgaben</translation>
+    </message>
+    <message>
+        <source>arithmetic;math;maths;worksheet;exercises;school;teacher;</source>
+        <translation>Rechnen;Mathematik;Arbeitsblatt;Übungen;Schule;Grundschule;Lehrer;Lehrerin;</translation>
+    </message>
+    <message>
+        <source>Math problem file</source>
+        <translation>Ziffernkorb-Arbeitsblatt</translation>
+    </message>
+</context>
+<context>
     <name>Druckdienst</name>
     <message>
         <source>unknown error</source>

@@ -4,6 +4,7 @@
 #include "Dateityp.h"
 
 #include "Dateizugriff.h"
+#include "Sprache.h"
 #include "Symbol.h"
 
 #include <QBuffer>
@@ -152,34 +153,56 @@ QString AnwendungsDatei(const TDateityp& typ) {
     return ImDatenordner(AnwendungsPfad(typ));
 }
 
+// "key=text" and a "key[code]=translation" line for every language there is.
+QString Eintragszeilen(const char* schluessel, const char* text) {
+    const QString name = QString::fromLatin1(schluessel);
+    QString zeilen = name + u'=' + QString::fromUtf8(text) + u'\n';
+    for (const auto& [sprache, uebersetzt] : AlleUebersetzungen("Dateityp", text))
+        zeilen += QStringLiteral("%1[%2]=%3\n").arg(name, sprache, uebersetzt);
+    return zeilen;
+}
+
 QString AnwendungsEintrag(const QString& programmaufruf, const TDateityp& typ) {
     return QStringLiteral("[Desktop Entry]\n"
                           "Type=Application\n"
-                          "Name=Ziffernkorb\n"
-                          "GenericName=Worksheet Generator\n"
-                          "Comment=Prints pages full of highly configurable math problems\n"
-                          "Keywords=arithmetic;math;maths;worksheet;exercises;school;teacher;\n"
-                          "Icon=%1\n"
+                          "Name=Ziffernkorb\n") +
+           Eintragszeilen("GenericName", QT_TRANSLATE_NOOP("Dateityp", "Worksheet Generator")) +
+           Eintragszeilen(
+               "Comment",
+               QT_TRANSLATE_NOOP("Dateityp",
+                                 "Prints pages full of highly configurable math problems")) +
+           Eintragszeilen(
+               "Keywords",
+               QT_TRANSLATE_NOOP("Dateityp",
+                                 "arithmetic;math;maths;worksheet;exercises;school;teacher;")) +
+           QStringLiteral("Icon=%1\n"
                           "Exec=%2 %f\n"
                           "Terminal=false\n"
                           "MimeType=%3;\n"
                           "Categories=Education;Math;\n")
-        .arg(typ.Anwendung, ExecArgument(programmaufruf), typ.MimeTyp);
+               .arg(typ.Anwendung, ExecArgument(programmaufruf), typ.MimeTyp);
 }
 
 QString MimePaket(const TDateityp& typ) {
+    QString kommentare;
+    const QByteArray beschreibung = typ.Beschreibung.toUtf8();
+    for (const auto& [sprache, uebersetzt] :
+         AlleUebersetzungen("Dateityp", beschreibung.constData()))
+        kommentare += QStringLiteral("    <comment xml:lang=\"%1\">%2</comment>\n")
+                          .arg(XmlText(sprache), XmlText(uebersetzt));
     return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                           "<mime-info "
                           "xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
                           "  <mime-type type=\"%1\">\n"
                           "    <comment>%2</comment>\n"
+                          "%5"
                           "    <icon name=\"%3\"/>\n"
                           "    <generic-icon name=\"x-office-document\"/>\n"
                           "    <glob pattern=\"*.%4\"/>\n"
                           "  </mime-type>\n"
                           "</mime-info>\n")
         .arg(XmlText(typ.MimeTyp), XmlText(typ.Beschreibung), XmlText(DokumentSymbolname(typ)),
-             XmlText(typ.Erweiterung));
+             XmlText(typ.Erweiterung), kommentare);
 }
 
 QList<TDesktopDatei> DesktopDateien(const QString& programmaufruf, bool mitBildern,

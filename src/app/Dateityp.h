@@ -12,7 +12,7 @@
 struct TDateityp {
     QString Erweiterung = QStringLiteral("zkb"); // without the dot
     QString MimeTyp = QStringLiteral("application/x-ziffernkorb");
-    QString Beschreibung = QStringLiteral("Math problem file");
+    QString Beschreibung = QString::fromUtf8(QT_TRANSLATE_NOOP("Dateityp", "Math problem file"));
     QString Anwendung = QStringLiteral("ziffernkorb"); // name of the application entry and icon
 };
 

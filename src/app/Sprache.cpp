@@ -60,13 +60,30 @@ QString Umgebungssprache() {
                           qgetenv("LANG"), VorhandeneSprachen());
 }
 
+bool SpracheLaden(QTranslator& uebersetzer, const QString& sprache) {
+    return uebersetzer.load(Datei(sprache));
+}
+
+QList<QPair<QString, QString>> AlleUebersetzungen(const char* kontext, const char* text) {
+    QList<QPair<QString, QString>> ergebnis;
+    for (const QString& sprache : VorhandeneSprachen()) {
+        QTranslator uebersetzer;
+        if (!SpracheLaden(uebersetzer, sprache))
+            continue;
+        const QString t = uebersetzer.translate(kontext, text);
+        if (!t.isEmpty() && t != QString::fromUtf8(text))
+            ergebnis.append({sprache, t});
+    }
+    return ergebnis;
+}
+
 void SpracheEinrichten() {
     const QString sprache = Umgebungssprache();
     if (sprache == u"en")
         return;
     // They live as long as the program, as installed translators must.
     auto* eigene = new QTranslator(QCoreApplication::instance());
-    if (eigene->load(Datei(sprache)))
+    if (SpracheLaden(*eigene, sprache))
         QCoreApplication::installTranslator(eigene);
     auto* qt = new QTranslator(QCoreApplication::instance());
     if (qt->load(QStringLiteral("qtbase_") + sprache,
@@ -77,7 +94,7 @@ void SpracheEinrichten() {
 QString VorabUebersetzt(const char* kontext, const char* text) {
     const QString sprache = Umgebungssprache();
     QTranslator uebersetzer;
-    if (sprache != u"en" && uebersetzer.load(Datei(sprache))) {
+    if (sprache != u"en" && SpracheLaden(uebersetzer, sprache)) {
         const QString t = uebersetzer.translate(kontext, text);
         if (!t.isEmpty())
             return t;

@@ -4,8 +4,12 @@
 // other language is one embedded translation, ":/ziffernkorb/i18n/ziffernkorb_<code>.qm".
 
 #include <QByteArray>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
+
+class QTranslator;
 
 // The languages there is a translation for ("de", ...), without English.
 QStringList VorhandeneSprachen();
@@ -26,6 +30,13 @@ QString Umgebungssprache();
 // when installed) for the environment's language. Needs the application object; call it
 // before any window or text is made.
 void SpracheEinrichten();
+
+// Loads the translation of our texts into sprache ("de"); false when there is none.
+bool SpracheLaden(QTranslator& uebersetzer, const QString& sprache);
+
+// text of kontext in every language there is a translation for: (code, translation) pairs,
+// without the languages that leave it as it is. For files that carry all languages at once.
+QList<QPair<QString, QString>> AlleUebersetzungen(const char* kontext, const char* text);
 
 // A text in the environment's language when there is no application object yet.
 QString VorabUebersetzt(const char* kontext, const char* text);

@@ -2,6 +2,7 @@
 // dialog shows German captions, the command line speaks German, and worksheets do not depend
 // on the language.
 
+#include "Dateityp.h"
 #include "Sprache.h"
 #include "Start.h"
 
@@ -183,6 +184,21 @@ TEST(Sprache, LengthsInTheLocalesDecimalsTakeBothSeparators) {
     EXPECT_EQ(z.RandEdits[1]->text(), QStringLiteral("1,50cm"));
     EXPECT_EQ(z.RandEdits[2]->text(), QStringLiteral("2,50cm"));
     ZufallFreigeben();
+}
+
+TEST(Sprache, TheDesktopFilesCarryEveryLanguage) {
+    const TDateityp typ;
+    const QString eintrag = AnwendungsEintrag(QStringLiteral("ziffernkorb"), typ);
+    for (const char* zeile :
+         {"GenericName=Worksheet Generator\n", "GenericName[de]=Arbeitsblatt-Generator\n",
+          "Comment[de]=Druckt Seiten voller frei einstellbarer Rechenaufgaben\n",
+          "Keywords=arithmetic;math;maths;worksheet;exercises;school;teacher;\n"})
+        EXPECT_TRUE(eintrag.contains(QString::fromUtf8(zeile))) << zeile;
+    EXPECT_TRUE(eintrag.contains(QStringLiteral("\nKeywords[de]=Rechnen;")));
+    const QString paket = MimePaket(typ);
+    EXPECT_TRUE(paket.contains(QStringLiteral("<comment>Math problem file</comment>")));
+    EXPECT_TRUE(paket.contains(
+        QStringLiteral("<comment xml:lang=\"de\">Ziffernkorb-Arbeitsblatt</comment>")));
 }
 
 // Every caption a window shows, by where it stands: titles, labels, buttons, group boxes,
