@@ -216,7 +216,6 @@ void Anwenden(TZeichnen& z, const TArbeitsblattDatei& d) {
             z.Schriftzeichensaetze[k] = s.Zeichensatz;
         }
         z.RandWerte = h.RandWerte;
-        z.Dezimaltrenner = QLatin1Char('.');
         z.RandWerteEditsSetzen();
 
         Setzen(z.CBLoesungen, h.CBLoesungen);

@@ -183,6 +183,12 @@ TEST(Sprache, LengthsInTheLocalesDecimalsTakeBothSeparators) {
     // Shown again in the locale's way, also after a length was typed with a point.
     EXPECT_EQ(z.RandEdits[1]->text(), QStringLiteral("1,50cm"));
     EXPECT_EQ(z.RandEdits[2]->text(), QStringLiteral("2,50cm"));
+    // And after a worksheet was opened, whose file writes a point.
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath(QStringLiteral("blatt.zkb"));
+    ASSERT_TRUE(z.SaveFile(datei));
+    ASSERT_TRUE(z.OpenFile(datei));
+    EXPECT_EQ(z.RandEdits[1]->text(), QStringLiteral("1,50cm"));
     ZufallFreigeben();
 }
 
