@@ -21,9 +21,7 @@ void Messen(benchmark::State& state, const Einstellen& einstellen,
     TMessfenster w;
     TMainForm* f = w.f.get();
     TZeichnen* z = w.z.get();
-    f->PruefungAktiv = false;
     einstellen(*f, *z);
-    f->PruefungAktiv = true;
     f->LogikCheck();
     for (auto _ : state) {
         aktion(*f, *z);

@@ -2,7 +2,9 @@
 
 #include "Aufbauhilfen.h"
 #include "SecureStrtoInt.h"
+#include "Uebertragen.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -10,6 +12,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTabWidget>
 
@@ -48,7 +51,7 @@ TMainForm::TMainForm(THauptfenster* hauptfenster, QWidget* parent)
 
 TMainForm::~TMainForm() {
     // Children still go after this body; nothing they signal may reach the freed generator.
-    PruefungAktiv = false;
+    anzeigend_ = true;
     hauptfenster_ = nullptr;
 }
 
@@ -75,112 +78,167 @@ void TMainForm::ZeigenUeber(const QWidget* hauptfenster) {
     activateWindow();
 }
 
-void TMainForm::HandlerVerbinden() {
-    auto beiWahl = [this](QRadioButton* rb, auto handler) {
-        connect(rb, &QRadioButton::toggled, this, [handler](bool an) {
-            if (an)
-                handler();
-        });
-    };
-    auto pruefen = [this] { LogikCheck(); };
+void TMainForm::KastenVerbinden(QCheckBox* cb, bool TAufgabenwahl::*feld) {
+    connect(cb, &QCheckBox::toggled, this,
+            [this, feld](bool an) { Aendern([feld, an](TAufgabenwahl& w) { w.*feld = an; }); });
+}
 
+namespace {
+
+// A radio button and the choice it stands for in its group.
+template <class E> struct TKnopfWahl {
+    QRadioButton* rb;
+    E wahl;
+};
+
+} // namespace
+
+void TMainForm::HandlerVerbinden() {
     connect(BitBtn1, &QPushButton::clicked, this, [this] { VorschauClick(); });
 
-    for (QRadioButton* rb : {RBZRbis10, RBZRbis20, RBZRbis100, RBZRbis1000, RBZRbis10000,
-                             RBZRbis100000, RBZRbis1000000})
-        beiWahl(rb, [this, rb] { ZahlenraumRBClicked(rb); });
-    beiWahl(RBManuelleEingabe, [this] { RBManuelleEingabeClick(); });
+    // Choosing a button sets its group's choice; some set a field of the window too.
+    auto beiWahl = [this](QRadioButton* rb, std::function<void(TAufgabenwahl&)> aenderung) {
+        connect(rb, &QRadioButton::toggled, this, [this, aenderung](bool an) {
+            if (an)
+                Aendern(aenderung);
+        });
+    };
+    auto gruppe = [&beiWahl]<class E>(std::optional<E> TAufgabenwahl::*feld,
+                                      std::initializer_list<TKnopfWahl<E>> knoepfe) {
+        for (const TKnopfWahl<E>& k : knoepfe)
+            beiWahl(k.rb, [feld, wahl = k.wahl](TAufgabenwahl& w) { w.*feld = wahl; });
+    };
+
+    using Z = TZahlenraumwahl;
+    for (const auto& [rb, z] : {std::pair{RBZRbis10, Z::bis10},
+                                {RBZRbis20, Z::bis20},
+                                {RBZRbis100, Z::bis100},
+                                {RBZRbis1000, Z::bis1000},
+                                {RBZRbis10000, Z::bis10000},
+                                {RBZRbis100000, Z::bis100000},
+                                {RBZRbis1000000, Z::bis1000000}})
+        beiWahl(rb, [z](TAufgabenwahl& w) {
+            w.Zahlenraumwahl = z;
+            w.Zahlenraum = ZahlenraumVon(z);
+        });
+    beiWahl(RBManuelleEingabe, [](TAufgabenwahl& w) {
+        w.Zahlenraumwahl = Z::andere;
+        w.Zahlenraum = SecureStrtoInt(w.EZahlenraumbis, w.Zahlenraum);
+    });
     for (QLineEdit* e : {EZahlenraumbis, EQuadrataufgabenBis, EMinimalwert})
         e->installEventFilter(this);
-    for (QRadioButton* rb : {RBOhneZU, RBMitZU, RBImmerZU})
-        beiWahl(rb, [this, rb] {
-            ZUModus = static_cast<std::uint8_t>(Tag(rb));
-            LogikCheck();
-        });
-    for (QRadioButton* rb : {RBOhneHU, RBMitHU, RBImmerHU})
-        beiWahl(rb, [this, rb] {
-            HUModus = static_cast<std::uint8_t>(Tag(rb));
-            LogikCheck();
-        });
+    using U = TUebergang;
+    for (const auto& [rb, u] :
+         {std::pair{RBOhneZU, U::ohne}, {RBMitZU, U::mit}, {RBImmerZU, U::immer}})
+        beiWahl(rb, [u](TAufgabenwahl& w) { w.Zehneruebergang = w.ZUModus = u; });
+    for (const auto& [rb, u] :
+         {std::pair{RBOhneHU, U::ohne}, {RBMitHU, U::mit}, {RBImmerHU, U::immer}})
+        beiWahl(rb, [u](TAufgabenwahl& w) { w.Hunderteruebergang = w.HUModus = u; });
 
-    for (QRadioButton* rb : {RBAlleRechenarten,
-                             RBNichtAlle,
-                             RBZEplusE,
-                             RBEplusZE,
-                             RBPlusArtenbeide,
-                             RBPlusMinusohneNegative,
-                             RBPlusMinusmitNegative,
-                             RBPlusMinusNegativeImmer,
-                             RBEinmaleins,
-                             RBSchriftlich,
-                             RBFaktorenInnerhalbVonIntervallen,
-                             RBBesondereProdukte,
-                             RBEinmaleinsdiv,
-                             RBSchriftlichdiv,
-                             RBRestnie,
-                             RBRestJa,
-                             RBRestimmer,
-                             RBMalGeteiltNegativeNie,
-                             RBMalGeteiltNegativeja,
-                             RBMalGeteiltNegativeImmer})
-        beiWahl(rb, pruefen);
-    for (QCheckBox* cb : {CBErgZehner,
-                          CBErgHunderter,
-                          CBNullKommtVor,
-                          CBNurFolgendeOperanden,
-                          CBMalUA,
-                          CBGeteiltUA,
-                          CBMultkzmalkz,
-                          CBMultkzmalgz,
-                          CBMultgzmalgz,
-                          CBDivkzdurchkz,
-                          CBDivgzdurchkz,
-                          CBDivgzdurchgz,
-                          CBSchwereEinmaleinshaeufiger,
-                          CBDivSchwerehaeufiger,
-                          CBQuadrataufgaben,
-                          CBEmalZ,
-                          CBZEmalZ,
-                          CBNullkommtvorMultDiv,
-                          CBPlatzhalterOp1,
-                          CBPlatzhalterOp2,
-                          CBPlatzhalterErg,
-                          CBMinimalWert,
-                          CBKeine10HochN})
-        connect(cb, &QCheckBox::toggled, this, pruefen);
+    using D = TDreiwahl;
+    gruppe(&TAufgabenwahl::Operandenwahl, {{RBAlleRechenarten, TOperandenwahl::alle},
+                                           {RBNichtAlle, TOperandenwahl::nurKombination}});
+    gruppe(&TAufgabenwahl::Reihenfolge, {{RBZEplusE, TReihenfolge::gewaehlt},
+                                         {RBEplusZE, TReihenfolge::vertauscht},
+                                         {RBPlusArtenbeide, TReihenfolge::beide}});
+    gruppe(&TAufgabenwahl::NegativPlusMinus, {{RBPlusMinusohneNegative, D::nein},
+                                              {RBPlusMinusmitNegative, D::ja},
+                                              {RBPlusMinusNegativeImmer, D::immer}});
+    gruppe(&TAufgabenwahl::MalArt, {{RBEinmaleins, TMalArt::Einmaleins},
+                                    {RBSchriftlich, TMalArt::Schriftlich},
+                                    {RBFaktorenInnerhalbVonIntervallen, TMalArt::Intervalle},
+                                    {RBBesondereProdukte, TMalArt::Besondere}});
+    gruppe(&TAufgabenwahl::GeteiltArt, {{RBEinmaleinsdiv, TGeteiltArt::Einmaleins},
+                                        {RBSchriftlichdiv, TGeteiltArt::Schriftlich}});
+    gruppe(&TAufgabenwahl::Rest,
+           {{RBRestnie, D::nein}, {RBRestJa, D::ja}, {RBRestimmer, D::immer}});
+    gruppe(&TAufgabenwahl::NegativMalGeteilt, {{RBMalGeteiltNegativeNie, D::nein},
+                                               {RBMalGeteiltNegativeja, D::ja},
+                                               {RBMalGeteiltNegativeImmer, D::immer}});
 
-    // Mirrored pairs: each side sets the other; the warning belongs to the tab boxes only.
-    struct Spiegel {
-        QCheckBox* a;
-        QCheckBox* b;
-        bool warnen;
-    };
-    for (const Spiegel& s :
-         {Spiegel{CBPluskv, CBPluskommtvor, false}, Spiegel{CBMinuskv, CBMinuskommtvor, false},
-          Spiegel{CBMalkv, CBMalkommtvor, true}, Spiegel{CBGeteiltkv, CBGeteiltkommtvor, true},
-          Spiegel{CBPlatzhalteraufgaben, CBPlatzhaleraddsub, false},
-          Spiegel{CBPlatzhalterkommenvormultdiv, CBPlatzhalterMultDiv, false}}) {
-        connect(s.a, &QCheckBox::toggled, this, [this, s](bool an) {
-            s.b->setChecked(an);
-            LogikCheck();
-        });
-        connect(s.b, &QCheckBox::toggled, this, [this, s](bool an) {
-            s.a->setChecked(an);
-            if (s.warnen && an && hauptfenster_ && hauptfenster_->SchriftlichGewaehlt())
-                SchriftlichWarnung();
-            LogikCheck();
-        });
-    }
+    using W = TAufgabenwahl;
+    // Each box of a mirrored pair stands for the same setting.
+    for (const auto& [cb, feld] :
+         {std::pair{CBPluskv, &W::CBPluskommtvor},
+          {CBPluskommtvor, &W::CBPluskommtvor},
+          {CBMinuskv, &W::CBMinuskommtvor},
+          {CBMinuskommtvor, &W::CBMinuskommtvor},
+          {CBMalkv, &W::CBMalkommtvor},
+          {CBMalkommtvor, &W::CBMalkommtvor},
+          {CBGeteiltkv, &W::CBGeteiltkommtvor},
+          {CBGeteiltkommtvor, &W::CBGeteiltkommtvor},
+          {CBPlatzhalteraufgaben, &W::CBPlatzhalteraufgaben},
+          {CBPlatzhaleraddsub, &W::CBPlatzhalteraufgaben},
+          {CBPlatzhalterkommenvormultdiv, &W::CBPlatzhalterkommenvormultdiv},
+          {CBPlatzhalterMultDiv, &W::CBPlatzhalterkommenvormultdiv},
+          {CBErgZehner, &W::CBErgZehner},
+          {CBErgHunderter, &W::CBErgHunderter},
+          {CBNullKommtVor, &W::CBNullKommtVor},
+          {CBNurFolgendeOperanden, &W::CBNurFolgendeOperanden},
+          {CBMalUA, &W::CBMalUA},
+          {CBGeteiltUA, &W::CBGeteiltUA},
+          {CBMultkzmalkz, &W::CBMultkzmalkz},
+          {CBMultkzmalgz, &W::CBMultkzmalgz},
+          {CBMultgzmalgz, &W::CBMultgzmalgz},
+          {CBDivkzdurchkz, &W::CBDivkzdurchkz},
+          {CBDivgzdurchkz, &W::CBDivgzdurchkz},
+          {CBDivgzdurchgz, &W::CBDivgzdurchgz},
+          {CBSchwereEinmaleinshaeufiger, &W::CBSchwereEinmaleinshaeufiger},
+          {CBDivSchwerehaeufiger, &W::CBDivSchwerehaeufiger},
+          {CBQuadrataufgaben, &W::CBQuadrataufgaben},
+          {CBEmalZ, &W::CBEmalZ},
+          {CBZEmalZ, &W::CBZEmalZ},
+          {CBNullkommtvorMultDiv, &W::CBNullkommtvorMultDiv},
+          {CBPlatzhalterOp1, &W::CBPlatzhalterOp1},
+          {CBPlatzhalterOp2, &W::CBPlatzhalterOp2},
+          {CBPlatzhalterErg, &W::CBPlatzhalterErg},
+          {CBMinimalWert, &W::CBMinimalWert},
+          {CBKeine10HochN, &W::CBKeine10HochN}})
+        KastenVerbinden(cb, feld);
 
-    connect(EMinErgDivision, &QLineEdit::textChanged, this, [this] { EMinErgDivisionChange(); });
-    connect(UDMinErgDivision, &TPfeilpaar::Click, this, [this] { UDMinErgDivisionClick(); });
-    for (TUpDownEdit* ud : {UDIntFaktor1Von, UDIntFaktor1Bis, UDIntFaktor2Von, UdIntFaktor2Bis})
-        connect(ud, &TUpDownEdit::Click, this, pruefen);
-    connect(CBPositiveZahlenKlammernPM, &QCheckBox::toggled, this,
-            [this] { CBPositiveZahlenKlammernPMClick(); });
-    connect(CBPositiveZahlenKlammernMG, &QCheckBox::toggled, this,
-            [this](bool an) { CBPositiveZahlenKlammernPM->setChecked(an); });
-    connect(RGPlatzhalterart, &TRadioGroup::Click, this, [this] { RGPlatzhalterartClick(); });
+    // Typed text counts only on Enter or on leaving the edit; until then it is only kept.
+    for (const auto& [e, feld] : {std::pair{EZahlenraumbis, &W::EZahlenraumbis},
+                                  {EQuadrataufgabenBis, &W::EQuadrataufgabenBis},
+                                  {EMinimalwert, &W::EMinimalwert}})
+        connect(e, &QLineEdit::textChanged, this, [this, feld](const QString& text) {
+            Aendern([&](TAufgabenwahl& w) { w.*feld = text.toStdString(); }, false);
+        });
+    connect(EMinErgDivision, &QLineEdit::textChanged, this, [this](const QString& text) {
+        Aendern([&](TAufgabenwahl& w) {
+            w.EMinErgDivision = text.toStdString();
+            const std::int32_t v = SecureStrtoInt(w.EMinErgDivision, w.UDMinErgDivision);
+            if (v >= 0 && v <= 10)
+                w.UDMinErgDivision = v;
+        });
+    });
+    connect(UDMinErgDivision, &TPfeilpaar::Click, this, [this] {
+        Aendern([this](TAufgabenwahl& w) {
+            w.UDMinErgDivision = UDMinErgDivision->Position();
+            w.EMinErgDivision = std::to_string(w.UDMinErgDivision);
+        });
+    });
+    for (const auto& [ud, feld] : {std::pair{UDIntFaktor1Von, &W::UDIntFaktor1Von},
+                                   {UDIntFaktor1Bis, &W::UDIntFaktor1Bis},
+                                   {UDIntFaktor2Von, &W::UDIntFaktor2Von},
+                                   {UdIntFaktor2Bis, &W::UdIntFaktor2Bis}})
+        connect(ud, &TUpDownEdit::Click, this, [this, ud, feld] {
+            Aendern([ud, feld](TAufgabenwahl& w) { w.*feld = ud->value(); });
+        });
+    // The parentheses only change how the page shows its problems: no new set.
+    for (QCheckBox* cb : {CBPositiveZahlenKlammernPM, CBPositiveZahlenKlammernMG})
+        connect(cb, &QCheckBox::toggled, this, [this](bool an) {
+            if (anzeigend_)
+                return;
+            Aendern([an](TAufgabenwahl& w) { w.CBPositiveZahlenKlammernMG = an; }, false);
+            if (hauptfenster_)
+                hauptfenster_->Seitenmetrik();
+        });
+    connect(RGPlatzhalterart, &TRadioGroup::Click, this, [this](int index) {
+        if (anzeigend_)
+            return;
+        Aendern([index](TAufgabenwahl& w) { w.RGPlatzhalterart = index; }, false);
+        HauptfensterMelden(true);
+    });
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
@@ -200,6 +258,62 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+void TMainForm::Aendern(const std::function<void(TAufgabenwahl&)>& aenderung, bool pruefen) {
+    if (anzeigend_)
+        return;
+    const TAufgabenwahl vorher = Wahl();
+    TAufgabenwahl neu = vorher;
+    aenderung(neu);
+    if (pruefen) {
+        Pruefen(neu, {&vorher, hauptfenster_ && hauptfenster_->SchriftlichGewaehlt()});
+    } else {
+        ergebnis_ = ::LogikCheck(neu);
+        Anzeigen();
+        HauptfensterMelden(false);
+    }
+}
+
+void TMainForm::Pruefen(const TAufgabenwahl& w, const TUmfeld& umfeld) {
+    ergebnis_ = ::LogikCheck(w, umfeld);
+    for (const THinweis& h : ergebnis_.Hinweise)
+        WarnungZeigen(QCoreApplication::translate("TMainForm", h.Titel.c_str()),
+                      QCoreApplication::translate("TMainForm", h.Text.c_str()));
+    Anzeigen();
+    if (hauptfenster_ && hauptfenster_->IstSichtbar()) {
+        EinstellungenUebertragen();
+        hauptfenster_->GeneratorSetzen(Generator.get());
+        hauptfenster_->BNeueAufgabeClick();
+    }
+    HauptfensterMelden(false);
+}
+
+void TMainForm::LogikCheck() {
+    Pruefen(Wahl(), {});
+}
+
+void TMainForm::WahlSetzen(const TAufgabenwahl& wahl) {
+    const TAufgabenwahl vorher = Wahl();
+    Pruefen(wahl, {&vorher, hauptfenster_ && hauptfenster_->SchriftlichGewaehlt()});
+    HauptfensterMelden(true);
+}
+
+void TMainForm::HauptfensterMelden(bool platzhalterart) {
+    if (!hauptfenster_)
+        return;
+    hauptfenster_->SetzePlusKlammern(ergebnis_.PlusKlammern);
+    if (platzhalterart && Wahl().RGPlatzhalterart != hauptfenster_->Platzhalterart()) {
+        hauptfenster_->SetzePlatzhalterart(Wahl().RGPlatzhalterart);
+        hauptfenster_->ParameterUebergeben();
+        hauptfenster_->Seitenmetrik();
+    }
+}
+
+void TMainForm::EinstellungenUebertragen() {
+    ::EinstellungenUebertragen(Wahl(), *Generator);
+    if (hauptfenster_)
+        hauptfenster_->SetzePlusKlammern(ergebnis_.PlusKlammern);
+}
+
 void TMainForm::VorschauClick() {
     EinstellungenUebertragen();
     if (!hauptfenster_)
@@ -211,70 +325,27 @@ void TMainForm::VorschauClick() {
         hauptfenster_->BNeueAufgabeClick();
 }
 
-void TMainForm::ZahlenraumRBClicked(QRadioButton* rb) {
-    Zahlenraum = Tag(rb);
-    LogikCheck();
-}
-
-void TMainForm::RBManuelleEingabeClick() {
-    EZahlenraumbis->setEnabled(true);
-    Zahlenraum = SecureStrtoInt(EZahlenraumbis->text().toStdString(), Zahlenraum);
-    LogikCheck();
-}
-
-void TMainForm::ZahlFeldLesen(QLineEdit* edit, std::int32_t& feld) {
-    feld = std::max<std::int32_t>(0, SecureStrtoInt(edit->text().toStdString(), feld));
-    edit->setText(QString::number(feld));
-    LogikCheck();
+void TMainForm::ZahlFeldLesen(std::string TAufgabenwahl::*text, std::int32_t TAufgabenwahl::*feld) {
+    Aendern([text, feld](TAufgabenwahl& w) {
+        w.*feld = std::max<std::int32_t>(0, SecureStrtoInt(w.*text, w.*feld));
+        w.*text = std::to_string(w.*feld);
+    });
 }
 
 void TMainForm::EZahlenraumbisExit() {
-    ZahlFeldLesen(EZahlenraumbis, Zahlenraum);
+    ZahlFeldLesen(&TAufgabenwahl::EZahlenraumbis, &TAufgabenwahl::Zahlenraum);
 }
 
 void TMainForm::EQuadrataufgabenBisExit() {
-    ZahlFeldLesen(EQuadrataufgabenBis, QuadrataufgabenBis);
+    ZahlFeldLesen(&TAufgabenwahl::EQuadrataufgabenBis, &TAufgabenwahl::QuadrataufgabenBis);
 }
 
 void TMainForm::EMinimalwertExit() {
-    ZahlFeldLesen(EMinimalwert, Minimalwert);
-}
-
-void TMainForm::EMinErgDivisionChange() {
-    const std::int32_t v =
-        SecureStrtoInt(EMinErgDivision->text().toStdString(), UDMinErgDivision->Position());
-    if (v >= 0 && v <= 10)
-        UDMinErgDivision->SetzePosition(v);
-    LogikCheck();
-}
-
-void TMainForm::UDMinErgDivisionClick() {
-    EMinErgDivision->setText(QString::number(UDMinErgDivision->Position()));
-    LogikCheck();
-}
-
-void TMainForm::CBPositiveZahlenKlammernPMClick() {
-    CBPositiveZahlenKlammernMG->setChecked(CBPositiveZahlenKlammernPM->isChecked());
-    if (!hauptfenster_)
-        return;
-    hauptfenster_->SetzePlusKlammern(PlusKlammernGewuenscht());
-    hauptfenster_->Seitenmetrik();
-}
-
-bool TMainForm::PlusKlammernGewuenscht() const {
-    return CBPositiveZahlenKlammernPM->isChecked() &&
-           (Generator->NegativPlusMinus != 0 || Generator->NegativMalGeteilt != 0);
-}
-
-void TMainForm::RGPlatzhalterartClick() {
-    if (!hauptfenster_ || RGPlatzhalterart->ItemIndex() == hauptfenster_->Platzhalterart())
-        return;
-    hauptfenster_->SetzePlatzhalterart(RGPlatzhalterart->ItemIndex());
-    hauptfenster_->ParameterUebergeben();
-    hauptfenster_->Seitenmetrik();
+    ZahlFeldLesen(&TAufgabenwahl::EMinimalwert, &TAufgabenwahl::Minimalwert);
 }
 
 void TMainForm::SchriftlichWarnung() {
-    WarnungZeigen(tr("Warning:"), tr("Layout \"written form\" is only applicable for addition and "
-                                     "subtraction."));
+    const THinweis h = ::SchriftlichWarnung();
+    WarnungZeigen(QCoreApplication::translate("TMainForm", h.Titel.c_str()),
+                  QCoreApplication::translate("TMainForm", h.Text.c_str()));
 }

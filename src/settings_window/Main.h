@@ -1,6 +1,8 @@
 #pragma once
 
+#include "Aufgabenwahl.h"
 #include "Hauptfenster.h"
+#include "LogikCheck.h"
 #include "Steuerelemente.h"
 #include "UGSAufgabe.h"
 
@@ -9,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 class QCheckBox;
 class QGroupBox;
@@ -19,15 +22,16 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 
-// The problem-type settings window "choose problem type". Every problem-type setting lives in
-// one of its controls or in one of the few fields below; it owns the program's one problem
-// generator. Every control is a public member and carries its name as objectName (run-time
-// arrays as "Name[i]" or "Name[i][k]"), so that the worksheet file can read and set it.
-// Closing the window only hides it.
+// The problem-type settings window "choose problem type": a view of one settings value
+// (TAufgabenwahl). It shows the value, and each user action makes a new value, which the
+// consistency check makes consistent before the window shows it again and, with the main
+// window visible, hands it to the generator for a new set of problems. The window owns the
+// program's one problem generator. Every control is a public member and carries its name as
+// objectName (run-time arrays as "Name[i]" or "Name[i][k]"). Closing the window only hides it.
 class TMainForm : public QWidget {
     Q_OBJECT
 public:
-    // Builds every control with its default, makes the generator and runs LogikCheck once.
+    // Builds every control, makes the generator and shows the default settings.
     explicit TMainForm(THauptfenster* hauptfenster = nullptr, QWidget* parent = nullptr);
     ~TMainForm() override;
 
@@ -41,49 +45,31 @@ public:
     // first where it is larger).
     static QRect MittigUeber(QRect rahmen, const QRect& ueber, const QRect& frei);
 
-    // --- fields ---
-    std::int32_t Zahlenraum = 1000;
-    std::uint8_t ZUModus = 1;
-    std::uint8_t HUModus = 1;
-    std::int32_t QuadrataufgabenBis = 10;
-    std::int32_t Minimalwert = 0;
-    // LogikCheck does nothing while false; bulk changes switch it off and run it once after.
-    bool PruefungAktiv = true;
-    // [first operand's kind i][second operand's kind k], recomputed by LogikCheck.
-    bool OperandenkombinationErlaubt[8][8] = {};
+    // The settings shown, and what the check last made of them.
+    const TAufgabenwahl& Wahl() const { return ergebnis_.Wahl; }
+    const TLogikErgebnis& Ergebnis() const { return ergebnis_; }
+    // Shows other settings (a worksheet file's, the defaults) as one change: checked, shown,
+    // and with the main window visible handed to the generator with a new set of problems.
+    void WahlSetzen(const TAufgabenwahl& wahl);
+
     std::unique_ptr<TGSAufgabengenerator> Generator;
 
     // Shows a warning box (title, text). Replaceable so that tests need no modal box.
     std::function<void(const QString&, const QString&)> WarnungZeigen;
 
-    // --- the consistency check and the transfer ---
-    // Enables exactly the controls that make sense for the current choices, keeps the
-    // place-value boxes consistent and, with the main window visible, makes a new problem set.
+    // Checks the settings in force again and shows them; with the main window visible the
+    // generator gets them and a new set of problems is made.
     void LogikCheck();
     // Tells the user that the written-form layout suits only addition and subtraction.
     void SchriftlichWarnung();
     // Copies every problem-type setting into the generator.
     void EinstellungenUebertragen();
-
-    // --- handlers that have more to do than LogikCheck ---
+    // "to main window...": hands the settings over and shows the main window.
     void VorschauClick();
-    void ZahlenraumRBClicked(QRadioButton* rb);
-    void RBManuelleEingabeClick();
-    // Reads the free number range; run by Enter in the edit and by leaving it.
+    // Reads a typed number into the settings; run by Enter in the edit and by leaving it.
     void EZahlenraumbisExit();
     void EQuadrataufgabenBisExit();
     void EMinimalwertExit();
-    void EMinErgDivisionChange();
-    void UDMinErgDivisionClick();
-    void CBPositiveZahlenKlammernPMClick();
-    void RGPlatzhalterartClick();
-    void OperandenartButtonClick(int tag);
-    // Toggles a block of ten times-table rows, starting at row erste, with one check after.
-    void ReihenUmschalten(QCheckBox* const* reihen, int erste);
-    void IntervallEditChange(int t);
-    void IntervallUDClick(int t);
-    // Keeps the group of interval t consistent and the divisor's digits within the dividend's.
-    void IntervallAbgleichen(int t);
 
     // --- common left column ---
     QPushButton* BitBtn1;
@@ -251,11 +237,24 @@ private:
     void LaufzeitelementeBauen();
     void HandlerVerbinden();
     void LaufzeitHandlerVerbinden();
+
+    // One user action: aenderung makes the new settings from the old; then they are checked
+    // and shown, and with pruefen the generator gets them. Changes the window makes while
+    // showing settings are no user actions and are ignored.
+    void Aendern(const std::function<void(TAufgabenwahl&)>& aenderung, bool pruefen = true);
+    // Checks w (umfeld: the settings before, for the warnings), shows the result and, with
+    // the main window visible, hands it to the generator with a new set of problems.
+    void Pruefen(const TAufgabenwahl& w, const TUmfeld& umfeld);
+    // Sets every control from ergebnis_, the user's actions ignored meanwhile.
+    void Anzeigen();
     // Reads a numeric edit into a field on Enter or on leaving it, then shows the value.
-    void ZahlFeldLesen(QLineEdit* edit, std::int32_t& feld);
-    // Fills the generator's two times-table cell tables from the row boxes.
-    void EinmaleinsTabellenUebertragen();
-    // Parentheses around positive numbers: asked for and negative numbers can occur.
-    bool PlusKlammernGewuenscht() const;
+    void ZahlFeldLesen(std::string TAufgabenwahl::*text, std::int32_t TAufgabenwahl::*feld);
+    // Tells the main window the parenthesis and placeholder choices.
+    void HauptfensterMelden(bool platzhalterart);
+    // Connects a check box to the setting it shows.
+    void KastenVerbinden(QCheckBox* cb, bool TAufgabenwahl::*feld);
+
     THauptfenster* hauptfenster_ = nullptr;
+    TLogikErgebnis ergebnis_;
+    bool anzeigend_ = false;
 };

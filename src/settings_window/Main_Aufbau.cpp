@@ -3,6 +3,7 @@
 #include "Aufbauhilfen.h"
 #include "Main.h"
 
+#include <QButtonGroup>
 #include <QCoreApplication>
 #include <QFont>
 #include <QGridLayout>
@@ -263,6 +264,11 @@ void TMainForm::TabPlusMinusBauen() {
         Kompakt(l);
         RBAlleRechenarten = Radio(gb, "RBAlleRechenarten", tr("all"), true);
         RBNichtAlle = Radio(gb, "RBNichtAlle", tr("only this combination of operands:"));
+        // The order buttons sit inside this group too; by parent alone the four would be one
+        // group, and a click on the chosen one of these two would take its choice away.
+        auto* wahl = new QButtonGroup(gb);
+        wahl->addButton(RBAlleRechenarten);
+        wahl->addButton(RBNichtAlle);
         l->addLayout(Nebeneinander({RBAlleRechenarten, RBNichtAlle}));
         auto* unten = new QHBoxLayout;
         auto* matrix = new QGridLayout;

@@ -122,80 +122,78 @@ void TMainForm::LaufzeitelementeBauen() {
 }
 
 void TMainForm::LaufzeitHandlerVerbinden() {
+    using W = TAufgabenwahl;
     for (int i = 1; i <= 7; ++i) {
-        for (QPushButton* b : {BOperandenartOp1[i], BOperandenartOp2[i]})
-            connect(b, &QPushButton::clicked, this, [this, b] { OperandenartButtonClick(Tag(b)); });
+        // Column i toggles by the state of its first box, row k by its box in the last column
+        // (which holds every row); boxes that cannot be used keep their state.
+        connect(BOperandenartOp1[i], &QPushButton::clicked, this, [this, i] {
+            Aendern([this, i](W& w) {
+                const bool s = w.CBOperandenkombination[i][1];
+                for (int k = 1; k <= i; ++k)
+                    if (ergebnis_.Aktiv.CBOperandenkombination[i][k])
+                        w.CBOperandenkombination[i][k] = !s;
+            });
+        });
+        connect(BOperandenartOp2[i], &QPushButton::clicked, this, [this, k = i] {
+            Aendern([this, k](W& w) {
+                const bool s = w.CBOperandenkombination[7][k];
+                for (int i = k; i <= 7; ++i)
+                    if (ergebnis_.Aktiv.CBOperandenkombination[i][k])
+                        w.CBOperandenkombination[i][k] = !s;
+            });
+        });
         for (int k = 1; k <= i; ++k)
-            connect(CBOperandenkombination[i][k], &QCheckBox::toggled, this,
-                    [this] { LogikCheck(); });
+            connect(CBOperandenkombination[i][k], &QCheckBox::toggled, this, [this, i, k](bool an) {
+                Aendern([=](W& w) { w.CBOperandenkombination[i][k] = an; });
+            });
     }
     for (int j = 1; j <= 2; ++j)
         for (int r = 1; r <= 2; ++r)
             for (int p = 1; p <= 7; ++p)
                 connect(CBStellenwert[j][r][p], &QCheckBox::toggled, this,
-                        [this] { LogikCheck(); });
-    for (int n = 1; n <= 20; ++n)
-        for (QCheckBox* cb : {CBMalReihe[n], CBGeteiltReihe[n]})
-            connect(cb, &QCheckBox::toggled, this, [this] { LogikCheck(); });
-    connect(BMult1bis10, &QPushButton::clicked, this, [this] { ReihenUmschalten(CBMalReihe, 1); });
-    connect(BMult11bis20, &QPushButton::clicked, this,
-            [this] { ReihenUmschalten(CBMalReihe, 11); });
-    connect(Button1, &QPushButton::clicked, this, [this] { ReihenUmschalten(CBGeteiltReihe, 1); });
-    connect(Button2, &QPushButton::clicked, this, [this] { ReihenUmschalten(CBGeteiltReihe, 11); });
+                        [this, j, r, p](bool an) {
+                            Aendern([=](W& w) { w.CBStellenwert[j][r][p] = an; });
+                        });
+    for (int n = 1; n <= 20; ++n) {
+        connect(CBMalReihe[n], &QCheckBox::toggled, this,
+                [this, n](bool an) { Aendern([=](W& w) { w.CBMalReihe[n] = an; }); });
+        connect(CBGeteiltReihe[n], &QCheckBox::toggled, this,
+                [this, n](bool an) { Aendern([=](W& w) { w.CBGeteiltReihe[n] = an; }); });
+    }
+    // A block of ten rows all takes the opposite of its first row's state.
+    const struct {
+        QPushButton* knopf;
+        std::array<bool, 21> W::*reihen;
+        int erste;
+    } bloecke[] = {{BMult1bis10, &W::CBMalReihe, 1},
+                   {BMult11bis20, &W::CBMalReihe, 11},
+                   {Button1, &W::CBGeteiltReihe, 1},
+                   {Button2, &W::CBGeteiltReihe, 11}};
+    for (const auto& b : bloecke)
+        connect(b.knopf, &QPushButton::clicked, this, [this, reihen = b.reihen, erste = b.erste] {
+            Aendern([=](W& w) {
+                const bool s = (w.*reihen)[erste];
+                for (int n = erste; n < erste + 10; ++n)
+                    (w.*reihen)[n] = !s;
+            });
+        });
     for (int t = 1; t <= 16; ++t) {
+        // A typed count from 1 to 7 moves the up-down (held in its range); then the group is
+        // made consistent and the edit shows the position again.
         connect(EStellenIntervall[t], &QLineEdit::textChanged, this,
-                [this, t] { IntervallEditChange(t); });
-        connect(UDStellenIntervall[t], &TPfeilpaar::Click, this,
-                [this, t] { IntervallUDClick(t); });
+                [this, t](const QString& text) {
+                    Aendern([t, v = SecureStrtoInt(text.toStdString(), 10)](W& w) {
+                        if (v >= 1 && v <= 7)
+                            w.UDStellenIntervall[t] =
+                                std::clamp(v, IntervallMinimum(t), IntervallMaximum(t));
+                        IntervalleAbgleichen(w.UDStellenIntervall, t);
+                    });
+                });
+        connect(UDStellenIntervall[t], &TPfeilpaar::Click, this, [this, t] {
+            Aendern([this, t](W& w) {
+                w.UDStellenIntervall[t] = UDStellenIntervall[t]->Position();
+                IntervalleAbgleichen(w.UDStellenIntervall, t);
+            });
+        });
     }
-}
-
-void TMainForm::OperandenartButtonClick(int tag) {
-    if (tag < 100) {
-        const int i = tag;
-        const bool s = CBOperandenkombination[i][1]->isChecked();
-        for (int k = 1; k <= i; ++k)
-            if (CBOperandenkombination[i][k]->isEnabled())
-                CBOperandenkombination[i][k]->setChecked(!s);
-    } else {
-        const int k = tag - 100;
-        // The row's box in the last column decides, as that column holds every row.
-        const bool s = CBOperandenkombination[7][k]->isChecked();
-        for (int i = k; i <= 7; ++i)
-            if (CBOperandenkombination[i][k]->isEnabled())
-                CBOperandenkombination[i][k]->setChecked(!s);
-    }
-    LogikCheck();
-}
-
-void TMainForm::ReihenUmschalten(QCheckBox* const* reihen, int erste) {
-    PruefungAktiv = false;
-    const bool s = reihen[erste]->isChecked();
-    for (int n = erste; n < erste + 10; ++n)
-        reihen[n]->setChecked(!s);
-    PruefungAktiv = true;
-    LogikCheck();
-}
-
-void TMainForm::IntervallEditChange(int t) {
-    const std::int32_t v = SecureStrtoInt(EStellenIntervall[t]->text().toStdString(), 10);
-    if (v >= 1 && v <= 7)
-        UDStellenIntervall[t]->SetzePosition(v);
-    IntervallAbgleichen(t);
-    LogikCheck();
-}
-
-void TMainForm::IntervallUDClick(int t) {
-    IntervallAbgleichen(t);
-    LogikCheck();
-    EStellenIntervall[t]->setText(QString::number(UDStellenIntervall[t]->Position()));
-}
-
-void TMainForm::IntervallAbgleichen(int t) {
-    TIntervallPositionen pos{};
-    for (int i = 1; i <= 16; ++i)
-        pos[i] = UDStellenIntervall[i]->Position();
-    IntervalleAbgleichen(pos, t);
-    for (int i = 1; i <= 16; ++i)
-        UDStellenIntervall[i]->SetzePosition(pos[i]);
 }

@@ -57,11 +57,11 @@ inline QMap<QString, QString> Einstellungsbild(const TZeichnen& z) {
     if (const TMainForm* f = z.Fenster().Hauptformular) {
         steuerelemente(*f, "settings.", true);
         bild["RGPlatzhalterart"] = QString::number(f->RGPlatzhalterart->ItemIndex());
-        bild["Zahlenraum"] = QString::number(f->Zahlenraum);
-        bild["ZUModus"] = QString::number(f->ZUModus);
-        bild["HUModus"] = QString::number(f->HUModus);
-        bild["QuadrataufgabenBis"] = QString::number(f->QuadrataufgabenBis);
-        bild["Minimalwert"] = QString::number(f->Minimalwert);
+        bild["Zahlenraum"] = QString::number(f->Wahl().Zahlenraum);
+        bild["ZUModus"] = QString::number(static_cast<int>(f->Wahl().ZUModus));
+        bild["HUModus"] = QString::number(static_cast<int>(f->Wahl().HUModus));
+        bild["QuadrataufgabenBis"] = QString::number(f->Wahl().QuadrataufgabenBis);
+        bild["Minimalwert"] = QString::number(f->Wahl().Minimalwert);
     }
     if (const TFUeberschrift* u = z.Fenster().Ueberschrift) {
         bild["MUeberschrift"] = u->UeberschriftZeilen().join('|');

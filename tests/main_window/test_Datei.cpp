@@ -168,7 +168,6 @@ TEST_F(Arbeitsblatt, RoundTripThroughFreshWindowsRestoresEverySettingAndTheProbl
     EXPECT_EQ(z->Dezimaltrenner, QChar('.'));
     EXPECT_EQ(z->RandEdits[1]->text(), "1.10cm");
     EXPECT_FALSE(z->Ladevorgang);
-    EXPECT_TRUE(einstellungen->PruefungAktiv);
 
     // Saving right away writes the same settings and the rows the page shows again.
     ASSERT_TRUE(z->SaveFile(Datei("wieder.zkb")));
@@ -347,10 +346,10 @@ TEST_F(Arbeitsblatt, RankZeroFileResetsOrKeepsTheGroupsItLacks) {
     EXPECT_FALSE(f.CBNurFolgendeOperanden->isChecked());
     EXPECT_EQ(f.RGPlatzhalterart->ItemIndex(), 0);
     EXPECT_FALSE(f.CBQuadrataufgaben->isChecked());
-    EXPECT_EQ(f.QuadrataufgabenBis, 10);
+    EXPECT_EQ(f.Wahl().QuadrataufgabenBis, 10);
     EXPECT_EQ(f.EQuadrataufgabenBis->text(), "10");
     EXPECT_FALSE(f.CBMinimalWert->isChecked());
-    EXPECT_EQ(f.Minimalwert, 0);
+    EXPECT_EQ(f.Wahl().Minimalwert, 0);
     EXPECT_FALSE(f.CBErgZehner->isChecked());
     EXPECT_FALSE(f.CBErgHunderter->isChecked());
     EXPECT_FALSE(f.CBPositiveZahlenKlammernMG->isChecked());
@@ -362,7 +361,7 @@ TEST_F(Arbeitsblatt, RankZeroFileResetsOrKeepsTheGroupsItLacks) {
     EXPECT_TRUE(z->CBGespensterAufgaben->isChecked());
     // What the file holds is applied.
     EXPECT_TRUE(f.RBZRbis100->isChecked());
-    EXPECT_EQ(f.Zahlenraum, 100);
+    EXPECT_EQ(f.Wahl().Zahlenraum, 100);
     EXPECT_TRUE(f.RBSchriftlich->isChecked());
     EXPECT_EQ(ueberschrift->UeberschriftZeilen(), QStringList{"Old"});
     EXPECT_EQ(z->Schriftgroessen[1], 14);
@@ -389,10 +388,11 @@ TEST_F(Arbeitsblatt, RankZeroFileResetsOrKeepsTheGroupsItLacks) {
 TEST_F(Arbeitsblatt, RankTenFileKeepsTheFactorIntervalsAndTakesItsMultiplicationKind) {
     TMainForm& f = *einstellungen;
     f.RBFaktorenInnerhalbVonIntervallen->setChecked(true);
-    f.UDIntFaktor1Von->setValue(5);
-    f.UDIntFaktor1Bis->setValue(6);
-    f.UDIntFaktor2Von->setValue(7);
-    f.UdIntFaktor2Bis->setValue(8);
+    // Stepped as the user steps them, from 1, 10, 1, 10.
+    f.UDIntFaktor1Von->stepBy(4);
+    f.UDIntFaktor1Bis->stepBy(-4);
+    f.UDIntFaktor2Von->stepBy(6);
+    f.UdIntFaktor2Bis->stepBy(-2);
 
     Schreiben(Datei("drei.zkb"), AlteDatei(10));
     ASSERT_TRUE(z->OpenFile(Datei("drei.zkb"))) << fehler.join('\n').toStdString();
@@ -407,8 +407,8 @@ TEST_F(Arbeitsblatt, RankTenFileKeepsTheFactorIntervalsAndTakesItsMultiplication
     // The groups up to rank 10 are read.
     EXPECT_TRUE(f.CBNurFolgendeOperanden->isChecked());
     EXPECT_EQ(f.RGPlatzhalterart->ItemIndex(), 1);
-    EXPECT_EQ(f.QuadrataufgabenBis, 12);
-    EXPECT_EQ(f.Minimalwert, 4);
+    EXPECT_EQ(f.Wahl().QuadrataufgabenBis, 12);
+    EXPECT_EQ(f.Wahl().Minimalwert, 4);
     EXPECT_TRUE(f.CBErgZehner->isChecked());
     EXPECT_TRUE(f.RBPlusArtenbeide->isChecked());
     const TGSAufgabe& plus = z->Seite->Zeilen[0]->Aufgabenliste[0]->Daten;
@@ -450,7 +450,7 @@ INSTANTIATE_TEST_SUITE_P(
                       d.Einstellungen.EZahlenraumbis = "250";
                   },
                   [](const TZeichnen&, const TMainForm& f, const TFUeberschrift&) {
-                      EXPECT_EQ(f.Zahlenraum, 1000);
+                      EXPECT_EQ(f.Wahl().Zahlenraum, 1000);
                       EXPECT_EQ(f.EZahlenraumbis->text(), "250");
                   }},
         Anwendung{"OtherTakesTheText",
@@ -460,7 +460,7 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   [](const TZeichnen&, const TMainForm& f, const TFUeberschrift&) {
                       EXPECT_TRUE(f.RBManuelleEingabe->isChecked());
-                      EXPECT_EQ(f.Zahlenraum, 250);
+                      EXPECT_EQ(f.Wahl().Zahlenraum, 250);
                   }},
         Anwendung{"FillThePageWhenTheChoiceIsFalse",
                   [](TArbeitsblattDatei& d) { d.Hauptfenster.RBGenauFestlegen = false; },

@@ -1,6 +1,7 @@
 // Whatever state the windows reach saves, and opens again to the same state: every setting of
 // every window, the heading texts and the problems on the page. Texts never keep control
 // characters, so a state is compared with its texts so cleaned.
+#include "Aufgabenwahl.h"
 #include "Einstellungsbild.h"
 #include "Fensterbediener.h"
 #include "Zeichnenfenster.h"
@@ -34,7 +35,7 @@ QMap<QString, QString> Erwartet(QMap<QString, QString> bild) {
         wert = QString::fromStdString(OhneSteuerzeichen(wert.toStdString()));
     const QString text = bild["settings.EZahlenraumbis"];
     if (bild["settings.RBManuelleEingabe"] == "on" &&
-        GanzeZahl(text).value_or(-1) != bild["Zahlenraum"].toInt())
+        GanzeZahl(text.toStdString()).value_or(-1) != bild["Zahlenraum"].toInt())
         bild["settings.EZahlenraumbis"] = bild["Zahlenraum"];
     const QString kleinstes = bild["settings.UDMinErgDivision"];
     if (SecureStrtoInt(bild["settings.EMinErgDivision"].toStdString(), -1) != kleinstes.toInt())

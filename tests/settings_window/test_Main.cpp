@@ -76,7 +76,7 @@ TEST(Fensterplatz, CentredOverTheMainWindowAndKeptOnTheScreen) {
 
 TEST_F(Logik, StartsAtTheDefaults) {
     EXPECT_EQ(f.windowTitle(), "choose problem type");
-    EXPECT_EQ(f.Zahlenraum, 1000);
+    EXPECT_EQ(f.Wahl().Zahlenraum, 1000);
     EXPECT_TRUE(f.RBZRbis1000->isChecked());
     EXPECT_TRUE(f.CBMalkv->isChecked());
     EXPECT_TRUE(f.CBMalkommtvor->isChecked());
@@ -127,7 +127,7 @@ TEST_F(Logik, CarryGroupsFollowTheNumberRange) {
 TEST_F(Logik, FreeNumberRangeReadsOnlyDigits) {
     f.RBManuelleEingabe->click();
     EXPECT_TRUE(f.EZahlenraumbis->isEnabled());
-    EXPECT_EQ(f.Zahlenraum, 1000) << "an empty edit keeps the range";
+    EXPECT_EQ(f.Wahl().Zahlenraum, 1000) << "an empty edit keeps the range";
 
     struct Fall {
         const char* getippt;
@@ -136,19 +136,19 @@ TEST_F(Logik, FreeNumberRangeReadsOnlyDigits) {
     for (const Fall& fall : {Fall{"a1b2", 12}, Fall{"-50", 50}, Fall{"abc", 50}}) {
         Eintippen(f.EZahlenraumbis, fall.getippt);
         QTest::keyClick(f.EZahlenraumbis, Qt::Key_Return);
-        EXPECT_EQ(f.Zahlenraum, fall.zahlenraum) << fall.getippt;
+        EXPECT_EQ(f.Wahl().Zahlenraum, fall.zahlenraum) << fall.getippt;
         EXPECT_EQ(f.EZahlenraumbis->text(), QString::number(fall.zahlenraum)) << fall.getippt;
     }
     // Leaving the edit reads it as Enter does.
     Eintippen(f.EZahlenraumbis, "x20");
     QFocusEvent weg(QEvent::FocusOut);
     QApplication::sendEvent(f.EZahlenraumbis, &weg);
-    EXPECT_EQ(f.Zahlenraum, 20);
+    EXPECT_EQ(f.Wahl().Zahlenraum, 20);
     EXPECT_TRUE(AlleKinder(f.GBZehneruebergang, true));
     EXPECT_TRUE(AlleKinder(f.GBHunderteruebergang, false));
 
     f.RBZRbis100->click();
-    EXPECT_EQ(f.Zahlenraum, 100);
+    EXPECT_EQ(f.Wahl().Zahlenraum, 100);
     EXPECT_FALSE(f.EZahlenraumbis->isEnabled());
 }
 
@@ -157,18 +157,18 @@ TEST_F(Logik, SquareBoundAndMinimumValueReadOnlyDigits) {
     f.CBMinimalWert->click();
     struct Fall {
         QLineEdit* edit;
-        std::int32_t* feld;
+        std::int32_t TAufgabenwahl::*feld;
     };
-    for (const Fall& fall : {Fall{f.EQuadrataufgabenBis, &f.QuadrataufgabenBis},
-                             Fall{f.EMinimalwert, &f.Minimalwert}}) {
+    for (const Fall& fall : {Fall{f.EQuadrataufgabenBis, &TAufgabenwahl::QuadrataufgabenBis},
+                             Fall{f.EMinimalwert, &TAufgabenwahl::Minimalwert}}) {
         SCOPED_TRACE(fall.edit->objectName().toStdString());
         Eintippen(fall.edit, "-1x5");
         QTest::keyClick(fall.edit, Qt::Key_Enter);
-        EXPECT_EQ(*fall.feld, 15);
+        EXPECT_EQ(f.Wahl().*fall.feld, 15);
         Eintippen(fall.edit, "none");
         QFocusEvent weg(QEvent::FocusOut);
         QApplication::sendEvent(fall.edit, &weg);
-        EXPECT_EQ(*fall.feld, 15);
+        EXPECT_EQ(f.Wahl().*fall.feld, 15);
         EXPECT_EQ(fall.edit->text(), "15");
     }
 }
@@ -494,11 +494,6 @@ TEST_F(FensterTest, OnlyAVisibleMainWindowGetsNewProblemSets) {
     f.RBZRbis20->click();
     EXPECT_EQ(hw.neueAufgaben, 2);
     EXPECT_EQ(f.Generator->Zahlenraum, 20);
-
-    f.PruefungAktiv = false;
-    f.CBNullKommtVor->click();
-    EXPECT_EQ(hw.neueAufgaben, 2);
-    f.PruefungAktiv = true;
 }
 
 TEST_F(FensterTest, ToMainWindowShowsItAndMakesASetOnlyWhenItWasHidden) {
@@ -557,3 +552,30 @@ TEST_F(FensterTest, MinimumValueEditFollowsItsBox) {
 }
 
 } // namespace
+
+TEST_F(FensterTest, AChosenButtonKeepsItsChoiceWhenClickedAgain) {
+    // "all" shares its group box with the order buttons; a click on it while chosen used to
+    // leave neither "all" nor "only this combination" chosen.
+    ASSERT_TRUE(f.RBAlleRechenarten->isChecked());
+    f.RBAlleRechenarten->click();
+    EXPECT_TRUE(f.RBAlleRechenarten->isChecked());
+    EXPECT_TRUE(f.RBPlusArtenbeide->isChecked());
+    f.RBNichtAlle->click();
+    f.RBNichtAlle->click();
+    EXPECT_TRUE(f.RBNichtAlle->isChecked());
+    EXPECT_FALSE(f.RBAlleRechenarten->isChecked());
+    EXPECT_TRUE(f.RBPlusArtenbeide->isChecked());
+    EXPECT_EQ(f.Wahl().Operandenwahl, TOperandenwahl::nurKombination);
+}
+
+TEST_F(FensterTest, ParenthesisBoxShowsAsSoonAsNegativeNumbersAreChosen) {
+    EXPECT_TRUE(f.CBPositiveZahlenKlammernMG->isHidden());
+    f.RBMalGeteiltNegativeja->click();
+    EXPECT_FALSE(f.CBPositiveZahlenKlammernMG->isHidden());
+    EXPECT_TRUE(f.CBPositiveZahlenKlammernPM->isHidden());
+    f.CBPositiveZahlenKlammernMG->click();
+    EXPECT_TRUE(f.CBPositiveZahlenKlammernPM->isChecked());
+    EXPECT_TRUE(hw.plusKlammern);
+    EXPECT_EQ(hw.seitenmetriken, 1);
+    EXPECT_EQ(hw.neueAufgaben, 0);
+}

@@ -1,9 +1,13 @@
 // The transfer of every problem-type setting from the controls into the generator.
 
-#include "Main.h"
+#include "Referenz_Main.h"
 
 #include <QCheckBox>
 #include <QRadioButton>
+
+// The settings window as it was before it became a view of a settings value: the reference
+// the differential test compares the view with.
+namespace referenz {
 
 namespace {
 
@@ -131,3 +135,5 @@ void TMainForm::EinstellungenUebertragen() {
     g.ErgZehner = CBErgZehner->isChecked();
     g.ErgHunderter = CBErgHunderter->isChecked();
 }
+
+} // namespace referenz

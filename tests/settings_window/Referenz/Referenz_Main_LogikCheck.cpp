@@ -1,12 +1,16 @@
 // The consistency check that every settings change ends in.
 
-#include "Main.h"
+#include "Referenz_Main.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+
+// The settings window as it was before it became a view of a settings value: the reference
+// the differential test compares the view with.
+namespace referenz {
 
 namespace {
 
@@ -118,3 +122,5 @@ void TMainForm::LogikCheck() {
 
     EMinimalwert->setEnabled(CBMinimalWert->isChecked());
 }
+
+} // namespace referenz
