@@ -8,10 +8,6 @@
 #include <cstdlib>
 #include <limits>
 
-bool RandWertGueltig(double wert) {
-    return wert >= RandMinimum && wert <= RandMaximum;
-}
-
 std::optional<double> RandTextLesen(std::string_view text) {
     std::string rein;
     bool ziffer = false;

@@ -81,6 +81,9 @@ public:
     void ParameterUebergeben() override;
     // The page settings as the controls, fonts, lengths and the heading dialog hold them.
     TSeitenwahl Seitenwahl() const;
+    // Shows w in the controls, fonts, lengths and the heading dialog. Check boxes that change
+    // and radio buttons that become selected run their handlers, as a click does.
+    void SeitenwahlZeigen(const TSeitenwahl& w);
     bool PlusKlammern() const override { return plusKlammern_; }
     void SetzePlusKlammern(bool an) override { plusKlammern_ = an; }
     int Platzhalterart() const override { return platzhalterart_; }

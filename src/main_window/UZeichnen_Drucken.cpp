@@ -56,7 +56,6 @@ namespace {
 
 using Uhr = std::chrono::steady_clock;
 
-
 // The paper when there is no printer: the locale's, with the margins a PDF writer keeps.
 QPageLayout Ortslayout() {
     return QPageLayout(Ortspapier(), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),

@@ -3,6 +3,7 @@
 
 #include "UZeichnen.h"
 
+#include "Drucklauf.h"
 #include "Eingabetexte.h"
 #include "Main.h"
 #include "Seitenparameter.h"
@@ -100,6 +101,57 @@ TSeitenwahl TZeichnen::Seitenwahl() const {
     return w;
 }
 
+void TZeichnen::SeitenwahlZeigen(const TSeitenwahl& w) {
+    if (TFUeberschrift* u = fenster_.Ueberschrift) {
+        QStringList oben, unten;
+        for (const std::string& zeile : w.MUeberschrift)
+            oben << QString::fromStdString(zeile);
+        for (const std::string& zeile : w.MArbeitsanweisung)
+            unten << QString::fromStdString(zeile);
+        u->setUeberschriftZeilen(oben);
+        u->setArbeitsanweisungZeilen(unten);
+    }
+    for (int k = 1; k <= 5; ++k) {
+        const TSeitenschrift& s = w.Schriften[k];
+        Schriften[k] = SeitenQFont(s);
+        Schriftgroessen[k] = Nenngroesse(s);
+        Schriftfarben[k] = s.Schrift.Farbe;
+        Schriftzeichensaetze[k] = s.Schrift.Zeichensatz;
+    }
+    RandWerte = w.RandWerte;
+    RandWerteEditsSetzen();
+
+    // Check boxes that change and radio buttons that become selected run their handlers, as
+    // a click does; the order is the file's.
+    const auto paar = [](QRadioButton* ja, QRadioButton* nein, bool wert) {
+        (wert ? ja : nein)->setChecked(true);
+    };
+    CBLoesungen->setChecked(w.CBLoesungen);
+    paar(RBGenauFestlegen, RBSeiteFuellen, w.RBGenauFestlegen);
+    for (const auto& [ud, wert] : {std::pair{UDSpalten, w.UDSpalten}, {UDZeilen, w.UDZeilen}}) {
+        const QSignalBlocker still(ud); // positions set from a value run no handler
+        ud->setValue(wert);
+    }
+    CBNummerierung->setChecked(w.CBNummerierung);
+    CBTrennlinien->setChecked(w.CBTrennlinien);
+    NummerierungMitZiffern = w.NummerierungMitZiffern;
+    ZeichenNachNummer = QString::fromStdString(w.ZeichenNachNummer);
+    CBNurRechnung->setChecked(w.CBNurRechnung);
+    CBQuersumme->setChecked(w.CBQuersumme);
+    CBLoesungaufPlatzhalter->setChecked(w.CBLoesungaufPlatzhalter);
+    CBSchriftlich->setChecked(w.CBSchriftlich);
+    CBLoesungenDurcheinander->setChecked(w.CBLoesungenDurcheinander);
+    CBVertikalNummerieren->setChecked(w.CBVertikalNummerieren);
+    paar(RBRechtsbuendig, RBZentriert, w.RBRechtsbuendig);
+    CBRechenkaestchen->setChecked(w.CBRechenkaestchen);
+    CBGespensterAufgaben->setChecked(w.CBGespensterAufgaben);
+    CBX->setChecked(w.CBX);
+    CBFragezeichen->setChecked(w.CBFragezeichen);
+    EQuersumme->setText(QString::fromStdString(w.EQuersumme));
+    plusKlammern_ = w.PlusKlammern;
+    platzhalterart_ = w.Platzhalterart;
+}
+
 void TZeichnen::ParameterUebergeben() {
     const TSeitenwahl w = Seitenwahl();
     const TSeitenfreigaben f = Freigaben(w);
@@ -172,10 +224,7 @@ void TZeichnen::MeldungZeigen(const QString& meldung) {
 
 void TZeichnen::PaintBoxPaint(QPainter& flaeche) {
     const Gesetzt malt(Zeichnet);
-    Blatt->Vorbereiten(flaeche);
-    if (Seite && SeiteGueltig)
-        Seite->SeiteZeichnen();
-    Blatt->Abschliessen();
+    SeiteMalen(*Blatt, SeiteGueltig ? Seite.get() : nullptr, flaeche);
 }
 
 void TZeichnen::VorschauZeichnen() {

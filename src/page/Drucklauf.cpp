@@ -21,6 +21,13 @@ struct Abgebrochen {};
 
 } // namespace
 
+void SeiteMalen(TBlatt& blatt, TSeite* seite, QPainter& flaeche) {
+    blatt.Vorbereiten(flaeche);
+    if (seite)
+        seite->SeiteZeichnen();
+    blatt.Abschliessen();
+}
+
 int Druckseiten(const TDruckumfang& umfang) {
     return std::max(1, umfang.VerschiedeneBlaetter) *
            (std::max(1, umfang.Exemplare) + (umfang.Loesungsblaetter ? 1 : 0));

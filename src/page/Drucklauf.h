@@ -31,6 +31,10 @@ struct TDrucklaufAufrufe {
     std::function<bool(int gedruckt)> Weiter;
 };
 
+// The one paint routine of every surface (preview, printer, PDF, clipboard, image): the
+// sheet's frame around the page's drawing; the bare paper without a page.
+void SeiteMalen(TBlatt& blatt, TSeite* seite, QPainter& flaeche);
+
 // The number of pages a run prints.
 int Druckseiten(const TDruckumfang& umfang);
 

@@ -23,6 +23,10 @@ std::array<TSeitenschrift, 6> TSeitenwahl::StandardSchriften() {
             Arial(24, Fett),  Arial(16, Fett), Arial(12, Kursiv)};
 }
 
+bool RandWertGueltig(double wert) {
+    return wert >= RandMinimum && wert <= RandMaximum;
+}
+
 TSeitenfreigaben Freigaben(const TSeitenwahl& w) {
     TSeitenfreigaben f;
     f.RBZentriert = f.RBRechtsbuendig = !w.CBSchriftlich;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Arbeitsblattdatei.h"
+#include "Uebersetzbar.h"
 
 #include <array>
 #include <cstdint>
@@ -58,6 +59,26 @@ struct TSeitenwahl {
 
     static std::array<TSeitenschrift, 6> StandardSchriften();
 };
+
+// Lengths outside this range (cm) are never stored; the tolerance absorbs rounding.
+inline constexpr double RandMinimum = -0.001;
+inline constexpr double RandMaximum = 8.001;
+
+// What each of the nine lengths is, by the Tag of its up-down (1..9), for messages.
+inline constexpr const char* RandNamen[10] = {
+    "",
+    QT_TRANSLATE_NOOP("TZeichnen", "left margin"),
+    QT_TRANSLATE_NOOP("TZeichnen", "right margin"),
+    QT_TRANSLATE_NOOP("TZeichnen", "top margin"),
+    QT_TRANSLATE_NOOP("TZeichnen", "bottom margin"),
+    QT_TRANSLATE_NOOP("TZeichnen", "minimum column spacing"),
+    QT_TRANSLATE_NOOP("TZeichnen", "box width"),
+    QT_TRANSLATE_NOOP("TZeichnen", "box height"),
+    QT_TRANSLATE_NOOP("TZeichnen", "minimum row spacing"),
+    QT_TRANSLATE_NOOP("TZeichnen", "distance between number and problem")};
+
+// True when wert may be stored as a length.
+bool RandWertGueltig(double wert);
 
 // The ranges of the preferred row and column counts.
 struct TZaehlbereich {

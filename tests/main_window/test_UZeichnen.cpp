@@ -255,6 +255,37 @@ TEST_F(ZeichnenFenster, ControlsMakeOnePageSettingsValue) {
     EXPECT_EQ(z->Seitenwahl().MUeberschrift, (std::vector<std::string>{"Zeile 1", "Zeile 2"}));
 }
 
+// A page-settings value shown in the window comes back whole.
+TEST_F(ZeichnenFenster, AValueShownComesBackAsItWas) {
+    TSeitenwahl w;
+    w.MUeberschrift = {"Rechnen", ""};
+    w.MArbeitsanweisung = {"Rechne aus."};
+    for (int k = 1; k <= 5; ++k)
+        w.Schriften[k].Schrift = TSchrift{"Liberation Serif", 9 + k, k % 4, 0x10 * k, 0};
+    for (int i = 1; i <= 9; ++i)
+        w.RandWerte[i] = 0.5 + 0.25 * i;
+    w.CBTrennlinien = w.CBNurRechnung = w.CBSchriftlich = w.CBRechenkaestchen = true;
+    w.RBRechtsbuendig = w.CBGespensterAufgaben = w.CBVertikalNummerieren = true;
+    w.CBX = w.CBFragezeichen = false;
+    w.CBNummerierung = w.CBLoesungen = w.CBLoesungenDurcheinander = true;
+    w.NummerierungMitZiffern = false;
+    w.ZeichenNachNummer = ")";
+    w.RBGenauFestlegen = true;
+    w.UDZeilen = 5;
+    w.UDSpalten = 2;
+    w.CBLoesungaufPlatzhalter = w.CBQuersumme = true;
+    w.EQuersumme = "Summe";
+    w.PlusKlammern = true;
+    w.Platzhalterart = 1;
+    z->SeitenwahlZeigen(w);
+    EXPECT_EQ(z->Seitenwahl(), w);
+    EXPECT_FALSE(z->RBZentriert->isEnabled()) << "enabled states follow the value";
+    EXPECT_TRUE(z->EZeilen->isEnabled());
+    EXPECT_TRUE(z->Seite->Gespensteraufgaben) << "and the page gets it";
+    z->SeitenwahlZeigen(TSeitenwahl{});
+    EXPECT_EQ(z->Seitenwahl(), TSeitenwahl{});
+}
+
 // The problems row by row; rows keep their problems when the arrangement changes.
 std::vector<std::vector<TGSAufgabe>> Zeilenweise(const TSeite& seite, int spalten) {
     std::vector<std::vector<TGSAufgabe>> z;
