@@ -4,9 +4,13 @@
 //
 // With ZK_VERGLEICH naming another build of the program, BM_Vergleich runs both in turns on
 // the same command and reports the CPU-time ratio; the two PDFs must be identical but for
-// their creation time.
+// their creation time. BM_Kurzlauf does the same, start to exit, for the two short runs a
+// script makes most often: --problems and a one-sheet --pdf, in wall time as well.
 
 #include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <fcntl.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -24,7 +28,8 @@ namespace {
 
 struct Lauf {
     bool ok = false;
-    double cpu = 0; // seconds, user + system
+    double cpu = 0;  // seconds, user + system
+    double wand = 0; // seconds from start to exit
     long spitzeKb = 0;
 };
 
@@ -46,12 +51,11 @@ public:
     std::string pfad;
 };
 
-// Runs programm --pdf ausgabe --sheets blaetter --solutions --seed 1 without a display.
-Lauf Ausfuehren(const std::string& programm, const std::string& ausgabe, int blaetter,
-                const std::string& konfiguration) {
-    std::vector<std::string> argumente = {
-        programm,      "--pdf",  ausgabe, "--sheets", std::to_string(blaetter),
-        "--solutions", "--seed", "1"};
+// Runs programm with the arguments after its name, without a display and with its own
+// configuration; standard output goes to the file aus (none: /dev/null).
+Lauf Starten(const std::string& programm, std::vector<std::string> argumente,
+             const std::string& konfiguration, const std::string& aus = "/dev/null") {
+    argumente.insert(argumente.begin(), programm);
     std::vector<char*> argv;
     for (std::string& a : argumente)
         argv.push_back(a.data());
@@ -72,17 +76,45 @@ Lauf Ausfuehren(const std::string& programm, const std::string& ausgabe, int bla
     envp.push_back(nullptr);
 
     Lauf lauf;
+    posix_spawn_file_actions_t dateien;
+    posix_spawn_file_actions_init(&dateien);
+    posix_spawn_file_actions_addopen(&dateien, 1, aus.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const auto start = std::chrono::steady_clock::now();
     pid_t kind = 0;
-    if (posix_spawn(&kind, programm.c_str(), nullptr, nullptr, argv.data(), envp.data()) != 0)
+    const int gestartet =
+        posix_spawn(&kind, programm.c_str(), &dateien, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&dateien);
+    if (gestartet != 0)
         return lauf;
     int status = 0;
     rusage verbrauch{};
     if (wait4(kind, &status, 0, &verbrauch) != kind)
         return lauf;
+    lauf.wand = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     lauf.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     lauf.cpu = Sekunden(verbrauch.ru_utime) + Sekunden(verbrauch.ru_stime);
     lauf.spitzeKb = verbrauch.ru_maxrss;
     return lauf;
+}
+
+// Runs programm --pdf ausgabe --sheets blaetter --solutions --seed 1.
+Lauf Ausfuehren(const std::string& programm, const std::string& ausgabe, int blaetter,
+                const std::string& konfiguration) {
+    return Starten(
+        programm,
+        {"--pdf", ausgabe, "--sheets", std::to_string(blaetter), "--solutions", "--seed", "1"},
+        konfiguration);
+}
+
+// This build's run and the other's, in turns: which goes first alternates from round to round,
+// so neither always finds the caches warm.
+template <class Neu, class Alt> std::pair<Lauf, Lauf> Abwechselnd(int& runde, Neu neu, Alt alt) {
+    if (runde++ % 2 == 0) {
+        const Lauf a = neu();
+        return {a, alt()};
+    }
+    const Lauf b = alt();
+    return {neu(), b};
 }
 
 std::string Lesen(const std::string& datei) {
@@ -140,15 +172,9 @@ void BM_Vergleich(benchmark::State& state) {
     double cpuNeu = 0, cpuAlt = 0;
     int runde = 0;
     for (auto _ : state) {
-        // Alternate which goes first, so neither always finds the caches warm.
-        Lauf a, b;
-        if (runde++ % 2 == 0) {
-            a = Ausfuehren(ZK_PROGRAMM, neu, blaetter, ordner.pfad);
-            b = Ausfuehren(anderes, alt, blaetter, ordner.pfad);
-        } else {
-            b = Ausfuehren(anderes, alt, blaetter, ordner.pfad);
-            a = Ausfuehren(ZK_PROGRAMM, neu, blaetter, ordner.pfad);
-        }
+        const auto [a, b] = Abwechselnd(
+            runde, [&] { return Ausfuehren(ZK_PROGRAMM, neu, blaetter, ordner.pfad); },
+            [&] { return Ausfuehren(anderes, alt, blaetter, ordner.pfad); });
         if (!a.ok || !b.ok) {
             state.SkipWithError("a program failed");
             return;
@@ -167,6 +193,61 @@ void BM_Vergleich(benchmark::State& state) {
     state.counters["ratio"] = cpuNeu / cpuAlt;
 }
 BENCHMARK(BM_Vergleich)->Unit(benchmark::kMillisecond)->UseManualTime()->Arg(100)->Iterations(10);
+
+// The whole process, start to exit, of this build and of ZK_VERGLEICH in turns: 0 lists the
+// page's problems (--problems), 1 prints one sheet (--pdf). Both must give the same output.
+void BM_Kurzlauf(benchmark::State& state) {
+    const char* anderes = std::getenv("ZK_VERGLEICH");
+    if (!anderes || !*anderes) {
+        state.SkipWithError("set ZK_VERGLEICH to another build of ziffernkorb to compare");
+        return;
+    }
+    const bool pdf = state.range(0) == 1;
+    Ordner ordner;
+    const std::string neu = ordner.pfad + "/neu", alt = ordner.pfad + "/alt";
+    const auto lauf = [&](const std::string& programm, const std::string& ausgabe) {
+        if (pdf)
+            return Starten(programm, {"--pdf", ausgabe, "--seed", "1"}, ordner.pfad);
+        return Starten(programm, {"--problems", "--seed", "1"}, ordner.pfad, ausgabe);
+    };
+    double cpuNeu = 0, cpuAlt = 0, wandNeu = 0, wandAlt = 0;
+    long spitzeNeu = 0, spitzeAlt = 0;
+    int runde = 0;
+    for (auto _ : state) {
+        const auto [a, b] = Abwechselnd(
+            runde, [&] { return lauf(ZK_PROGRAMM, neu); }, [&] { return lauf(anderes, alt); });
+        if (!a.ok || !b.ok) {
+            state.SkipWithError("a program failed");
+            return;
+        }
+        state.SetIterationTime(a.wand);
+        cpuNeu += a.cpu;
+        cpuAlt += b.cpu;
+        wandNeu += a.wand;
+        wandAlt += b.wand;
+        spitzeNeu = std::max(spitzeNeu, a.spitzeKb);
+        spitzeAlt = std::max(spitzeAlt, b.spitzeKb);
+    }
+    if (OhneZeitstempel(Lesen(neu)) != OhneZeitstempel(Lesen(alt))) {
+        state.SkipWithError("the two builds gave different output");
+        return;
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["this_cpu_ms"] = cpuNeu / n * 1000;
+    state.counters["other_cpu_ms"] = cpuAlt / n * 1000;
+    state.counters["this_wall_ms"] = wandNeu / n * 1000;
+    state.counters["other_wall_ms"] = wandAlt / n * 1000;
+    state.counters["cpu_ratio"] = cpuNeu / cpuAlt;
+    state.counters["this_peak_MB"] = spitzeNeu / 1024.0;
+    state.counters["other_peak_MB"] = spitzeAlt / 1024.0;
+}
+BENCHMARK(BM_Kurzlauf)
+    ->ArgName("pdf")
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(20);
 
 } // namespace
 

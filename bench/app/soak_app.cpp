@@ -3,7 +3,7 @@
 // rising with N is a leak somewhere on the way a user's session repeats.
 //   bench_app_soak [N]
 
-#include "Stapel.h"
+#include "Main.h"
 #include "Start.h"
 #include "UZeichnen.h"
 
@@ -42,8 +42,10 @@ int main(int argc, char* argv[]) {
     const QString datei = ordner.filePath(QStringLiteral("blatt.zkb"));
 
     TProgramm programm({}, TStartArt{false, false});
-    OhneFenster(programm);
     TZeichnen& z = *programm.Zeichnen;
+    // What the first showing does: a first page from the settings.
+    z.GeneratorSetzen(programm.Hauptformular->Generator.get());
+    z.BNeueAufgabeClick();
     if (!z.DateiSpeichern(datei).Ok())
         return 1;
     QImage bild(800, 1100, QImage::Format_RGB32);

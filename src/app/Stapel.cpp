@@ -1,30 +1,26 @@
 #include "Stapel.h"
 
-#include "Main.h"
+#include "Dateizugriff.h"
+#include "Drucklauf.h"
+#include "Druckziel.h"
+#include "Papier.h"
+#include "Seitendatei.h"
 #include "Sprache.h"
-#include "Start.h"
+#include "Standarddatei.h"
+#include "Stapelblatt.h"
 #include "UGSAufgabe.h"
-#include "UZeichnen.h"
+#include "USeite.h"
 #include "Uebersetzt.h"
-#include "Unbeaufsichtigt.h"
 #include "Version.h"
 #include "Zufall.h"
 
-#include "Dateizugriff.h"
-#include "Papier.h"
-
-#include <QApplication>
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QDialog>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
 #include <QImageWriter>
-#include <QPageLayout>
 #include <QPainter>
-#include <QPdfWriter>
-#include <QPrinter>
-#include <QTemporaryDir>
 
 #include <csignal>
 #include <cstdio>
@@ -63,9 +59,9 @@ bool Ausgeben(std::string_view text) {
 }
 
 // The preview at zoom percent: the whole paper with the grey border the preview scrolls to
-// on every side, drawn by the window's paint routine.
-bool BildSchreiben(TZeichnen& z, const std::string& datei, int zoom) {
-    TBlatt& b = *z.Blatt;
+// on every side, drawn by the one paint routine.
+bool BildSchreiben(TStapelblatt& w, const std::string& datei, int zoom) {
+    TBlatt& b = w.Blatt;
     b.ZoomTaste(TBlatt::EingabeTaste, QString::number(zoom));
     const int saum = qRound(b.SaumX * b.SchirmPunkteX);
     const int breite = qRound(b.PapierBreite * b.SchirmPunkteX) + 2 * saum;
@@ -76,7 +72,7 @@ bool BildSchreiben(TZeichnen& z, const std::string& datei, int zoom) {
     bild.fill(Qt::white);
     {
         QPainter p(&bild);
-        z.PaintBoxPaint(p);
+        SeiteMalen(b, w.Seite.get(), p);
     }
     // Encoded in memory first: the encoder's own words on a failed write ("libpng error: Write
     // Error", "Unknown error") would say less than the writer's sentence.
@@ -92,26 +88,18 @@ bool BildSchreiben(TZeichnen& z, const std::string& datei, int zoom) {
     return Abschliessen(ausgabe);
 }
 
-// Copies the complete file fertig (a private temporary one) to ziel through a TAusgabe.
-bool Uebergeben(const QString& fertig, const std::string& ziel) {
-    const TGelesen inhalt =
-        DateiLesenHoechstens(QFile::encodeName(fertig).toStdString(), UINTMAX_MAX);
-    TAusgabe ausgabe(ziel);
-    if (!inhalt.Inhalt)
-        ausgabe.Scheitern(
-            QCoreApplication::translate("Stapel", "what was made could not be read back")
-                .toLocal8Bit()
-                .toStdString());
-    else if (ausgabe.Oeffnen())
-        ausgabe.Schreiben(*inhalt.Inhalt);
-    return Abschliessen(ausgabe);
-}
-
-// Prints into a private temporary file first, then hands the complete PDF to its target:
-// so standard output, a FIFO or a device get it as any file does, whole or not at all.
-bool PdfSchreiben(TZeichnen& z, const TBefehl& b) {
+// Prints straight into the checked writer of the target: a file is replaced only once the
+// whole run is written, and standard output, a FIFO or a device get it as it is drawn.
+bool PdfSchreiben(TStapelblatt& w, const TBefehl& b) {
+    w.Druckbereit();
     const bool terminal = isatty(fileno(stderr));
-    z.Druckfortschritt = [terminal](int gedruckt, int gesamt) {
+    TDrucklaufAufrufe aufrufe;
+    aufrufe.Seite = [&w] { return w.Seite.get(); };
+    aufrufe.NeueAufgaben = [&w] { w.NeueAufgaben(); };
+    aufrufe.Neuanordnen = [&w] { w.Seite->Anordnen(false); };
+    aufrufe.Zeichnen = [&w](QPainter& p) { SeiteMalen(w.Blatt, w.Seite.get(), p); };
+    const int gesamt = Druckseiten({b.Blaetter, b.Exemplare, b.Blattnummern, b.Loesungsblaetter});
+    aufrufe.Weiter = [terminal, gesamt](int gedruckt) {
         if (terminal)
             std::fprintf(stderr, "\r%s",
                          QCoreApplication::translate("Stapel", "Printed %1 of %2 pages")
@@ -121,59 +109,35 @@ bool PdfSchreiben(TZeichnen& z, const TBefehl& b) {
                              .constData());
         return true;
     };
-    QTemporaryDir zwischen;
-    const QString datei = zwischen.filePath(QStringLiteral("druck.pdf"));
-    bool ok = zwischen.isValid();
-    QString grund = zwischen.errorString();
-    if (ok) {
-        try {
-            ok = z.PdfDrucken(datei, b.Blaetter, b.Exemplare, b.Blattnummern, b.Loesungsblaetter);
-            if (!ok)
-                grund = QCoreApplication::translate("Stapel", "there is no page to print");
-        } catch (const std::exception& e) {
-            ok = false;
-            grund = QString::fromUtf8(e.what());
-        }
+    bool ok = false;
+    try {
+        const auto ziel = TDruckziel::InAusgabe(b.Ausgabe, Anzeigename(b.Ausgabe), w.Papier,
+                                                QStringLiteral("Ziffernkorb"));
+        ok = Drucklauf(w.Blatt, *ziel,
+                       {b.Blaetter, b.Exemplare, b.Blattnummern, b.Loesungsblaetter}, aufrufe);
+        if (!ok)
+            Meldung(QCoreApplication::translate("Stapel", "Could not write \"%1\": %2.")
+                        .arg(Anzeigename(b.Ausgabe),
+                             QCoreApplication::translate("Stapel", "there is no page to print")));
+    } catch (const std::exception& e) {
+        Meldung(QString::fromUtf8(e.what()));
     }
     if (terminal)
         std::fprintf(stderr, "\r%*s\r", 40, "");
-    if (!ok) {
-        if (grund.endsWith(QLatin1Char('.')))
-            grund.chop(1);
-        Meldung(QCoreApplication::translate("Stapel", "Could not write \"%1\": %2.")
-                    .arg(Anzeigename(b.Ausgabe), grund));
-        return false;
-    }
-    return Uebergeben(datei, b.Ausgabe);
+    return ok;
 }
 
-// Saves the worksheet as File > Save does, handed to its target like a PDF.
-bool Speichern(TZeichnen& z, const std::string& ziel) {
-    QTemporaryDir zwischen;
-    const QString datei = zwischen.filePath(QStringLiteral("blatt.zkb"));
-    const TZeichnen::TDateiErgebnis e =
-        zwischen.isValid() ? z.DateiSpeichern(datei)
-                           : TZeichnen::TDateiErgebnis{TZeichnen::TDateiErgebnis::Fehlerhaft,
-                                                       zwischen.errorString()};
-    if (!e.Ok()) {
-        QString satz = e.Fehler;
-        Meldung(satz.replace(datei, Anzeigename(ziel)));
+// Saves the worksheet as File > Save does, through the checked writer of the target.
+bool Speichern(const TStapelblatt& w, const std::string& ziel) {
+    const std::string bytes = serialize(w.Datei());
+    if (const std::optional<QString> f = ZuGross(Anzeigename(ziel), bytes.size())) {
+        Meldung(*f);
         return false;
     }
-    return Uebergeben(datei, ziel);
-}
-
-// The paper the page is laid out and printed on: the sheet measures on it, and the printer
-// of --pdf prints on it.
-void PapierSetzen(TZeichnen& z, const QPageSize& papier, QPdfWriter& messgeraet, bool drucken) {
-    messgeraet.setPageSize(papier);
-    z.Blatt->DruckerSetzen(&messgeraet);
-    if (drucken) // the writer's own margins, as the sheet measures with
-        z.Druckerwahl.Papier =
-            QPageLayout(papier, QPageLayout::Portrait,
-                        messgeraet.pageLayout().margins(QPageLayout::Point), QPageLayout::Point);
-    z.Blatt->Anpassen();
-    z.Seitenmetrik();
+    TAusgabe ausgabe(ziel);
+    if (ausgabe.Oeffnen())
+        ausgabe.Schreiben(bytes);
+    return Abschliessen(ausgabe);
 }
 
 // A worksheet named by bytes that Qt's file names cannot carry (not valid in the locale's
@@ -215,12 +179,13 @@ bool EingabeVorbereiten(const std::string& pfad, TEingabe& e) {
 
 } // namespace
 
-QString AufgabenListe(TZeichnen& z) {
+QString AufgabenListe(const TSeite* seite) {
     QString text;
-    if (z.Seite)
-        for (int r = 0; r < z.Seite->Zeilenzahl; ++r)
-            for (int s = 0; s < z.Seite->Spaltenzahl; ++s)
-                text += AufgabeAlsZeile(z.Seite->Aufgabe(r, s).Daten) + QLatin1Char('\n');
+    if (seite)
+        for (int r = 0; r < seite->Zeilenzahl; ++r)
+            for (int s = 0; s < seite->Spaltenzahl; ++s)
+                text +=
+                    AufgabeAlsZeile(seite->Zeilen[r]->Aufgabenliste[s]->Daten) + QLatin1Char('\n');
     return text;
 }
 
@@ -242,87 +207,55 @@ QString AufgabeAlsZeile(const TGSAufgabe& a) {
            zahl(a.Operand2, 2) + QStringLiteral(" = ") + ergebnis;
 }
 
-void OhneFenster(TProgramm& programm) {
-    TZeichnen& z = *programm.Zeichnen;
-    // Nothing may wait for a click: errors go to standard error, boxes are dismissed.
-    z.FehlerZeigen = [](const QString& satz) { Meldung(satz); };
-    z.HinweisZeigen = [](const QString&, const QString&) {};
-    z.ModalZeigen = [](QDialog&) { return int(QDialog::Rejected); };
-    z.DruckerVorhanden = [] { return false; };
-    // Opening a worksheet that combines written form with multiplication repeats the warning
-    // its author saw in the window; a run without a user has nobody to tell.
-    programm.Hauptformular->WarnungZeigen = [](const QString&, const QString&) {};
-    // Any other box closes at once; its text still reaches standard error.
-    new TUnbeaufsichtigt(
-        [&z](const QString& text, bool fehler) {
-            if (fehler && z.FehlerZeigen)
-                z.FehlerZeigen(text);
-            else
-                Meldung(text);
-        },
-        &programm);
-    // What the first showing does: check the settings and draw a page from the defaults.
-    z.GeneratorSetzen(programm.Hauptformular->Generator.get());
-    programm.Hauptformular->LogikCheck();
-    programm.Hauptformular->EinstellungenUebertragen();
-    z.BNeueAufgabeClick();
-}
-
 int StapelAusfuehren(const TBefehl& b) {
-    QApplication::setApplicationName(QStringLiteral("ziffernkorb"));
+    QGuiApplication::setApplicationName(QStringLiteral("ziffernkorb"));
     if (b.Startwert)
-        ZufallFesterStartwert(*b.Startwert); // before any window draws a random number
+        ZufallFesterStartwert(*b.Startwert); // before the first problem set is drawn
     const QPageSize papier =
         b.Papier ? PapierNachName(QString::fromLocal8Bit(b.Papier->c_str())).value_or(Ortspapier())
                  : Ortspapier();
-
-    TProgramm programm({}, TStartArt{false, false});
-    TZeichnen& z = *programm.Zeichnen;
-    bool fehler = false;
-    OhneFenster(programm);
-    z.FehlerZeigen = [&](const QString& satz) {
-        fehler = true;
-        Meldung(satz);
-    };
-    QPdfWriter messgeraet(QString{});
-    PapierSetzen(z, papier, messgeraet, b.Modus == TBefehl::Pdf);
+    TStapelblatt w(papier);
 
     TEingabe eingabe;
     if (b.Datei && !EingabeVorbereiten(*b.Datei, eingabe))
         return 1;
-    const QString datei = b.Datei ? eingabe.Name : TZeichnen::StartStandarddatei();
-    const TZeichnen::TDateiErgebnis e = z.DateiOeffnen(datei);
-    // Without a named file, a missing default-settings file leaves the built-in defaults.
-    if (!e.Ok() && (b.Datei || e.Status != TZeichnen::TDateiErgebnis::NichtLesbar)) {
-        QString satz = e.Fehler;
+    const QString datei = b.Datei ? eingabe.Name : StartStandarddatei();
+    const TArbeitsblattGelesen gelesen = ArbeitsblattLesen(datei, w.Blatt, w.Seitenwahl);
+    if (gelesen.Datei) {
+        w.Oeffnen(*gelesen.Datei);
+        if (QString hinweis = EndeHinweis(datei, *gelesen.Datei, w.Seite.get()); !hinweis.isEmpty())
+            Meldung(b.Datei ? hinweis.replace(eingabe.Name, eingabe.Anzeige) : hinweis);
+    } else if (b.Datei || gelesen.Status != TArbeitsblattGelesen::NichtLesbar) {
+        // Without a named file, a missing default-settings file leaves the built-in defaults.
+        QString satz = gelesen.Fehler;
         if (b.Datei)
             satz.replace(eingabe.Name, eingabe.Anzeige);
         Meldung(satz);
         return 1;
     }
     if (b.Neu) {
-        programm.Hauptformular->EinstellungenUebertragen();
-        z.BNeueAufgabeClick();
+        w.Pruefen();
+        w.NeueAufgaben();
     }
 
     bool ok = true;
     switch (b.Modus) {
     case TBefehl::Aufgaben:
-        ok = Ausgeben(AufgabenListe(z).toUtf8().toStdString());
+        ok = Ausgeben(AufgabenListe(w.Seite.get()).toUtf8().toStdString());
         break;
     case TBefehl::Png:
-        ok = BildSchreiben(z, b.Ausgabe, b.Zoom);
+        ok = BildSchreiben(w, b.Ausgabe, b.Zoom);
         break;
     case TBefehl::Pdf:
-        ok = PdfSchreiben(z, b);
+        ok = PdfSchreiben(w, b);
         break;
     case TBefehl::Speichern:
-        ok = Speichern(z, b.Ausgabe);
+        ok = Speichern(w, b.Ausgabe);
         break;
     default:
         break;
     }
-    return ok && !fehler ? 0 : 1;
+    return ok ? 0 : 1;
 }
 
 int StapelStarten(int argc, char* argv[]) {
@@ -341,7 +274,7 @@ int StapelStarten(int argc, char* argv[]) {
             Meldung(text);
     });
     int qtArgc = 1;
-    QApplication app(qtArgc, argv);
+    QGuiApplication app(qtArgc, argv);
     SpracheEinrichten();
     if (!gelesen.Befehl) {
         std::fprintf(

@@ -1,33 +1,28 @@
 #pragma once
 
-// The batch modes: a worksheet printed to PDF, rendered as an image or listed, with the same
-// windows as the program, created hidden.
+// The batch modes: a worksheet printed to PDF, rendered as an image, listed or saved, without
+// any window.
 
 #include "Befehlszeile.h"
 
 #include <QString>
 
-class TProgramm;
-class TZeichnen;
+class TSeite;
 struct TGSAufgabe;
 
 // The line --problems prints for one problem: "12 + [5] = 17", "17 : 5 = [3 R 2]",
 // "Error! <message>".
 QString AufgabeAlsZeile(const TGSAufgabe& a);
 
-// The page's problems in reading order (row by row, left to right), one line each.
-QString AufgabenListe(TZeichnen& z);
+// The page's problems in reading order (row by row, left to right), one line each; empty
+// without a page.
+QString AufgabenListe(const TSeite* seite);
 
-// Readies hidden windows for work without a user: no box or dialog waits for a click (any
-// that opens is closed at once), errors go to standard error, and a first page is drawn from
-// the settings as the first showing does.
-void OhneFenster(TProgramm& programm);
-
-// Runs a batch command (QApplication exists). Returns the exit code: 0 done, 1 a file could
-// not be read or written (said on standard error).
+// Runs a batch command (a QGuiApplication exists). Creates no widget. Returns the exit code:
+// 0 done, 1 a file could not be read or written (said on standard error).
 int StapelAusfuehren(const TBefehl& befehl);
 
 // The whole batch entry: reads the arguments, answers usage errors with exit code 2, and
-// runs the command. Creates the application itself, on the offscreen platform unless one
-// was asked for.
+// runs the command. Creates the application itself (a QGuiApplication: there is no window),
+// on the offscreen platform unless one was asked for.
 int StapelStarten(int argc, char* argv[]);

@@ -127,8 +127,6 @@ TErgebnis TZeichnen::DateiOeffnen(const QString& name) {
         return {gelesen.Status == TArbeitsblattGelesen::NichtLesbar ? TErgebnis::NichtLesbar
                                                                     : TErgebnis::Fehlerhaft,
                 gelesen.Fehler};
-    if (const std::optional<QString> f = EinstellungenFehler(gelesen.Datei->Einstellungen))
-        return {TErgebnis::Fehlerhaft, tr("Could not open \"%1\": %2").arg(name, *f)};
     Anwenden(*this, *gelesen.Datei);
     TErgebnis e;
     e.Hinweis = EndeHinweis(name, *gelesen.Datei, Seite.get());

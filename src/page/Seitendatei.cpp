@@ -1,5 +1,6 @@
 #include "Seitendatei.h"
 
+#include "Aufgabenwahl.h"
 #include "Dateizugriff.h"
 #include "Seitenparameter.h"
 #include "USeite.h"
@@ -62,8 +63,13 @@ QString Unlesbar(const QString& name, std::size_t zeile, std::size_t spalte,
         .arg(QString::fromStdString(beschreibung));
 }
 
-// Why the page settings of a parsed worksheet cannot be applied, or nothing.
+// Why the settings of a parsed worksheet cannot be applied, or nothing.
 std::optional<QString> AnwendenFehler(const TArbeitsblattDatei& d) {
+    const TAufgabenEinstellungen& e = d.Einstellungen;
+    if (e.RBManuelleEingabe && !e.EZahlenraumbis.empty() && !GanzeZahl(e.EZahlenraumbis))
+        return QCoreApplication::translate(
+                   "TMainForm", "the number range \"%1\" for \"other:\" is not a whole number.")
+            .arg(QString::fromStdString(e.EZahlenraumbis));
     // A length no edit would take could keep the layout from ever filling the page.
     for (int i = 1; i <= 9; ++i)
         if (!RandWertGueltig(d.Hauptfenster.RandWerte[i]))

@@ -37,10 +37,10 @@ struct TArbeitsblattGelesen {
     std::optional<TArbeitsblattDatei> Datei;
 };
 
-// Reads the worksheet file name and checks what it holds: a length outside 0 to 8 cm, or a
-// damaged row that the page would reach (laid out on blatt with the file's settings applied
-// to bisher), make it Fehlerhaft; a file that cannot be read at all is NichtLesbar. Damage in
-// rows the page does not reach is never read.
+// Reads the worksheet file name and checks what it holds: a free number range that is no
+// whole number, a length outside 0 to 8 cm, or a damaged row that the page would reach (laid
+// out on blatt with the file's settings applied to bisher) make it Fehlerhaft; a file that
+// cannot be read at all is NichtLesbar. Damage in rows the page does not reach is never read.
 TArbeitsblattGelesen ArbeitsblattLesen(const QString& name, TBlatt& blatt,
                                        const TSeitenwahl& bisher);
 

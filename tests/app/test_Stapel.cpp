@@ -1,13 +1,11 @@
 // The batch modes end to end: the built program is run as a user's script would run it.
 
-#include "Main.h"
+#include "Papier.h"
 #include "Stapel.h"
-#include "Start.h"
+#include "Stapelblatt.h"
 #include "UGSAufgabe.h"
-#include "UZeichnen.h"
 #include "Zufall.h"
 
-#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -111,13 +109,12 @@ protected:
         f.write(inhalt);
     }
 
-    // A worksheet saved by the windows, and the problems it holds.
+    // A worksheet with the built-in settings saved, and the problems it holds.
     QString BlattSpeichern(const QString& name, std::uint64_t startwert = 11) {
         ZufallFesterStartwert(startwert);
-        TProgramm programm({}, TStartArt{false, false});
-        OhneFenster(programm);
-        const QString liste = AufgabenListe(*programm.Zeichnen);
-        EXPECT_TRUE(programm.Zeichnen->DateiSpeichern(Pfad(name)).Ok());
+        const TStapelblatt w(Ortspapier());
+        const QString liste = AufgabenListe(w.Seite.get());
+        Schreiben(Pfad(name), QByteArray::fromStdString(serialize(w.Datei())));
         ZufallFreigeben();
         return liste;
     }
@@ -351,15 +348,7 @@ TEST_F(Stapel, AnOutputThatCannotBeWrittenExitsOne) {
 
 // A worksheet saved by the windows keeps its problems; --new draws others by its settings.
 TEST_F(Stapel, StoredProblemsUnlessNew) {
-    QString gespeichert;
-    {
-        ZufallFesterStartwert(11);
-        TProgramm programm({}, TStartArt{false, false});
-        OhneFenster(programm);
-        gespeichert = AufgabenListe(*programm.Zeichnen);
-        ASSERT_TRUE(programm.Zeichnen->DateiSpeichern(Pfad("blatt.zkb")).Ok());
-        ZufallFreigeben();
-    }
+    const QString gespeichert = BlattSpeichern(QStringLiteral("blatt.zkb"));
     ASSERT_FALSE(gespeichert.isEmpty());
     for (const char* seed : {"1", "2"}) {
         const TLauf l = Starten({QStringLiteral("--problems"), QStringLiteral("--seed"),
@@ -381,11 +370,10 @@ TEST_F(Stapel, WrittenFormWithMultiplicationNeverWaits) {
     const QString standard = Pfad("konfig/ziffernkorb/Standard.zkb");
     ASSERT_TRUE(QDir().mkpath(QFileInfo(standard).absolutePath()));
     {
-        TProgramm programm({}, TStartArt{false, false});
-        OhneFenster(programm);
-        programm.Hauptformular->CBMalkommtvor->setChecked(true);
-        programm.Zeichnen->CBSchriftlich->setChecked(true);
-        ASSERT_TRUE(programm.Zeichnen->DateiSpeichern(Pfad("schriftlich.zkb")).Ok());
+        TStapelblatt w(Ortspapier());
+        w.Aufgaben.CBMalkommtvor = true;
+        w.Seitenwahl.CBSchriftlich = true;
+        Schreiben(Pfad("schriftlich.zkb"), QByteArray::fromStdString(serialize(w.Datei())));
         ASSERT_TRUE(QFile::copy(Pfad("schriftlich.zkb"), standard));
     }
     for (const QStringList& datei : {QStringList{Pfad("schriftlich.zkb")}, QStringList{}}) {
@@ -617,3 +605,37 @@ TEST_F(Stapel, SaveWritesTheNewestLayout) {
 }
 
 } // namespace
+
+// Every batch mode runs in a program that has no QApplication and links no QtWidgets: a widget
+// made on the way would end the run ("Must construct a QApplication before a QWidget").
+TEST_F(Stapel, EveryModeRunsWithoutAnyWidget) {
+    ASSERT_FALSE(QCoreApplication::instance()->inherits("QApplication"));
+    const QString blatt = Pfad(QStringLiteral("w.zkb"));
+    BlattSpeichern(QStringLiteral("w.zkb"));
+    const auto befehl = [&](TBefehl::TModus modus, const char* ausgabe) {
+        TBefehl b;
+        b.Modus = modus;
+        b.Ausgabe = Pfad(QString::fromLatin1(ausgabe)).toStdString();
+        b.Datei = blatt.toStdString();
+        b.Startwert = 3;
+        b.Loesungsblaetter = true;
+        b.Blaetter = 2;
+        return b;
+    };
+    const struct {
+        TBefehl Befehl;
+        const char* Ausgabe;
+    } faelle[] = {
+        {befehl(TBefehl::Pdf, "o.pdf"), "o.pdf"},
+        {befehl(TBefehl::Png, "o.png"), "o.png"},
+        {befehl(TBefehl::Speichern, "o.zkb"), "o.zkb"},
+        {befehl(TBefehl::Aufgaben, "-"), nullptr},
+    };
+    for (const auto& f : faelle) {
+        EXPECT_EQ(StapelAusfuehren(f.Befehl), 0) << f.Befehl.Modus;
+        if (f.Ausgabe) {
+            EXPECT_GT(QFileInfo(Pfad(QString::fromLatin1(f.Ausgabe))).size(), 0) << f.Ausgabe;
+        }
+    }
+    ZufallFreigeben();
+}

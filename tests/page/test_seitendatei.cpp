@@ -53,6 +53,9 @@ TEST_F(SeitendateiTest, ReadingSaysWhatIsWrongBeforeAnythingChanges) {
     gut.Hauptfenster = DateiAusSeitenwahl(TSeitenwahl{}).Hauptfenster;
     TArbeitsblattDatei rand = gut;
     rand.Hauptfenster.RandWerte[2] = 9;
+    TArbeitsblattDatei bereich = gut;
+    bereich.Einstellungen.RBManuelleEingabe = true;
+    bereich.Einstellungen.EZahlenraumbis = "zehn";
     const struct {
         QString Name;
         TArbeitsblattGelesen::TStatus Status;
@@ -64,6 +67,8 @@ TEST_F(SeitendateiTest, ReadingSaysWhatIsWrongBeforeAnythingChanges) {
          "it is not a worksheet this program can read. Line 2"},
         {datei("rand.zkb", serialize(rand)), TArbeitsblattGelesen::Fehlerhaft,
          "the right margin of 9 cm lies outside 0 to 8 cm."},
+        {datei("bereich.zkb", serialize(bereich)), TArbeitsblattGelesen::Fehlerhaft,
+         "\"zehn\" for \"other:\" is not a whole number"},
     };
     for (const auto& f : faelle) {
         const TArbeitsblattGelesen g = ArbeitsblattLesen(f.Name, blatt, TSeitenwahl{});
