@@ -1,6 +1,8 @@
 #include "LogikCheck.h"
 #include "Uebertragen.h"
 
+#include "Tabellenzellen.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,25 +10,6 @@
 #include <utility>
 
 namespace {
-
-using Zellen = std::set<std::pair<int, int>>;
-
-Zellen Gesetzt(const bool tabelle[21][21]) {
-    Zellen z;
-    for (int r = 0; r <= 20; ++r)
-        for (int m = 0; m <= 20; ++m)
-            if (tabelle[r][m])
-                z.insert({r, m});
-    return z;
-}
-
-// Cells (row, m) for m from..to, or (m, row) when vertauscht.
-Zellen Reihe(int reihe, int von, int bis, bool vertauscht = false) {
-    Zellen z;
-    for (int m = von; m <= bis; ++m)
-        z.insert(vertauscht ? std::pair{m, reihe} : std::pair{reihe, m});
-    return z;
-}
 
 class Uebertragen : public ::testing::Test {
 protected:

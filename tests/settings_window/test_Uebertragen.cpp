@@ -1,3 +1,4 @@
+#include "Tabellenzellen.h"
 #include "Testhauptfenster.h"
 
 #include <QCheckBox>
@@ -10,30 +11,6 @@
 #include <vector>
 
 namespace {
-
-using Zellen = std::set<std::pair<int, int>>;
-
-Zellen Gesetzt(const bool tabelle[21][21]) {
-    Zellen z;
-    for (int r = 0; r <= 20; ++r)
-        for (int m = 0; m <= 20; ++m)
-            if (tabelle[r][m])
-                z.insert({r, m});
-    return z;
-}
-
-// Cells (row, m) for m from..to, or (m, row) when vertauscht.
-Zellen Reihe(int reihe, int von, int bis, bool vertauscht = false) {
-    Zellen z;
-    for (int m = von; m <= bis; ++m)
-        z.insert(vertauscht ? std::pair{m, reihe} : std::pair{reihe, m});
-    return z;
-}
-
-Zellen Vereint(Zellen a, const Zellen& b) {
-    a.insert(b.begin(), b.end());
-    return a;
-}
 
 class Uebertragung : public FensterTest {
 protected:
