@@ -131,6 +131,121 @@ andere Datei AUS wird erst ersetzt, wenn sie vollständig geschrieben ist.
     </message>
 </context>
 <context>
+    <name>Datei</name>
+    <message>
+        <source>expected an integer, but the file ends here.</source>
+        <translation>hier sollte eine ganze Zahl stehen, aber die Datei endet hier.</translation>
+    </message>
+    <message>
+        <source>expected an integer, found a lone &quot;-&quot;.</source>
+        <translation>hier sollte eine ganze Zahl stehen, aber da steht nur ein „-“.</translation>
+    </message>
+    <message>
+        <source>the integer %1 is outside the 32-bit range.</source>
+        <translation>die ganze Zahl %1 liegt außerhalb des 32-Bit-Bereichs.</translation>
+    </message>
+    <message>
+        <source>expected a real number, but the file ends here.</source>
+        <translation>hier sollte eine Kommazahl stehen, aber die Datei endet hier.</translation>
+    </message>
+    <message>
+        <source>%1 is not a real number (expected digits with &quot;.&quot; as the decimal separator).</source>
+        <translation>%1 ist keine Kommazahl (erwartet werden Ziffern mit „.“ als Dezimaltrennzeichen).</translation>
+    </message>
+    <message>
+        <source>the number of heading lines is negative (%1).</source>
+        <translation>die Zahl der Überschriftzeilen ist negativ (%1).</translation>
+    </message>
+    <message>
+        <source>the number of heading lines (%1) is more than the rest of the file holds.</source>
+        <translation>die Zahl der Überschriftzeilen (%1) ist größer, als der Rest der Datei fassen kann.</translation>
+    </message>
+    <message>
+        <source>the number of lines of the text below the heading is negative (%1).</source>
+        <translation>die Zahl der Zeilen des Texts unter der Überschrift ist negativ (%1).</translation>
+    </message>
+    <message>
+        <source>the number of lines of the text below the heading (%1) is more than the rest of the file holds.</source>
+        <translation>die Zahl der Zeilen des Texts unter der Überschrift (%1) ist größer, als der Rest der Datei fassen kann.</translation>
+    </message>
+    <message>
+        <source>the number of rows of the page is negative (%1).</source>
+        <translation>die Zahl der Zeilen der Seite ist negativ (%1).</translation>
+    </message>
+    <message>
+        <source>the number of problems of a row is negative (%1).</source>
+        <translation>die Zahl der Aufgaben einer Zeile ist negativ (%1).</translation>
+    </message>
+    <message>
+        <source>expected an operator code from %1 to %2, found %3.</source>
+        <translation>hier sollte die Kennzahl eines Rechenzeichens von %1 bis %2 stehen, gefunden wurde %3.</translation>
+    </message>
+    <message>
+        <source>expected a hidden-digit choice from %1 to %2, found %3.</source>
+        <translation>hier sollte die Kennzahl einer verdeckten Ziffer von %1 bis %2 stehen, gefunden wurde %3.</translation>
+    </message>
+    <message>
+        <source>Could not open &quot;%1&quot;: the file is larger than %2 MB, far more than any worksheet holds.</source>
+        <translation>„%1“ konnte nicht geöffnet werden: die Datei ist größer als %2 MB, weit mehr, als ein Arbeitsblatt je enthält.</translation>
+    </message>
+    <message>
+        <source>A real number to be written is not finite.</source>
+        <translation>Eine zu schreibende Kommazahl ist nicht endlich.</translation>
+    </message>
+    <message>
+        <source>Could not write &quot;%1&quot;: %2.</source>
+        <translation>„%1“ konnte nicht geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <source>Could not write to standard output: %1.</source>
+        <translation>In die Standardausgabe konnte nicht geschrieben werden: %1.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: %2.</source>
+        <translation>„%1“ konnte nicht gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <source>Could not save to standard output: %1.</source>
+        <translation>In die Standardausgabe konnte nicht gespeichert werden: %1.</translation>
+    </message>
+    <message>
+        <source>no file name was given</source>
+        <translation>es wurde kein Dateiname angegeben</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>cannot open it for writing (%1)</source>
+        <translation>sie lässt sich nicht zum Schreiben öffnen (%1)</translation>
+    </message>
+    <message>
+        <source>cannot create a file in its folder (%1)</source>
+        <translation>in ihrem Ordner lässt sich keine Datei anlegen (%1)</translation>
+    </message>
+    <message>
+        <source>writing failed (%1)</source>
+        <translation>das Schreiben ist fehlgeschlagen (%1)</translation>
+    </message>
+    <message>
+        <source>flushing to the disk failed (%1)</source>
+        <translation>das Sichern auf den Datenträger ist fehlgeschlagen (%1)</translation>
+    </message>
+    <message>
+        <source>closing failed (%1)</source>
+        <translation>das Schließen ist fehlgeschlagen (%1)</translation>
+    </message>
+    <message>
+        <source>cannot set the file&apos;s rights (%1)</source>
+        <translation>die Zugriffsrechte der Datei lassen sich nicht setzen (%1)</translation>
+    </message>
+    <message>
+        <source>cannot replace the file (%1)</source>
+        <translation>die Datei lässt sich nicht ersetzen (%1)</translation>
+    </message>
+</context>
+<context>
     <name>Dateityp</name>
     <message>
         <source>Worksheet Generator</source>
@@ -287,10 +402,6 @@ andere Datei AUS wird erst ersetzt, wenn sie vollständig geschrieben ist.
     <message>
         <source>the image could not be encoded</source>
         <translation>das Bild konnte nicht kodiert werden</translation>
-    </message>
-    <message>
-        <source>what was made could not be read back</source>
-        <translation>das Erstellte konnte nicht zurückgelesen werden</translation>
     </message>
     <message>
         <source>Printed %1 of %2 pages</source>

@@ -46,7 +46,7 @@ QString Anzeigename(const std::string& pfad, bool eingabe = false) {
 bool Abschliessen(TAusgabe& ausgabe) {
     if (ausgabe.Abschliessen())
         return true;
-    Meldung(QString::fromLocal8Bit(ausgabe.Fehler().c_str()));
+    Meldung(DateimeldungUebersetzt(ausgabe.Fehler()));
     return false;
 }
 

@@ -1,5 +1,7 @@
 #include "Arbeitsblattdatei.h"
 
+#include "Dateimeldungen.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -94,34 +96,32 @@ public:
     }
 
     // A count of list entries, each of which takes at least bytesJeEintrag bytes of the file.
-    void Anzahl(std::int32_t& n, const char* was, std::size_t bytesJeEintrag, bool negativIstNull) {
+    void Anzahl(std::int32_t& n, const Dateimeldungen::TAnzahlfehler& was,
+                std::size_t bytesJeEintrag, bool negativIstNull) {
         n = ls_.ReadInt();
         if (n < 0 && negativIstNull)
             n = 0;
         if (n < 0)
-            throw ls_.FehlerAmToken("the number of " + std::string(was) + " is negative (" +
-                                    std::to_string(n) + ").");
+            throw ls_.FehlerAmToken(Einsetzen(was.Negativ, {std::to_string(n)}));
         // The last entry may end at the end of the file without its separator.
         if (static_cast<std::size_t>(n) > (ls_.Rest() + 1) / bytesJeEintrag)
-            throw ls_.FehlerAmToken("the number of " + std::string(was) + " (" + std::to_string(n) +
-                                    ") is more than the rest of the file holds.");
+            throw ls_.FehlerAmToken(Einsetzen(was.ZuViel, {std::to_string(n)}));
     }
 
     // A value that must lie in [von, bis] to fit the field it goes into.
+    // was is a template with %1 to %2 the range and %3 the value found.
     void Bereich(std::int32_t wert, std::int32_t von, std::int32_t bis, const char* was) {
         if (wert < von || wert > bis)
-            throw ls_.FehlerAmToken("expected " + std::string(was) + " from " +
-                                    std::to_string(von) + " to " + std::to_string(bis) +
-                                    ", found " + std::to_string(wert) + ".");
+            throw ls_.FehlerAmToken(
+                Einsetzen(was, {std::to_string(von), std::to_string(bis), std::to_string(wert)}));
     }
 
     // A count of the page's rows or of a row's problems. A file cut short may announce more
     // than it holds, so only a negative count is an error here.
-    void Anzahl(std::int32_t& n, const char* was) {
+    void Anzahl(std::int32_t& n, const Dateimeldungen::TAnzahlfehler& was) {
         n = ls_.ReadInt();
         if (n < 0)
-            throw ls_.FehlerAmToken("the number of " + std::string(was) + " is negative (" +
-                                    std::to_string(n) + ").");
+            throw ls_.FehlerAmToken(Einsetzen(was.Negativ, {std::to_string(n)}));
     }
 
     template <class T> void Eintrag(std::vector<T>& liste, std::size_t i) {
@@ -175,8 +175,10 @@ public:
         schreiben(g ? *g : g.emplace());
     }
 
-    void Anzahl(std::int32_t n, const char*, std::size_t, bool) { ls_.WriteInt(n); }
-    void Anzahl(std::int32_t n, const char*) { ls_.WriteInt(n); }
+    void Anzahl(std::int32_t n, const Dateimeldungen::TAnzahlfehler&, std::size_t, bool) {
+        ls_.WriteInt(n);
+    }
+    void Anzahl(std::int32_t n, const Dateimeldungen::TAnzahlfehler&) { ls_.WriteInt(n); }
     void Bereich(std::int32_t, std::int32_t, std::int32_t, const char*) {}
     template <class T> void Eintrag(std::vector<T>&, std::size_t) {}
     template <class T> void Platz(std::vector<T>&, std::int32_t, std::size_t) {}
@@ -256,7 +258,8 @@ template <class S> void Einstellungen(S& s, TE& e) {
     });
 }
 
-template <class S> void Memo(S& s, std::vector<std::string>& zeilen, const char* was) {
+template <class S>
+void Memo(S& s, std::vector<std::string>& zeilen, const Dateimeldungen::TAnzahlfehler& was) {
     std::int32_t n = Groesse(zeilen);
     // Older versions read a count of zero or below as an empty memo.
     s.Anzahl(n, was, 1, true);
@@ -270,8 +273,8 @@ template <class S> void Memo(S& s, std::vector<std::string>& zeilen, const char*
 }
 
 template <class S> void Texte(S& s, TUeberschriftTexte& t) {
-    Memo(s, t.MUeberschrift, "heading lines");
-    Memo(s, t.MArbeitsanweisung, "lines of the text below the heading");
+    Memo(s, t.MUeberschrift, Dateimeldungen::Ueberschriftzeilen);
+    Memo(s, t.MArbeitsanweisung, Dateimeldungen::Anweisungszeilen);
     s.Zeilenende();
     s.Zeilenende();
 }
@@ -314,7 +317,7 @@ template <class S> void Aufgabe(S& s, TGSAufgabe& a, bool mitZiffernwahl) {
     s.Wert(a.Operand1);
     std::int32_t rechenart = a.Rechenart;
     s.Wert(rechenart);
-    s.Bereich(rechenart, 0, 3, "an operator code");
+    s.Bereich(rechenart, 0, 3, Dateimeldungen::Rechenzeichenbereich);
     a.Rechenart = static_cast<std::uint8_t>(rechenart);
     s.Wert(a.Operand2);
     s.Wert(a.Ergebnis);
@@ -328,7 +331,7 @@ template <class S> void Aufgabe(S& s, TGSAufgabe& a, bool mitZiffernwahl) {
             const bool gespeichert = k < static_cast<std::int32_t>(a.Ziffernwahl.size());
             std::int32_t wahl = gespeichert ? a.Ziffernwahl[k] : 0;
             s.Wert(wahl);
-            s.Bereich(wahl, 0, 2, "a hidden-digit choice");
+            s.Bereich(wahl, 0, 2, Dateimeldungen::Ziffernwahlbereich);
             if (gespeichert)
                 a.Ziffernwahl[k] = static_cast<std::uint8_t>(wahl);
         }
@@ -347,7 +350,7 @@ template <class S> void Seite(S& s, TSeitenInhalt& seite) {
         seite.MitZiffernwahl = true;
     seite.Abbruch.reset();
     std::int32_t zeilen = Groesse(seite.Zeilen);
-    s.Anzahl(zeilen, "rows of the page");
+    s.Anzahl(zeilen, Dateimeldungen::Seitenzeilen);
     s.Platz(seite.Zeilen, zeilen, 2);
     for (std::int32_t z = 0; z < zeilen; ++z) {
         s.Eintrag(seite.Zeilen, static_cast<std::size_t>(z));
@@ -355,7 +358,7 @@ template <class S> void Seite(S& s, TSeitenInhalt& seite) {
         const bool gelesen = s.Zeile(seite, static_cast<std::size_t>(z), fertig, [&] {
             auto& zeile = seite.Zeilen[z];
             std::int32_t aufgaben = Groesse(zeile);
-            s.Anzahl(aufgaben, "problems of a row");
+            s.Anzahl(aufgaben, Dateimeldungen::Zeilenaufgaben);
             s.Platz(zeile, aufgaben, MindestbytesJeAufgabe);
             s.Zeilenende();
             for (std::int32_t i = 0; i < aufgaben; ++i) {

@@ -27,9 +27,8 @@ TGelesen DateiLesenHoechstens(const std::string& pfad, std::uintmax_t hoechstens
     if (!datei)
         return r;
     const auto zuGross = [&] {
-        r.Fehler = "Could not open \"" + pfad + "\": the file is larger than " +
-                   std::to_string(hoechstens / (1024 * 1024)) +
-                   " MB, far more than any worksheet holds.";
+        r.Fehler = Einsetzen(Dateimeldungen::ZuGrossZumOeffnen,
+                             {pfad, std::to_string(hoechstens / (1024 * 1024))});
         return r;
     };
     std::error_code ec;
@@ -122,25 +121,28 @@ void AlteZwischendateienEntfernen(const fs::path& ziel) {
 
 } // namespace
 
-TAusgabe::TAusgabe(std::string pfad, std::string praefix)
-    : pfad_(std::move(pfad)), praefix_(std::move(praefix)) {}
+TAusgabe::TAusgabe(std::string pfad, const Dateimeldungen::TSchreibfehler& art)
+    : pfad_(std::move(pfad)), art_(art) {}
 
 TAusgabe::~TAusgabe() {
     if (!fertig_)
         Verwerfen();
 }
 
-bool TAusgabe::Fehlschlag(const std::string& was, int nummer) {
+bool TAusgabe::Fehlschlag(const char* grund, int nummer) {
+    return Melden(Einsetzen(grund, {std::strerror(nummer)}));
+}
+
+bool TAusgabe::Melden(const std::string& grund) {
     if (fehler_.empty())
-        fehler_ = praefix_ + (pfad_ == "-" ? " to standard output" : " \"" + pfad_ + "\"") + ": " +
-                  was + (nummer ? std::string(" (") + std::strerror(nummer) + ")" : std::string()) +
-                  ".";
+        fehler_ = pfad_ == "-" ? Einsetzen(art_.Standardausgabe, {grund})
+                               : Einsetzen(art_.Datei, {pfad_, grund});
     Verwerfen();
     return false;
 }
 
 void TAusgabe::Scheitern(const std::string& grund) {
-    Fehlschlag(grund, 0);
+    Melden(grund);
 }
 
 void TAusgabe::Verwerfen() {
@@ -154,7 +156,7 @@ void TAusgabe::Verwerfen() {
 
 bool TAusgabe::Oeffnen() {
     if (pfad_.empty())
-        return Fehlschlag("no file name was given", 0);
+        return Fehlschlag(Dateimeldungen::KeinName, 0);
     if (pfad_ == "-") {
         fd_ = STDOUT_FILENO;
         direkt_ = true;
@@ -171,12 +173,12 @@ bool TAusgabe::Oeffnen() {
     struct stat st {};
     if (::stat(ziel_.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
         if (S_ISDIR(st.st_mode))
-            return Fehlschlag("it is a folder", 0);
+            return Fehlschlag(Dateimeldungen::Ordner, 0);
         // A FIFO or a device is the reader itself: replacing it would leave the reader
         // nothing.
         fd_ = ::open(ziel_.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
         if (fd_ < 0)
-            return Fehlschlag("cannot open it for writing", errno);
+            return Fehlschlag(Dateimeldungen::NichtZuOeffnen, errno);
         direkt_ = true;
         return true;
     }
@@ -189,13 +191,13 @@ bool TAusgabe::Oeffnen() {
     unbenannt_ = fd_ >= 0;
     // Only a file system without unnamed files takes the named way; other errors stand.
     if (fd_ < 0 && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
-        return Fehlschlag("cannot create a file in its folder", errno);
+        return Fehlschlag(Dateimeldungen::NichtAnzulegen, errno);
 #endif
     if (fd_ < 0) {
         std::string temp = (ordner / ("." + zielPfad.filename().string() + ".XXXXXX")).string();
         fd_ = ::mkostemp(temp.data(), O_CLOEXEC);
         if (fd_ < 0)
-            return Fehlschlag("cannot create a file in its folder", errno);
+            return Fehlschlag(Dateimeldungen::NichtAnzulegen, errno);
         zwischen_ = temp;
     }
     // Held until the end, so that no other run takes this file for a stale one.
@@ -207,7 +209,7 @@ bool TAusgabe::Schreiben(std::string_view daten) {
     if (fd_ < 0)
         return false;
     if (!AllesSchreiben(fd_, daten))
-        return Fehlschlag("writing failed", errno);
+        return Fehlschlag(Dateimeldungen::SchreibenFehlgeschlagen, errno);
     return true;
 }
 
@@ -217,19 +219,19 @@ bool TAusgabe::Abschliessen() {
     if (direkt_) {
         // Pipes and terminals cannot be synced; a file behind standard output can.
         if (::fsync(fd_) != 0 && errno != EINVAL && errno != EROFS && errno != ENOTSUP)
-            return Fehlschlag("flushing to the disk failed", errno);
+            return Fehlschlag(Dateimeldungen::SichernFehlgeschlagen, errno);
         if (fd_ != STDOUT_FILENO && ::close(fd_) != 0) {
             fd_ = -1;
-            return Fehlschlag("closing failed", errno);
+            return Fehlschlag(Dateimeldungen::SchliessenFehlgeschlagen, errno);
         }
         fd_ = -1;
         fertig_ = true;
         return true;
     }
     if (::fchmod(fd_, rechte_) != 0)
-        return Fehlschlag("cannot set the file's rights", errno);
+        return Fehlschlag(Dateimeldungen::RechteFehlgeschlagen, errno);
     if (::fsync(fd_) != 0)
-        return Fehlschlag("flushing to the disk failed", errno);
+        return Fehlschlag(Dateimeldungen::SichernFehlgeschlagen, errno);
     if (unbenannt_) {
         // The complete file gets a hidden name beside the target and is renamed over it; a
         // link straight onto the target cannot replace an existing file.
@@ -239,11 +241,11 @@ bool TAusgabe::Abschliessen() {
             if (::linkat(AT_FDCWD, eigen.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0)
                 zwischen_ = name;
             else if (errno != EEXIST || versuch > 100)
-                return Fehlschlag("cannot create a file in its folder", errno);
+                return Fehlschlag(Dateimeldungen::NichtAnzulegen, errno);
         }
     }
     if (::rename(zwischen_.c_str(), ziel_.c_str()) != 0)
-        return Fehlschlag("cannot replace the file", errno);
+        return Fehlschlag(Dateimeldungen::NichtZuErsetzen, errno);
     zwischen_.clear();
     // The data were synced before the rename; a late close error changes nothing on disk.
     ::close(fd_);
@@ -261,7 +263,7 @@ bool TAusgabe::Abschliessen() {
 }
 
 std::string DateiSicherSchreiben(const std::string& pfad, std::string_view inhalt) {
-    TAusgabe aus(pfad, "Could not save");
+    TAusgabe aus(pfad, Dateimeldungen::Speichern);
     if (aus.Oeffnen() && aus.Schreiben(inhalt) && aus.Abschliessen())
         return {};
     return aus.Fehler();

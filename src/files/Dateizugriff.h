@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Dateimeldungen.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -33,8 +35,9 @@ TGelesen DateiLesenHoechstens(const std::string& pfad,
 // and the close are checked; the first failure is kept as a sentence that names the file.
 class TAusgabe {
 public:
-    // praefix opens every error sentence ("Could not write", "Could not save").
-    explicit TAusgabe(std::string pfad, std::string praefix = "Could not write");
+    // art is the sentence every error is said in ("Could not write ...", "Could not save ...").
+    explicit TAusgabe(std::string pfad,
+                      const Dateimeldungen::TSchreibfehler& art = Dateimeldungen::Schreiben);
     // Discards what was written unless Abschliessen succeeded: the old file stays.
     ~TAusgabe();
     TAusgabe(const TAusgabe&) = delete;
@@ -51,11 +54,13 @@ public:
     const std::string& Fehler() const { return fehler_; }
 
 private:
-    bool Fehlschlag(const std::string& was, int nummer);
+    // grund is one of Dateimeldungen::Gruende; its %1 becomes the system's text for nummer.
+    bool Fehlschlag(const char* grund, int nummer);
+    bool Melden(const std::string& grund);
     void Verwerfen();
 
     std::string pfad_;
-    std::string praefix_;
+    Dateimeldungen::TSchreibfehler art_;
     std::string ziel_;     // the file finally written: pfad_ with symbolic links followed
     std::string zwischen_; // the temporary file's name while it has one
     std::string fehler_;

@@ -1,5 +1,6 @@
 #include "LadenSpeichern.h"
 
+#include "Dateimeldungen.h"
 #include "Zeichensatz.h"
 
 #include <charconv>
@@ -105,7 +106,7 @@ std::int32_t TLoadSave::ReadInt() {
         z = Naechstes();
     if (z < 0) {
         TokenAnfang_ = Pos_;
-        TDateiFehler ende = FehlerAmToken("expected an integer, but the file ends here.");
+        TDateiFehler ende = FehlerAmToken(Dateimeldungen::GanzzahlEnde);
         ende.Dateiende = true;
         throw ende;
     }
@@ -125,16 +126,16 @@ std::int32_t TLoadSave::ReadInt() {
     const std::size_t ende = z < 0 ? Pos_ : Pos_ - 1;
     const std::string_view text = Eingabe_.substr(TokenAnfang_, ende - TokenAnfang_);
     if (!ziffern)
-        throw FehlerAmToken("expected an integer, found a lone \"-\".");
+        throw FehlerAmToken(Dateimeldungen::EinzelnesMinus);
     const std::int64_t wert = negativ ? -betrag : betrag;
     if (zuGross || wert > INT32_MAX || wert < INT32_MIN)
-        throw FehlerAmToken("the integer " + Zitat(text) + " is outside the 32-bit range.");
+        throw FehlerAmToken(Einsetzen(Dateimeldungen::Ganzzahlbereich, {Zitat(text)}));
     return static_cast<std::int32_t>(wert);
 }
 
 std::string TLoadSave::RealText(double wert) {
     if (!std::isfinite(wert))
-        throw std::domain_error("A real number to be written is not finite.");
+        throw std::domain_error(Dateimeldungen::NichtEndlich);
     if (wert == 0) // negative zero too: the sign position is blank for zero
         return " 0.00000000000000E+0000";
     char puffer[40];
@@ -165,7 +166,7 @@ double TLoadSave::ReadReal() {
         z = Naechstes();
     if (z < 0) {
         TokenAnfang_ = Pos_;
-        TDateiFehler ende = FehlerAmToken("expected a real number, but the file ends here.");
+        TDateiFehler ende = FehlerAmToken(Dateimeldungen::KommazahlEnde);
         ende.Dateiende = true;
         throw ende;
     }
@@ -183,9 +184,7 @@ double TLoadSave::ReadReal() {
     const auto [rest, fehler] =
         std::from_chars(zahl.data(), zahl.data() + zahl.size(), wert, std::chars_format::general);
     if (fehler != std::errc{} || rest != zahl.data() + zahl.size() || !std::isfinite(wert))
-        throw FehlerAmToken(Zitat(text) +
-                            " is not a real number (expected digits with \".\" as the decimal "
-                            "separator).");
+        throw FehlerAmToken(Einsetzen(Dateimeldungen::KeineKommazahl, {Zitat(text)}));
     return wert;
 }
 

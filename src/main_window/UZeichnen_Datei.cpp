@@ -13,6 +13,7 @@
 #include "Standarddatei.h"
 #include "Steuerelemente.h"
 #include "UUeberschrift.h"
+#include "Uebersetzt.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -106,7 +107,7 @@ QString DateiDialog(TZeichnen& z, QFileDialog::AcceptMode modus, const QString& 
 
 QString Unerwartet(const QString& name, const std::exception& e) {
     return TZeichnen::tr("The worksheet \"%1\" could not be processed: %2")
-        .arg(name, QString::fromLocal8Bit(e.what()));
+        .arg(name, DateimeldungUebersetzt(e.what()));
 }
 
 } // namespace
@@ -118,7 +119,7 @@ TErgebnis TZeichnen::DateiSpeichern(const QString& name) {
     const std::string fehler = DateiSicherSchreiben(Pfad(name), bytes);
     if (fehler.empty())
         return {};
-    return {TErgebnis::Fehlerhaft, QString::fromLocal8Bit(fehler)};
+    return {TErgebnis::Fehlerhaft, DateimeldungUebersetzt(fehler)};
 }
 
 TErgebnis TZeichnen::DateiOeffnen(const QString& name) {

@@ -4,6 +4,7 @@
 #include "Dateizugriff.h"
 #include "Seitenparameter.h"
 #include "USeite.h"
+#include "Uebersetzt.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -60,7 +61,7 @@ QString Unlesbar(const QString& name, std::size_t zeile, std::size_t spalte,
         .arg(name)
         .arg(zeile)
         .arg(spalte)
-        .arg(QString::fromStdString(beschreibung));
+        .arg(DateimeldungUebersetzt(beschreibung));
 }
 
 // Why the settings of a parsed worksheet cannot be applied, or nothing.
@@ -88,7 +89,7 @@ TArbeitsblattGelesen ArbeitsblattLesen(const QString& name, TBlatt& blatt,
     const TGelesen inhalt = DateiLesenHoechstens(QFile::encodeName(name).toStdString());
     if (!inhalt.Inhalt) {
         if (!inhalt.Fehler.empty())
-            return {G::Fehlerhaft, QString::fromLocal8Bit(inhalt.Fehler), {}};
+            return {G::Fehlerhaft, DateimeldungUebersetzt(inhalt.Fehler), {}};
         return {G::NichtLesbar,
                 QCoreApplication::translate("TZeichnen", "Could not open \"%1\": %2")
                     .arg(name,

@@ -1,6 +1,7 @@
 #include "Druckziel.h"
 
 #include "Dateizugriff.h"
+#include "Uebersetzt.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -69,11 +70,10 @@ std::unique_ptr<TDruckziel> TDruckziel::InDatei(const QString& datei, const QPag
 }
 
 std::unique_ptr<TDruckziel> TDruckziel::InAusgabe(const std::string& pfad, const QString& anzeige,
-                                                  const QPageLayout& papier,
-                                                  const QString& titel) {
+                                                  const QPageLayout& papier, const QString& titel) {
     auto schreiber = std::make_unique<TAusgabe>(pfad);
     if (!schreiber->Oeffnen())
-        throw std::runtime_error(schreiber->Fehler());
+        throw std::runtime_error(DateimeldungUebersetzt(schreiber->Fehler()).toStdString());
     auto geraet = std::make_unique<TAusgabeGeraet>(*schreiber);
     std::unique_ptr<TDruckziel> ziel(
         new TDruckziel(anzeige, QString(), std::move(geraet), papier, titel));
@@ -101,7 +101,8 @@ void TDruckziel::Abschliessen() {
     if (datei_ausgabe_) {
         // Fails when any write failed, and only then keeps the old file.
         if (!datei_ausgabe_->Abschliessen())
-            throw std::runtime_error(datei_ausgabe_->Fehler());
+            throw std::runtime_error(
+                DateimeldungUebersetzt(datei_ausgabe_->Fehler()).toStdString());
         return;
     }
     auto* zwischen = static_cast<QFileDevice*>(ausgabe_.get());

@@ -2,9 +2,12 @@
 // dialog shows German captions, the command line speaks German, and worksheets do not depend
 // on the language.
 
+#include "Arbeitsblattdatei.h"
 #include "Dateityp.h"
+#include "Dateizugriff.h"
 #include "Sprache.h"
 #include "Start.h"
+#include "Uebersetzt.h"
 
 #include "Main.h"
 #include "UAufgbearbeiten.h"
@@ -39,6 +42,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -72,8 +76,10 @@ struct TLauf {
     QByteArray Ausgabe, Fehler;
 };
 
-// The program run with only the given language variables.
-TLauf Programm(const QStringList& argumente, const QStringList& sprache) {
+// The program run with only the given language variables; its standard output goes to
+// ausgabe when that is given.
+TLauf Programm(const QStringList& argumente, const QStringList& sprache,
+               const QString& ausgabe = {}) {
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
         umgebung.remove(QString::fromLatin1(name));
@@ -82,6 +88,8 @@ TLauf Programm(const QStringList& argumente, const QStringList& sprache) {
     umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     QProcess p;
     p.setProcessEnvironment(umgebung);
+    if (!ausgabe.isEmpty())
+        p.setStandardOutputFile(ausgabe);
     p.start(QStringLiteral(ZK_PROGRAMM), argumente);
     p.waitForFinished(60000);
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
@@ -140,6 +148,197 @@ TEST(Sprache, AWorksheetIsTheSameInEveryLanguage) {
               0);
     EXPECT_EQ(inhalt(datei("de-en.zkb")), inhalt(datei("de.zkb")));
     EXPECT_EQ(inhalt(datei("de-en-de.zkb")), inhalt(datei("de.zkb")));
+}
+
+// The English words of englisch (three letters or more) that deutsch still holds, apart from
+// the words of frei (the names and system texts a message carries) and words both languages
+// share.
+QStringList EnglischUebrig(const QString& englisch, const QString& deutsch,
+                           const QStringList& frei) {
+    static const QRegularExpression wort(QStringLiteral("[A-Za-z]{3,}"));
+    const QStringList gemeinsam = {QStringLiteral("ziffernkorb"), QStringLiteral("zkb"),
+                                   QStringLiteral("bit"), QStringLiteral("rest")};
+    QStringList uebrig;
+    for (const QRegularExpressionMatch& m : wort.globalMatch(englisch)) {
+        const QString w = m.captured().toLower();
+        const QRegularExpression ganz(QStringLiteral("\\b%1\\b").arg(w),
+                                      QRegularExpression::CaseInsensitiveOption);
+        const bool erlaubt = gemeinsam.contains(w) ||
+                             std::any_of(frei.begin(), frei.end(),
+                                         [&](const QString& f) { return f.contains(ganz); });
+        if (!erlaubt && deutsch.contains(ganz) && !uebrig.contains(w))
+            uebrig << w;
+    }
+    return uebrig;
+}
+
+// The system's text for an error at the end of a message ("... (No space left on device)."):
+// it follows the C library's locale, not the program's language.
+QString Systemtext(const QString& meldung) {
+    static const QRegularExpression klammer(QStringLiteral("\\(([^()]*)\\)\\.?\\s*$"));
+    return klammer.match(meldung).captured(1);
+}
+
+// Damaged worksheets and failed writes, each run in English and in German: the English
+// message is the one expected, the German one holds no English phrase.
+TEST(Sprache, FileMessagesAreGermanThroughAndThrough) {
+    QTemporaryDir ordner;
+    const auto datei = [&](const QString& name) { return ordner.filePath(name); };
+    const QString gut = datei(QStringLiteral("gut.zkb"));
+    ASSERT_EQ(Programm({QStringLiteral("--save"), gut, QStringLiteral("--new"),
+                        QStringLiteral("--seed"), QStringLiteral("7")},
+                       {QStringLiteral("LANG=en_US.UTF-8")})
+                  .Status,
+              0);
+    QFile f(gut);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    TLeseErgebnis gelesen = parse(f.readAll().toStdString());
+    ASSERT_TRUE(gelesen.Datei);
+    TArbeitsblattDatei d = *gelesen.Datei;
+    d.Texte.MUeberschrift = {"Title"};
+    d.Texte.MArbeitsanweisung = {"Below"};
+    TGSAufgabe a;
+    a.Operand1 = 12;
+    a.Operand2 = 5;
+    a.Ergebnis = 17;
+    d.Seite.Zeilen = {{a, a}};
+    const std::string bytes = serialize(d);
+    const std::size_t aufgabe = bytes.find(" 12  0  5  17 ");
+    ASSERT_NE(aufgabe, std::string::npos);
+    const std::size_t aufgabeEnde = bytes.find("\r\n", aufgabe);
+    const std::size_t zeilen = bytes.rfind(" 1  2 \r\n", aufgabe);
+    const std::size_t ueberschrift = bytes.find(" 1 \r\n[Title]");
+    const std::size_t anweisung = bytes.find(" 1 \r\n[Below]");
+    QRegularExpressionMatch kommazahl =
+        QRegularExpression(QStringLiteral("[ -][0-9]\\.[0-9]{14}E[-+][0-9]{4}"))
+            .match(QString::fromStdString(bytes));
+    ASSERT_TRUE(kommazahl.hasMatch());
+    const auto real = static_cast<std::size_t>(kommazahl.capturedStart());
+    for (std::size_t stelle : {zeilen, ueberschrift, anweisung})
+        ASSERT_NE(stelle, std::string::npos);
+    const auto ersetzt = [&](std::size_t stelle, std::size_t laenge, const char* ein) {
+        return std::string(bytes).replace(stelle, laenge, ein);
+    };
+
+    const QString kaputt = datei(QStringLiteral("kaputt.zkb"));
+    const QString zuGross = datei(QStringLiteral("zu-gross.zkb"));
+    {
+        QFile gross(zuGross);
+        ASSERT_TRUE(gross.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(gross.resize(qint64(GroessteArbeitsblattdatei) + 1));
+    }
+    const QString voll = QStringLiteral("/dev/full");
+    const QString ohneOrdner = datei(QStringLiteral("fehlt/neu.zkb"));
+    const struct Fall {
+        const char* name;
+        std::string bytes;     // written to kaputt.zkb, which is opened; else gut.zkb is
+        QStringList argumente; // the file opened is added
+        QString ausgabe;       // standard output
+        const char* englisch;  // part of the English message
+    } faelle[] = {
+        {"file ends before an integer",
+         bytes.substr(0, ueberschrift),
+         {},
+         {},
+         "expected an integer, but the file ends here."},
+        {"lone minus", ersetzt(ueberschrift, 3, " - "), {}, {}, "found a lone \"-\""},
+        {"integer beyond 32 bits",
+         ersetzt(ueberschrift, 3, " 99999999999 "),
+         {},
+         {},
+         "the integer \"99999999999\" is outside the 32-bit range."},
+        {"file ends before a real number",
+         bytes.substr(0, real),
+         {},
+         {},
+         "expected a real number, but the file ends here."},
+        {"decimal comma",
+         ersetzt(real + 2, 1, ","),
+         {},
+         {},
+         "is not a real number (expected digits with \".\" as the decimal separator)."},
+        {"too many heading lines",
+         ersetzt(ueberschrift, 3, " 2147483647 "),
+         {},
+         {},
+         "the number of heading lines (2147483647) is more than the rest of the file holds."},
+        {"too many lines below the heading",
+         ersetzt(anweisung, 3, " 99999 "),
+         {},
+         {},
+         "the number of lines of the text below the heading (99999) is more than"},
+        {"negative number of rows",
+         ersetzt(zeilen, 8, " -1  2 \r\n"),
+         {},
+         {},
+         "the number of rows of the page is negative (-1)."},
+        {"negative number of problems",
+         ersetzt(zeilen, 8, " 1  -2 \r\n"),
+         {},
+         {},
+         "the number of problems of a row is negative (-2)."},
+        {"unknown operator",
+         ersetzt(aufgabe, 7, " 12  7 "),
+         {},
+         {},
+         "expected an operator code from 0 to 3, found 7."},
+        {"unknown hidden-digit choice",
+         ersetzt(aufgabeEnde - 3, 3, " 3 "),
+         {},
+         {},
+         "expected a hidden-digit choice from 0 to 2, found 3."},
+        {"file too large", {}, {zuGross}, {}, "the file is larger than 8 MB"},
+        {"save to a full device",
+         {},
+         {QStringLiteral("--save"), voll},
+         {},
+         "Could not write \"/dev/full\": writing failed ("},
+        {"save into a missing folder",
+         {},
+         {QStringLiteral("--save"), ohneOrdner},
+         {},
+         "cannot create a file in its folder ("},
+        {"PDF onto a folder",
+         {},
+         {QStringLiteral("--pdf"), ordner.path()},
+         {},
+         "\": it is a folder."},
+        {"image to a full device", {}, {QStringLiteral("--png"), voll}, {}, "writing failed ("},
+        {"problems to a full standard output",
+         {},
+         {QStringLiteral("--problems")},
+         voll,
+         "Could not write to standard output: writing failed ("},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        QStringList argumente = fall.argumente;
+        if (argumente.isEmpty() || argumente.front() == zuGross) {
+            if (argumente.isEmpty()) {
+                QFile k(kaputt);
+                ASSERT_TRUE(k.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                k.write(fall.bytes.data(), qint64(fall.bytes.size()));
+            }
+            argumente.prepend(QStringLiteral("--problems"));
+            if (fall.argumente.isEmpty())
+                argumente << kaputt;
+        } else {
+            argumente << gut;
+        }
+        const TLauf en = Programm(argumente, {QStringLiteral("LANG=en_US.UTF-8")}, fall.ausgabe);
+        const TLauf de = Programm(argumente, {QStringLiteral("LANG=de_DE.UTF-8")}, fall.ausgabe);
+        const QString englisch = QString::fromUtf8(en.Fehler).trimmed();
+        const QString deutsch = QString::fromUtf8(de.Fehler).trimmed();
+        EXPECT_NE(en.Status, 0);
+        EXPECT_NE(de.Status, 0);
+        EXPECT_TRUE(englisch.contains(QString::fromUtf8(fall.englisch))) << englisch.toStdString();
+        EXPECT_FALSE(deutsch.isEmpty());
+        const QStringList frei = {
+            kaputt, gut, zuGross, voll, ohneOrdner, ordner.path(), Systemtext(englisch)};
+        EXPECT_EQ(EnglischUebrig(englisch, deutsch, frei).join(u' ').toStdString(), "")
+            << englisch.toStdString() << "\n"
+            << deutsch.toStdString();
+    }
 }
 
 TEST(Sprache, TheZoomEntriesAreCommandsInBothLanguages) {
@@ -352,6 +551,40 @@ TEST_F(DeutscheFenster, NoEnglishCaptionIsLeft) {
             uebrig << it.key() + QStringLiteral(": ") + text;
     }
     EXPECT_TRUE(uebrig.isEmpty()) << uebrig.join(u'\n').toStdString();
+}
+
+// Every reason a write can fail for, in both sentences it can stand in: German through and
+// through, the file name and the system's text kept.
+TEST_F(DeutscheFenster, EveryWriteFailureIsSaidInGerman) {
+    qputenv("LANGUAGE", "de");
+    SpracheEinrichten();
+    const std::string pfad = "/tmp/Blatt.zkb", system = "Disk quota exceeded";
+    for (const char* grund : Dateimeldungen::Gruende)
+        for (const Dateimeldungen::TSchreibfehler& art :
+             {Dateimeldungen::Schreiben, Dateimeldungen::Speichern})
+            for (bool standardausgabe : {false, true}) {
+                const std::string g = Einsetzen(grund, {system});
+                const std::string englisch = standardausgabe ? Einsetzen(art.Standardausgabe, {g})
+                                                             : Einsetzen(art.Datei, {pfad, g});
+                SCOPED_TRACE(englisch);
+                const QString deutsch = DateimeldungUebersetzt(englisch);
+                EXPECT_EQ(
+                    EnglischUebrig(QString::fromStdString(englisch), deutsch,
+                                   {QString::fromStdString(pfad), QString::fromStdString(system)})
+                        .join(u' ')
+                        .toStdString(),
+                    "")
+                    << deutsch.toStdString();
+                if (std::string_view(grund).find("%1") != std::string_view::npos) {
+                    EXPECT_TRUE(deutsch.contains(QString::fromStdString(system)));
+                }
+                EXPECT_EQ(deutsch.contains(QString::fromStdString(pfad)), !standardausgabe);
+            }
+    // A reason given from outside is already in the user's language and stays as it is.
+    EXPECT_EQ(DateimeldungUebersetzt(Einsetzen(Dateimeldungen::Schreiben.Datei,
+                                               {pfad, "das Bild ließ sich nicht kodieren"})),
+              QStringLiteral("„/tmp/Blatt.zkb“ konnte nicht geschrieben werden: das Bild ließ sich "
+                             "nicht kodieren."));
 }
 
 } // namespace
