@@ -14,8 +14,8 @@
 TStapelblatt::TStapelblatt(const QPageSize& papier) {
     if (const QScreen* schirm = QGuiApplication::primaryScreen())
         Blatt.SchirmDpiSetzen(schirm->logicalDotsPerInchX());
-    Pruefen();
-    NeueAufgaben();
+    // The paper first: the first page is drawn on it, so that how many problems it takes, and
+    // with them the numbers a seed gives, never depend on the locale's paper.
     messgeraet_ = std::make_unique<QPdfWriter>(QString());
     messgeraet_->setPageSize(papier);
     Blatt.DruckerSetzen(messgeraet_.get());
@@ -23,7 +23,8 @@ TStapelblatt::TStapelblatt(const QPageSize& papier) {
     Papier = QPageLayout(papier, QPageLayout::Portrait,
                          messgeraet_->pageLayout().margins(QPageLayout::Point), QPageLayout::Point);
     Blatt.Anpassen();
-    Neuanordnen();
+    Pruefen();
+    NeueAufgaben();
 }
 
 TStapelblatt::~TStapelblatt() {

@@ -24,7 +24,7 @@ class TStapelblatt {
 public:
     // The built-in settings, checked and handed to the generator, and a first page drawn from
     // them, as the window's start does (so a seed gives the same numbers as there); the sheet
-    // measures on papier.
+    // measures on papier from the first page on.
     explicit TStapelblatt(const QPageSize& papier);
     ~TStapelblatt();
     TStapelblatt(const TStapelblatt&) = delete;

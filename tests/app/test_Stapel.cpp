@@ -227,6 +227,35 @@ TEST_F(Stapel, TheSameSeedGivesTheSameProblemsAndPages) {
     EXPECT_EQ(Seiten(Pfad("a.pdf")), Seiten(Pfad("b.pdf")));
 }
 
+// The paper named decides the page from the first problem on: no locale, whatever paper it
+// prefers, changes the problems a seed gives.
+TEST_F(Stapel, TheSameSeedGivesTheSameProblemsInEveryLocale) {
+    const char* orte[][2] = {// LC_PAPER, LANG
+                             {"", "en_US.UTF-8"},
+                             {"", "de_DE.UTF-8"},
+                             {"en_CA.UTF-8", "de_DE.UTF-8"},
+                             {"", "C"}};
+    for (const char* papier : {"A4", "Letter", "A5"}) {
+        SCOPED_TRACE(papier);
+        QString erste;
+        for (const auto& [lcPaper, lang] : orte) {
+            TArt art;
+            art.Env = {{QStringLiteral("LC_ALL"), {}},
+                       {QStringLiteral("LC_PAPER"), QString::fromLatin1(lcPaper)},
+                       {QStringLiteral("LANG"), QString::fromLatin1(lang)}};
+            const TLauf l = Starten({QStringLiteral("--problems"), QStringLiteral("--seed"),
+                                     QStringLiteral("7"), QStringLiteral("--paper"),
+                                     QString::fromLatin1(papier)},
+                                    art);
+            ASSERT_EQ(l.Code, 0) << l.Fehler.toStdString();
+            ASSERT_FALSE(l.Aus.isEmpty());
+            if (erste.isEmpty())
+                erste = l.Aus;
+            EXPECT_EQ(l.Aus, erste) << lcPaper << "|" << lang;
+        }
+    }
+}
+
 TEST_F(Stapel, PdfPageCountFollowsSheetsCopiesAndSolutions) {
     const struct {
         int blaetter, exemplare;
