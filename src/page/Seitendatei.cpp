@@ -67,7 +67,7 @@ QString Unlesbar(const QString& name, std::size_t zeile, std::size_t spalte,
 // Why the settings of a parsed worksheet cannot be applied, or nothing.
 std::optional<QString> AnwendenFehler(const TArbeitsblattDatei& d) {
     const TAufgabenEinstellungen& e = d.Einstellungen;
-    if (e.RBManuelleEingabe && !e.EZahlenraumbis.empty() && !GanzeZahl(e.EZahlenraumbis))
+    if (ZahlenraumUnlesbar(e))
         return QCoreApplication::translate(
                    "TMainForm", "the number range \"%1\" for \"other:\" is not a whole number.")
             .arg(QString::fromStdString(e.EZahlenraumbis));

@@ -77,6 +77,10 @@ std::optional<std::int32_t> GanzeZahl(std::string_view text) {
     return static_cast<std::int32_t>(wert);
 }
 
+bool ZahlenraumUnlesbar(const TE& e) {
+    return e.RBManuelleEingabe && !e.EZahlenraumbis.empty() && !GanzeZahl(e.EZahlenraumbis);
+}
+
 TAufgabenwahl AufgabenwahlAusDatei(const TE& e, std::int32_t dateiversion,
                                    const TAufgabenwahl& bisher) {
     TAufgabenwahl w = bisher;

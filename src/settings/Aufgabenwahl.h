@@ -124,6 +124,10 @@ TAufgabenwahl AufgabenwahlAusDatei(const TAufgabenEinstellungen& block, std::int
 // and the lowest division result are written as the values in force.
 TAufgabenEinstellungen DateiAusAufgabenwahl(const TAufgabenwahl& wahl);
 
+// Whether a worksheet file's block B chooses "other:" with a text that is no whole number:
+// such a file is refused, since no number range would follow from it.
+bool ZahlenraumUnlesbar(const TAufgabenEinstellungen& block);
+
 // The value of a whole decimal number as the free number range takes it: blanks before it and
 // a sign allowed, nothing else; nothing when the text is not such a number or leaves 32 bits.
 std::optional<std::int32_t> GanzeZahl(std::string_view text);
