@@ -31,6 +31,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMap>
 #include <QMenu>
 #include <QMessageBox>
@@ -419,6 +420,15 @@ void Sammeln(const QWidget* w, const QString& pfad, TBeschriftungen& b) {
     if (w->isWindow())
         eintragen(QStringLiteral("title"), w->windowTitle());
     eintragen(QStringLiteral("tooltip"), w->toolTip());
+    eintragen(QStringLiteral("statustip"), w->statusTip());
+    eintragen(QStringLiteral("whatsthis"), w->whatsThis());
+    // Texts shown in or beside a field: placeholders of edits, spin boxes' affixes and the
+    // text for their lowest value, read as the Qt properties they are.
+    for (const char* eigenschaft : {"placeholderText", "prefix", "suffix", "specialValueText"})
+        eintragen(QString::fromLatin1(eigenschaft), w->property(eigenschaft).toString());
+    if (const auto* l = qobject_cast<const QListWidget*>(w))
+        for (int i = 0; i < l->count(); ++i)
+            eintragen(QStringLiteral("item%1").arg(i), l->item(i)->text());
     if (const auto* k = qobject_cast<const QAbstractButton*>(w))
         eintragen(QStringLiteral("text"), k->text());
     if (const auto* l = qobject_cast<const QLabel*>(w))
@@ -438,6 +448,11 @@ void Sammeln(const QWidget* w, const QString& pfad, TBeschriftungen& b) {
     int n = 0;
     for (const QAction* a : w->actions()) {
         eintragen(QStringLiteral("action%1").arg(n), a->text());
+        eintragen(QStringLiteral("action%1/tooltip").arg(n),
+                  a->toolTip() == QString(a->text()).remove(u'&').remove(QStringLiteral("..."))
+                      ? QString() // Qt's own: the text again
+                      : a->toolTip());
+        eintragen(QStringLiteral("action%1/statustip").arg(n), a->statusTip());
         if (a->menu())
             Sammeln(a->menu(), pfad + QStringLiteral("/action%1").arg(n), b);
         ++n;
