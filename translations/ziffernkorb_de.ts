@@ -263,6 +263,14 @@ andere Datei AUS wird erst ersetzt, wenn sie vollständig geschrieben ist.
         <source>Math problem file</source>
         <translation>Ziffernkorb-Arbeitsblatt</translation>
     </message>
+    <message>
+        <source>Ziffernkorb makes printable arithmetic worksheets for primary-school teachers. A teacher chooses which problems a sheet holds: number ranges, crossing a ten or a hundred, operand kinds, place values, times-table rows, written column form, placeholders, remainders, negative numbers and rules against trivial problems.</source>
+        <translation>Ziffernkorb erstellt druckbare Rechenblätter für Grundschullehrkräfte. Die Lehrkraft wählt, welche Aufgaben ein Blatt enthält: Zahlenraum, Zehner- und Hunderterübergang, Art der Operanden, Stellenwerte, Einmaleinsreihen, schriftliches Rechnen, Platzhalteraufgaben, Divisionen mit Rest, negative Zahlen und Regeln gegen zu leichte Aufgaben.</translation>
+    </message>
+    <message>
+        <source>The program draws distinct random problems that meet those rules and lays them out on a page with heading, numbering, digit boxes, a results column and cross sums. It prints several different sheets with solution sheets, copies the page to the clipboard and saves everything to a worksheet file. From the command line it prints worksheets to PDF files without a window.</source>
+        <translation>Das Programm zieht verschiedene Zufallsaufgaben, die diesen Regeln folgen, und ordnet sie auf einer Seite an, mit Überschrift, Nummerierung, Rechenkästchen, einer Ergebnisspalte und Quersummen. Es druckt mehrere verschiedene Blätter mit Lösungsblättern, kopiert die Seite in die Zwischenablage und speichert alles in einer Arbeitsblattdatei. Von der Befehlszeile aus druckt es Arbeitsblätter ohne Fenster in PDF-Dateien.</translation>
+    </message>
 </context>
 <context>
     <name>Druckdienst</name>

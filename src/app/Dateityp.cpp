@@ -153,6 +153,12 @@ QString AnwendungsDatei(const TDateityp& typ) {
     return ImDatenordner(AnwendungsPfad(typ));
 }
 
+// The one-line description and the search words, for the application entry and the metainfo.
+constexpr const char* Kurzbeschreibung =
+    QT_TRANSLATE_NOOP("Dateityp", "Prints pages full of highly configurable math problems");
+constexpr const char* Stichwoerter =
+    QT_TRANSLATE_NOOP("Dateityp", "arithmetic;math;maths;worksheet;exercises;school;teacher;");
+
 // "key=text" and a "key[code]=translation" line for every language there is.
 QString Eintragszeilen(const char* schluessel, const char* text) {
     const QString name = QString::fromLatin1(schluessel);
@@ -167,14 +173,7 @@ QString AnwendungsEintrag(const QString& programmaufruf, const TDateityp& typ) {
                           "Type=Application\n"
                           "Name=Ziffernkorb\n") +
            Eintragszeilen("GenericName", QT_TRANSLATE_NOOP("Dateityp", "Worksheet Generator")) +
-           Eintragszeilen(
-               "Comment",
-               QT_TRANSLATE_NOOP("Dateityp",
-                                 "Prints pages full of highly configurable math problems")) +
-           Eintragszeilen(
-               "Keywords",
-               QT_TRANSLATE_NOOP("Dateityp",
-                                 "arithmetic;math;maths;worksheet;exercises;school;teacher;")) +
+           Eintragszeilen("Comment", Kurzbeschreibung) + Eintragszeilen("Keywords", Stichwoerter) +
            QStringLiteral("Icon=%1\n"
                           "Exec=%2 %f\n"
                           "Terminal=false\n"
@@ -203,6 +202,91 @@ QString MimePaket(const TDateityp& typ) {
                           "</mime-info>\n")
         .arg(XmlText(typ.MimeTyp), XmlText(typ.Beschreibung), XmlText(DokumentSymbolname(typ)),
              XmlText(typ.Erweiterung), kommentare);
+}
+
+namespace {
+
+// <tag>text</tag> and a <tag xml:lang="code"> element for every translation, each on a line
+// of its own with einzug in front.
+QString Elemente(const QString& einzug, const QString& tag, const char* text) {
+    QString zeilen =
+        QStringLiteral("%1<%2>%3</%2>\n").arg(einzug, tag, XmlText(QString::fromUtf8(text)));
+    for (const auto& [sprache, uebersetzt] : AlleUebersetzungen("Dateityp", text))
+        zeilen += QStringLiteral("%1<%2 xml:lang=\"%3\">%4</%2>\n")
+                      .arg(einzug, tag, XmlText(sprache), XmlText(uebersetzt));
+    return zeilen;
+}
+
+// The keywords of a "a;b;c;" list, as <keyword> elements with lang in front when given.
+QString Stichwortelemente(const QString& liste, const QString& sprache) {
+    QString zeilen;
+    const QString lang =
+        sprache.isEmpty() ? QString() : QStringLiteral(" xml:lang=\"%1\"").arg(XmlText(sprache));
+    for (const QString& wort : liste.split(u';', Qt::SkipEmptyParts))
+        zeilen += QStringLiteral("    <keyword%1>%2</keyword>\n").arg(lang, XmlText(wort));
+    return zeilen;
+}
+
+} // namespace
+
+TDesktopDatei Metainfo(const TDateityp& typ) {
+    static constexpr const char* Absaetze[] = {
+        QT_TRANSLATE_NOOP("Dateityp",
+                          "Ziffernkorb makes printable arithmetic worksheets for primary-school "
+                          "teachers. A teacher chooses which problems a sheet holds: number "
+                          "ranges, crossing a ten or a hundred, operand kinds, place values, "
+                          "times-table rows, written column form, placeholders, remainders, "
+                          "negative numbers and rules against trivial problems."),
+        QT_TRANSLATE_NOOP("Dateityp",
+                          "The program draws distinct random problems that meet those rules and "
+                          "lays them out on a page with heading, numbering, digit boxes, a "
+                          "results column and cross sums. It prints several different sheets "
+                          "with solution sheets, copies the page to the clipboard and saves "
+                          "everything to a worksheet file. From the command line it prints "
+                          "worksheets to PDF files without a window."),
+    };
+    const QString id = QStringLiteral("org.example.") + typ.Anwendung;
+    QString beschreibung;
+    for (const char* absatz : Absaetze)
+        beschreibung += Elemente(QStringLiteral("    "), QStringLiteral("p"), absatz);
+    QString stichwoerter = Stichwortelemente(QString::fromUtf8(Stichwoerter), {});
+    for (const auto& [sprache, uebersetzt] : AlleUebersetzungen("Dateityp", Stichwoerter))
+        stichwoerter += Stichwortelemente(uebersetzt, sprache);
+    const QString xml =
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                       "<component type=\"desktop-application\">\n"
+                       "  <id>%1</id>\n"
+                       "  <metadata_license>CC0-1.0</metadata_license>\n"
+                       "  <project_license>LicenseRef-proprietary</project_license>\n"
+                       "  <name>Ziffernkorb</name>\n"
+                       "%2"
+                       "  <description>\n"
+                       "%3"
+                       "  </description>\n"
+                       "  <launchable type=\"desktop-id\">%4.desktop</launchable>\n"
+                       "  <provides>\n"
+                       "    <binary>%4</binary>\n"
+                       "    <mediatype>%5</mediatype>\n"
+                       "  </provides>\n"
+                       "  <categories>\n"
+                       "    <category>Education</category>\n"
+                       "    <category>Math</category>\n"
+                       "  </categories>\n"
+                       "  <keywords>\n"
+                       "%6"
+                       "  </keywords>\n"
+                       "  <url type=\"homepage\">https://ziffernkorb.example.org/</url>\n"
+                       "  <url type=\"donation\">https://ziffernkorb.example.org/donate</url>\n"
+                       "  <developer_name>The Ziffernkorb developers</developer_name>\n"
+                       "  <content_rating type=\"oars-1.1\"/>\n"
+                       "  <releases>\n"
+                       "    <release version=\"3.2\" date=\"2018-04-11\"/>\n"
+                       "  </releases>\n"
+                       "</component>\n")
+            .arg(XmlText(id),
+                 Elemente(QStringLiteral("  "), QStringLiteral("summary"), Kurzbeschreibung),
+                 beschreibung, XmlText(typ.Anwendung), XmlText(typ.MimeTyp), stichwoerter);
+    return {QStringLiteral("metainfo/%1.metainfo.xml").arg(id), xml.toUtf8()};
 }
 
 QList<TDesktopDatei> DesktopDateien(const QString& programmaufruf, bool mitBildern,

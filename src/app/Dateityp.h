@@ -35,6 +35,10 @@ QString AnwendungsEintrag(const QString& programmaufruf, const TDateityp& typ = 
 // The content of the file-type package.
 QString MimePaket(const TDateityp& typ = {});
 
+// The AppStream metainfo of an installation, with the summary, description and keywords in
+// every language there is a translation for.
+TDesktopDatei Metainfo(const TDateityp& typ = {});
+
 // Every file the desktop needs, for a program started as programmaufruf: the application
 // entry, the file-type package and the scalable icons; with mitBildern also the icons in
 // each pixel size.

@@ -1,6 +1,6 @@
 // Build tool: writes the desktop's files for an installation (application entry, file-type
-// package, icons in every size) below a share folder, from the same code that registers the
-// program for one user.
+// package, icons in every size, AppStream metainfo) below a share folder, from the same code that
+// registers the program for one user.
 //   ziffernkorb-desktopdaten SHARE-FOLDER PROGRAM
 
 #include "Dateityp.h"
@@ -20,7 +20,9 @@ int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen"); // draws icons, shows nothing
     QGuiApplication app(argc, argv);
     const QDir ziel(QString::fromLocal8Bit(argv[1]));
-    for (const TDesktopDatei& d : DesktopDateien(QString::fromLocal8Bit(argv[2]), true)) {
+    QList<TDesktopDatei> dateien = DesktopDateien(QString::fromLocal8Bit(argv[2]), true);
+    dateien.append(Metainfo());
+    for (const TDesktopDatei& d : dateien) {
         const QString datei = ziel.filePath(d.Pfad);
         QSaveFile f(datei);
         if (d.Inhalt.isEmpty() || !QDir().mkpath(QFileInfo(datei).absolutePath()) ||

@@ -92,9 +92,21 @@ desktop)
     ;;
 
 metainfo)
-    appstreamcli validate --no-net --pedantic \
-        "$prefix/share/metainfo/org.example.ziffernkorb.metainfo.xml" ||
-        fail "appstreamcli rejects the metainfo"
+    info="$prefix/share/metainfo/org.example.ziffernkorb.metainfo.xml"
+    appstreamcli validate --no-net --pedantic "$info" || fail "appstreamcli rejects the metainfo"
+    # Every language of translations/ has each text of the metainfo.
+    for ts in "$(dirname "$0")"/../../translations/ziffernkorb_*.ts; do
+        lang=$(basename "$ts" .ts)
+        lang=${lang#ziffernkorb_}
+        for tag in summary p keyword; do
+            english=$(grep -c "<$tag>" "$info")
+            translated=$(grep -c "<$tag xml:lang=\"$lang\">" "$info" || true)
+            [ "$english" -gt 0 ] && [ "$translated" -gt 0 ] ||
+                fail "the metainfo has no <$tag> in English and in \"$lang\""
+            [ "$tag" = keyword ] || [ "$translated" -eq "$english" ] ||
+                fail "the metainfo has $english <$tag> in English but $translated in \"$lang\""
+        done
+    done
     ;;
 
 manual)
