@@ -11,16 +11,16 @@
 namespace {
 
 // The parts text fills vorlage with, by their number (index 1..9), or nothing when text is not
-// vorlage filled in.
-std::optional<QStringList> Teile(const char* vorlage, const QString& text) {
+// vorlage filled in. Where text can be read more than one way, each part is as short as it can
+// be, or with lang as long as it can be, the first part first.
+std::optional<QStringList> Teile(const QString& v, const QString& text, bool lang = false) {
     static const QRegularExpression platz(QStringLiteral("%([1-9])"));
-    const QString v = QString::fromUtf8(vorlage);
     QString muster = QStringLiteral("^");
     QList<int> nummern;
     qsizetype bis = 0;
     for (const QRegularExpressionMatch& m : platz.globalMatch(v)) {
         muster += QRegularExpression::escape(v.mid(bis, m.capturedStart() - bis));
-        muster += QStringLiteral("(.*?)");
+        muster += lang ? QStringLiteral("(.*)") : QStringLiteral("(.*?)");
         nummern.append(m.captured(1).toInt());
         bis = m.capturedEnd();
     }
@@ -61,7 +61,7 @@ QString Uebersetzt(const char* kontext, const QString& englisch,
     if (eigen != englisch)
         return eigen;
     for (const char* vorlage : vorlagen)
-        if (const std::optional<QStringList> teile = Teile(vorlage, englisch))
+        if (const std::optional<QStringList> teile = Teile(QString::fromUtf8(vorlage), englisch))
             return Fuellen(QCoreApplication::translate(kontext, vorlage), *teile);
     return englisch;
 }
@@ -79,12 +79,28 @@ QString GeneratormeldungUebersetzt(std::string_view text) {
 QString DateimeldungUebersetzt(std::string_view text) {
     const QString englisch =
         QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size()));
-    // A failed write: the sentence and, inside it, the reason (its last part).
-    for (const char* vorlage : Dateimeldungen::Schreibfehler)
-        if (std::optional<QStringList> teile = Teile(vorlage, englisch)) {
-            QString& grund = (*teile)[QString::fromUtf8(vorlage).contains(u"%2") ? 2 : 1];
-            grund = Uebersetzt("Datei", grund, Dateimeldungen::Gruende);
-            return Fuellen(QCoreApplication::translate("Datei", vorlage), *teile);
+    const auto uebersetzt = [](const char* vorlage) {
+        return QCoreApplication::translate("Datei", vorlage);
+    };
+    // A failed write: the sentence with each known reason in its place (the system's text as
+    // %9), so that a file name holding the sentence's own words still splits where it should
+    // (the name comes first and takes all it can: the system's text never holds a quote); then
+    // with any reason, which comes from outside and is already in the user's language.
+    for (const char* vorlage : Dateimeldungen::Schreibfehler) {
+        const QString satz = QString::fromUtf8(vorlage);
+        const int stelle = satz.contains(u"%2") ? 2 : 1;
+        const QString platz = u'%' + QString::number(stelle);
+        for (const char* grund : Dateimeldungen::Gruende) {
+            const QString ganz = QString(satz).replace(
+                platz,
+                QString::fromUtf8(grund).replace(QStringLiteral("%1"), QStringLiteral("%9")));
+            if (std::optional<QStringList> teile = Teile(ganz, englisch, true)) {
+                (*teile)[stelle] = Fuellen(uebersetzt(grund), {QString(), (*teile)[9]});
+                return Fuellen(uebersetzt(vorlage), *teile);
+            }
         }
+        if (const std::optional<QStringList> teile = Teile(satz, englisch, true))
+            return Fuellen(uebersetzt(vorlage), *teile);
+    }
     return Uebersetzt("Datei", englisch, Dateimeldungen::Lesen);
 }

@@ -1,6 +1,7 @@
 // Messages made in standard-library code reach the user translated as a whole, with their
 // numbers and names put back where the translation wants them.
 
+#include "Dateimeldungen.h"
 #include "Meldungen.h"
 #include "Uebersetzbar.h"
 #include "Uebersetzt.h"
@@ -67,6 +68,47 @@ TEST_F(UebersetztTest, TranslatesWholeTextsAndFilledTemplates) {
     };
     for (const Fall& f : faelle)
         EXPECT_EQ(Uebersetzt(f.kontext, f.text, f.vorlagen), f.erwartet) << f.text;
+}
+
+// Messages of the file codec: the sentence of a failed write and the reason inside it are
+// translated each, whatever the file name holds; read errors as whole templates.
+TEST_F(UebersetztTest, FileMessagesTranslateTheSentenceAndItsReason) {
+    const auto eintrag = [&](const char* englisch, const char* deutsch) {
+        tabelle.Eintraege[std::string("Datei|") + englisch] = QString::fromUtf8(deutsch);
+    };
+    eintrag(Dateimeldungen::Speichern.Datei, "„%1“ nicht gespeichert: %2.");
+    eintrag(Dateimeldungen::Speichern.Standardausgabe, "Standardausgabe: %1.");
+    eintrag(Dateimeldungen::SchreibenFehlgeschlagen, "Schreiben misslungen (%1)");
+    eintrag(Dateimeldungen::Ordner, "ein Ordner");
+    eintrag(Dateimeldungen::Ganzzahlbereich, "%1 ist zu groß.");
+    const auto speichern = [](const std::string& pfad, const std::string& grund) {
+        return Einsetzen(Dateimeldungen::Speichern.Datei, {pfad, grund});
+    };
+    const std::string schreiben = Einsetzen(Dateimeldungen::SchreibenFehlgeschlagen, {"Disk full"});
+    struct Fall {
+        std::string text;
+        QString erwartet;
+    } faelle[] = {
+        {speichern("/a/b.zkb", schreiben),
+         QStringLiteral("„/a/b.zkb“ nicht gespeichert: Schreiben misslungen (Disk full).")},
+        {speichern("x\": writing failed (y.zkb", schreiben),
+         QStringLiteral("„x\": writing failed (y.zkb“ nicht gespeichert: Schreiben misslungen "
+                        "(Disk full).")},
+        {speichern("%2.zkb", Dateimeldungen::Ordner),
+         QStringLiteral("„%2.zkb“ nicht gespeichert: ein Ordner.")},
+        {Einsetzen(Dateimeldungen::Speichern.Standardausgabe, {schreiben}),
+         QStringLiteral("Standardausgabe: Schreiben misslungen (Disk full).")},
+        // A reason from outside is the user's already; a reason without a translation stays.
+        {speichern("b.zkb", "schon übersetzt"),
+         QStringLiteral("„b.zkb“ nicht gespeichert: schon übersetzt.")},
+        {speichern("b.zkb", Einsetzen(Dateimeldungen::NichtZuErsetzen, {"Busy"})),
+         QStringLiteral("„b.zkb“ nicht gespeichert: cannot replace the file (Busy).")},
+        {Einsetzen(Dateimeldungen::Ganzzahlbereich, {"\"99999999999\""}),
+         QStringLiteral("\"99999999999\" ist zu groß.")},
+        {"Something else.", QStringLiteral("Something else.")},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(DateimeldungUebersetzt(f.text), f.erwartet) << f.text;
 }
 
 } // namespace
