@@ -82,7 +82,10 @@ int Zellen(const bool (&tabelle)[21][21]) {
 // The settings fields that the enabled operators read, as assignments one could paste.
 std::string Einstellungen(const TGSAufgabengenerator& g) {
     std::ostringstream s;
-    auto feld = [&s](const char* name, long long wert) { s << name << "=" << wert << " "; };
+    // Codes print as their numbers, as the worksheet file has them.
+    auto feld = [&s](const char* name, auto wert) {
+        s << name << "=" << static_cast<long long>(wert) << " ";
+    };
     if (g.PlusKommtVor || g.MinusKommtVor) {
         s << (g.PlusKommtVor ? "Plus " : "") << (g.MinusKommtVor ? "Minus " : "");
         feld("Zahlenraum", g.Zahlenraum);
@@ -112,17 +115,17 @@ std::string Einstellungen(const TGSAufgabengenerator& g) {
     if (g.MalKommtVor) {
         s << "Mal ";
         feld("MalArt", g.MalArt);
-        if (g.MalArt == 0) {
+        if (g.MalArt == TMalArt::Einmaleins) {
             feld("MalZellen", Zellen(g.MalTabelle));
             feld("MalSchwereHaeufiger", g.MalSchwereHaeufiger);
             feld("Quadrataufgaben", g.Quadrataufgaben);
             feld("QuadrataufgabenBis", g.QuadrataufgabenBis);
-        } else if (g.MalArt == 2) {
+        } else if (g.MalArt == TMalArt::Intervalle) {
             feld("Faktor1Von", g.Faktor1Von);
             feld("Faktor1Bis", g.Faktor1Bis);
             feld("Faktor2Von", g.Faktor2Von);
             feld("Faktor2Bis", g.Faktor2Bis);
-        } else if (g.MalArt == 3) {
+        } else if (g.MalArt == TMalArt::Besondere) {
             feld("BesondereProdukteAnzahl", g.BesondereProdukteAnzahl);
         }
     }
@@ -131,11 +134,12 @@ std::string Einstellungen(const TGSAufgabengenerator& g) {
         feld("GeteiltArt", g.GeteiltArt);
         feld("RestModus", g.RestModus);
         feld("MinErgebnisDivision", g.MinErgebnisDivision);
-        if (g.GeteiltArt == 0) {
+        if (g.GeteiltArt == TGeteiltArt::Einmaleins) {
             feld("GeteiltZellen", Zellen(g.GeteiltTabelle));
         }
     }
-    if ((g.MalKommtVor && g.MalArt == 1) || (g.GeteiltKommtVor && g.GeteiltArt == 1)) {
+    if ((g.MalKommtVor && g.MalArt == TMalArt::Schriftlich) ||
+        (g.GeteiltKommtVor && g.GeteiltArt == TGeteiltArt::Schriftlich)) {
         s << "Stellenintervall=";
         for (int t = 1; t <= 16; ++t)
             s << g.Stellenintervall[t] << (t % 4 == 0 ? "|" : ",");
@@ -160,7 +164,7 @@ std::string Inhalt(const TGSAufgabengenerator& g) {
         const TGSAufgabe& p = g.Aufgaben[i];
         s << (i == 1 ? ": " : ", ");
         if (p.Meldung.empty())
-            s << p.Operand1 << Rechenzeichen[p.Rechenart] << p.Operand2;
+            s << p.Operand1 << Rechenzeichen(p.Rechenart) << p.Operand2;
         else
             s << "\"" << p.Meldung << "\"";
     }

@@ -30,7 +30,7 @@ void Standard(TGSAufgabengenerator& g) {
         for (int m = 1; m <= 10; ++m)
             g.MalTabelle[r][m] = true;
     g.Zahlenraum = 1000;
-    g.ZUModus = g.HUModus = 1;
+    g.ZUModus = g.HUModus = TUebergang::mit;
     g.PlatzhalterOp1 = g.PlatzhalterOp2 = g.PlatzhalterErg = true;
 }
 
@@ -44,11 +44,11 @@ void BM_PlusMinusKombinationen(benchmark::State& state) {
     MengeMessen(state, [](TGSAufgabengenerator& g) {
         g.PlusKommtVor = g.MinusKommtVor = true;
         g.Zahlenraum = 1000;
-        g.ZUModus = 2;
-        g.HUModus = 1;
+        g.ZUModus = TUebergang::immer;
+        g.HUModus = TUebergang::mit;
         g.NurKombination = true;
         g.Kombination[7][3] = g.Kombination[3][1] = true;
-        g.Reihenfolge = 2;
+        g.Reihenfolge = TReihenfolge::beide;
     });
 }
 BENCHMARK(BM_PlusMinusKombinationen)->Unit(benchmark::kMillisecond);
@@ -69,7 +69,7 @@ BENCHMARK(BM_EinmaleinsOhneReiheTrivial)->Unit(benchmark::kMillisecond);
 void BM_GeteiltOhneReiheTrivial(benchmark::State& state) {
     MengeMessen(state, [](TGSAufgabengenerator& g) {
         g.GeteiltKommtVor = true;
-        g.RestModus = 1;
+        g.RestModus = TDreiwahl::ja;
         g.Keine10HochN = true;
     });
 }
@@ -80,7 +80,7 @@ void BM_AlleRechenarten(benchmark::State& state) {
     MengeMessen(state, [](TGSAufgabengenerator& g) {
         Standard(g);
         g.PlusKommtVor = g.MinusKommtVor = g.GeteiltKommtVor = true;
-        g.GeteiltArt = 1;
+        g.GeteiltArt = TGeteiltArt::Schriftlich;
         for (int t : {9, 13})
             g.Stellenintervall[t] = g.Stellenintervall[t + 1] = 3;
         g.MinimalwertAktiv = true;

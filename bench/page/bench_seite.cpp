@@ -34,9 +34,10 @@ struct Aufbau {
             p = TGSAufgabe{};
             p.Operand1 = 100 + 7 * k;
             p.Operand2 = 10 + k % 90;
-            p.Rechenart = static_cast<std::uint8_t>(k % 2);
-            p.Ergebnis = p.Rechenart == 0 ? p.Operand1 + p.Operand2 : p.Operand1 - p.Operand2;
-            p.PlatzhalterPos = 1 + k % 3;
+            const bool plus = k % 2 == 0;
+            p.Rechenart = plus ? TRechenart::Plus : TRechenart::Minus;
+            p.Ergebnis = plus ? p.Operand1 + p.Operand2 : p.Operand1 - p.Operand2;
+            p.PlatzhalterPos = static_cast<TPlatzhalterPos>(1 + k % 3);
             p.Ziffernwahl = {0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0};
         }
         generator.Anzahl = TGSAufgabengenerator::MaxAufgaben;

@@ -193,18 +193,18 @@ QString AufgabeAlsZeile(const TGSAufgabe& a) {
     if (!a.Meldung.empty())
         return QCoreApplication::translate("Stapel", "Error! ") +
                GeneratormeldungUebersetzt(a.Meldung);
-    const auto zahl = [&](std::int32_t wert, int stelle) {
+    const auto zahl = [&](std::int32_t wert, TPlatzhalterPos stelle) {
         const QString t = QString::number(wert);
         return a.PlatzhalterPos == stelle ? QLatin1Char('[') + t + QLatin1Char(']') : t;
     };
     QString ergebnis = QString::number(a.Ergebnis);
     if (a.Rest != 0)
         ergebnis += QStringLiteral(" R ") + QString::number(a.Rest);
-    if (a.PlatzhalterPos == 3)
+    if (a.PlatzhalterPos == TPlatzhalterPos::Ergebnis)
         ergebnis = QLatin1Char('[') + ergebnis + QLatin1Char(']');
-    const char* zeichen = a.Rechenart < Rechenzeichen.size() ? Rechenzeichen[a.Rechenart] : "?";
-    return zahl(a.Operand1, 1) + QLatin1Char(' ') + QLatin1String(zeichen) + QLatin1Char(' ') +
-           zahl(a.Operand2, 2) + QStringLiteral(" = ") + ergebnis;
+    return zahl(a.Operand1, TPlatzhalterPos::Operand1) + QLatin1Char(' ') +
+           QLatin1String(Rechenzeichen(a.Rechenart)) + QLatin1Char(' ') +
+           zahl(a.Operand2, TPlatzhalterPos::Operand2) + QStringLiteral(" = ") + ergebnis;
 }
 
 int StapelAusfuehren(const TBefehl& b) {

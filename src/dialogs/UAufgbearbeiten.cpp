@@ -24,20 +24,25 @@ bool ImBereich(std::int64_t n) {
     return n >= kKleinste && n <= kGroesste;
 }
 
+// The operator list holds the operators in the order of their codes.
+TRechenart GewaehlteRechenart(const QComboBox* liste) {
+    return static_cast<TRechenart>(std::max(0, liste->currentIndex()));
+}
+
 } // namespace
 
-TRechnung Ausrechnen(std::int32_t a, std::int32_t b, std::uint8_t rechenart) {
+TRechnung Ausrechnen(std::int32_t a, std::int32_t b, TRechenart rechenart) {
     TRechnung r;
     std::int64_t ergebnis = 0;
     std::int64_t rest = 0;
     switch (rechenart) {
-    case 0:
+    case TRechenart::Plus:
         ergebnis = std::int64_t{a} + b;
         break;
-    case 1:
+    case TRechenart::Minus:
         ergebnis = std::int64_t{a} - b;
         break;
-    case 2:
+    case TRechenart::Mal:
         ergebnis = std::int64_t{a} * b;
         break;
     default:
@@ -182,10 +187,10 @@ void TFEditAufgabe::AufgabeLesen() {
     Rest = a.Rest;
     PlatzhalterPos = a.PlatzhalterPos;
     // An unknown position checks no radio, so OK keeps it as it was.
-    const QRadioButton* gewaehlt = PlatzhalterPos == 1   ? RBPlatzhalterOp1
-                                   : PlatzhalterPos == 2 ? RBPlatzhalterOp2
-                                   : PlatzhalterPos == 3 ? RBPlatzhalterErg
-                                                         : nullptr;
+    const QRadioButton* gewaehlt = PlatzhalterPos == TPlatzhalterPos::Operand1   ? RBPlatzhalterOp1
+                                   : PlatzhalterPos == TPlatzhalterPos::Operand2 ? RBPlatzhalterOp2
+                                   : PlatzhalterPos == TPlatzhalterPos::Ergebnis ? RBPlatzhalterErg
+                                                                                 : nullptr;
     for (QRadioButton* rb : {RBPlatzhalterOp1, RBPlatzhalterOp2, RBPlatzhalterErg}) {
         rb->setAutoExclusive(false);
         rb->setChecked(rb == gewaehlt);
@@ -196,9 +201,9 @@ void TFEditAufgabe::AufgabeLesen() {
 void TFEditAufgabe::Anzeigen() {
     EOp1->setText(QString::number(Operand1));
     EOp2->setText(QString::number(Operand2));
-    if (Rechenart > 3)
-        Rechenart = 0;
-    ComboBox1->setCurrentIndex(Rechenart);
+    if (Rechenart > TRechenart::Geteilt)
+        Rechenart = TRechenart::Plus;
+    ComboBox1->setCurrentIndex(static_cast<int>(Rechenart));
     const TRechnung r = Ausrechnen(Operand1, Operand2, Rechenart);
     Ergebnis = r.Ergebnis;
     Rest = r.Rest;
@@ -220,13 +225,13 @@ void TFEditAufgabe::einlesen() {
     const TGSAufgabe a = gespeicherte();
     Operand1 = secureStrtoInt(EOp1->text(), a.Operand1);
     Operand2 = secureStrtoInt(EOp2->text(), a.Operand2);
-    Rechenart = static_cast<std::uint8_t>(std::max(0, ComboBox1->currentIndex()));
+    Rechenart = GewaehlteRechenart(ComboBox1);
     if (RBPlatzhalterOp1->isChecked())
-        PlatzhalterPos = 1;
+        PlatzhalterPos = TPlatzhalterPos::Operand1;
     else if (RBPlatzhalterOp2->isChecked())
-        PlatzhalterPos = 2;
+        PlatzhalterPos = TPlatzhalterPos::Operand2;
     else if (RBPlatzhalterErg->isChecked())
-        PlatzhalterPos = 3;
+        PlatzhalterPos = TPlatzhalterPos::Ergebnis;
     Anzeigen();
 }
 
@@ -277,5 +282,5 @@ void TFEditAufgabe::EingabePruefen() {
     const TGSAufgabe a = gespeicherte();
     RechnungZeigen(Ausrechnen(secureStrtoInt(EOp1->text(), a.Operand1),
                               secureStrtoInt(EOp2->text(), a.Operand2),
-                              static_cast<std::uint8_t>(std::max(0, ComboBox1->currentIndex()))));
+                              GewaehlteRechenart(ComboBox1)));
 }

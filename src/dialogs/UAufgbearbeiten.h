@@ -24,7 +24,7 @@ struct TRechnung {
 
 // Computes the result (and for division the remainder, with the dividend's sign) of
 // a op b in 64 bits; refuses a divisor of 0 and results outside the 32-bit range.
-TRechnung Ausrechnen(std::int32_t a, std::int32_t b, std::uint8_t rechenart);
+TRechnung Ausrechnen(std::int32_t a, std::int32_t b, TRechenart rechenart);
 
 // Modal dialog that edits one problem of the page by hand. The caller sets Aufgabe (and
 // QuersummeBerechnen), runs Einrichten and shows the dialog; OK writes the problem back.
@@ -63,10 +63,10 @@ public:
     // Working copy of the problem.
     std::int32_t Operand1 = 0;
     std::int32_t Operand2 = 0;
-    std::uint8_t Rechenart = 0;
+    TRechenart Rechenart = TRechenart::Plus;
     std::int32_t Ergebnis = 0;
     std::int32_t Rest = 0;
-    std::int32_t PlatzhalterPos = 3;
+    TPlatzhalterPos PlatzhalterPos = TPlatzhalterPos::Ergebnis;
 
     QLineEdit* EOp1;
     QComboBox* ComboBox1;

@@ -116,6 +116,15 @@ public:
                 Einsetzen(was, {std::to_string(von), std::to_string(bis), std::to_string(wert)}));
     }
 
+    // A problem's code from its number; one outside [von, bis] is refused.
+    template <class E> void Code(E& code, E von, E bis, const char* was) {
+        const std::int32_t wert = ls_.ReadInt();
+        Bereich(wert, static_cast<std::int32_t>(von), static_cast<std::int32_t>(bis), was);
+        code = static_cast<E>(wert);
+    }
+    // A problem's code that every number stands for.
+    template <class E> void Code(E& code) { code = static_cast<E>(ls_.ReadInt()); }
+
     // A count of the page's rows or of a row's problems. A file cut short may announce more
     // than it holds, so only a negative count is an error here.
     void Anzahl(std::int32_t& n, const Dateimeldungen::TAnzahlfehler& was) {
@@ -180,6 +189,8 @@ public:
     }
     void Anzahl(std::int32_t n, const Dateimeldungen::TAnzahlfehler&) { ls_.WriteInt(n); }
     void Bereich(std::int32_t, std::int32_t, std::int32_t, const char*) {}
+    template <class E> void Code(E code, E, E, const char*) { Code(code); }
+    template <class E> void Code(E code) { ls_.WriteInt(static_cast<std::int32_t>(code)); }
     template <class T> void Eintrag(std::vector<T>&, std::size_t) {}
     template <class T> void Platz(std::vector<T>&, std::int32_t, std::size_t) {}
     template <class F> bool Zeile(TSeitenInhalt&, std::size_t, const std::size_t&, F schreiben) {
@@ -315,14 +326,13 @@ template <class S> void Hauptfenster(S& s, THauptfensterEinstellungen& h) {
 
 template <class S> void Aufgabe(S& s, TGSAufgabe& a, bool mitZiffernwahl) {
     s.Wert(a.Operand1);
-    std::int32_t rechenart = a.Rechenart;
-    s.Wert(rechenart);
-    s.Bereich(rechenart, 0, 3, Dateimeldungen::Rechenzeichenbereich);
-    a.Rechenart = static_cast<std::uint8_t>(rechenart);
+    s.Code(a.Rechenart, TRechenart::Plus, TRechenart::Geteilt,
+           Dateimeldungen::Rechenzeichenbereich);
     s.Wert(a.Operand2);
     s.Wert(a.Ergebnis);
     s.Wert(a.Rest);
-    s.Wert(a.PlatzhalterPos);
+    // Any number other than the three places leaves nothing blank, as it always did.
+    s.Code(a.PlatzhalterPos);
     s.Wert(a.Quersumme);
     if (mitZiffernwahl) {
         // The map is as wide as the widest number; columns beyond the tenth hold no choice.

@@ -8,8 +8,24 @@
 // The operator of a problem.
 enum class TRechenart : std::uint8_t { Plus = 0, Minus = 1, Mal = 2, Geteilt = 3 };
 
-// Which number of a problem is left blank for the pupil.
-enum class TPlatzhalterPos : std::int32_t { Operand1 = 1, Operand2 = 2, Ergebnis = 3 };
+// The sign of an operator: "+", "-", "x", ":"; "?" for a code that names none.
+constexpr const char* Rechenzeichen(TRechenart r) {
+    switch (r) {
+    case TRechenart::Plus:
+        return "+";
+    case TRechenart::Minus:
+        return "-";
+    case TRechenart::Mal:
+        return "x";
+    case TRechenart::Geteilt:
+        return ":";
+    }
+    return "?";
+}
+
+// Which number of a problem is left blank for the pupil. An empty place on a page has none; a
+// worksheet may hold any other number, which leaves nothing blank either.
+enum class TPlatzhalterPos : std::int32_t { Keiner = 0, Operand1 = 1, Operand2 = 2, Ergebnis = 3 };
 
 // Crossing a ten or a hundred: never, no rule, always.
 enum class TUebergang : std::uint8_t { ohne = 0, mit = 1, immer = 2 };

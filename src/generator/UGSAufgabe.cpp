@@ -100,7 +100,7 @@ void TGSAufgabengenerator::ErzeugeAufgabenmenge() {
     // Swapped twins of the additions, kept apart from the originals at the end of the set.
     for (int j = 1; j <= Anzahl && Naechste <= MaxAufgaben; ++j) {
         const TGSAufgabe& original = Aufgaben[j];
-        if (original.Rechenart != 0 || original.Operand1 == original.Operand2)
+        if (original.Rechenart != TRechenart::Plus || original.Operand1 == original.Operand2)
             continue;
         TGSAufgabe zwilling = original;
         std::swap(zwilling.Operand1, zwilling.Operand2);
@@ -117,8 +117,10 @@ void TGSAufgabengenerator::ErzeugeAufgabenmenge() {
 void TGSAufgabengenerator::KombinationslistenBilden() {
     PlusKombinationenAnzahl = 0;
     MinusKombinationenAnzahl = 0;
-    const bool wieGewaehlt = Reihenfolge == 0 || Reihenfolge == 2;
-    const bool vertauscht = Reihenfolge == 1 || Reihenfolge == 2;
+    const bool wieGewaehlt =
+        Reihenfolge == TReihenfolge::gewaehlt || Reihenfolge == TReihenfolge::beide;
+    const bool vertauscht =
+        Reihenfolge == TReihenfolge::vertauscht || Reihenfolge == TReihenfolge::beide;
     for (Operandenart i = 1; i <= 7; ++i) {
         for (Operandenart k = 1; k <= i; ++k) {
             if (!Kombination[i][k])
@@ -128,7 +130,8 @@ void TGSAufgabengenerator::KombinationslistenBilden() {
             if (vertauscht)
                 PlusKombinationen[++PlusKombinationenAnzahl] = {k, i};
             // O - O cannot cross a ten; O - O and T - O cannot cross a hundred.
-            if ((i * k == 1 && ZUModus == 2) || (i * k <= 2 && HUModus == 2))
+            if ((i * k == 1 && ZUModus == TUebergang::immer) ||
+                (i * k <= 2 && HUModus == TUebergang::immer))
                 continue;
             if (StellenDerArt[i] >= StellenDerArt[k] && wieGewaehlt)
                 MinusKombinationen[++MinusKombinationenAnzahl] = {i, k};
@@ -247,7 +250,7 @@ void TGSAufgabengenerator::Ziehen(TGSAufgabe& a, bool fehlschlagVerworfen, bool 
     if (!a.Meldung.empty()) {
         a.Operand1 = 0;
         a.Operand2 = 0;
-        a.Rechenart = 0;
+        a.Rechenart = TRechenart::Plus;
     }
 }
 
@@ -278,13 +281,13 @@ bool TGSAufgabengenerator::GleicheAufgabe(const TGSAufgabe& a, const TGSAufgabe&
         return false;
     if (a.Operand1 == b.Operand1 && a.Operand2 == b.Operand2)
         return true;
-    return a.Rechenart == 0 && a.Operand1 == b.Operand2 && a.Operand2 == b.Operand1;
+    return a.Rechenart == TRechenart::Plus && a.Operand1 == b.Operand2 && a.Operand2 == b.Operand1;
 }
 
 // Equal keys exactly when GleicheAufgabe holds: an addition keeps its operands in order of size.
 TGSAufgabengenerator::Schluessel TGSAufgabengenerator::SchluesselVon(const TGSAufgabe& p) {
     Schluessel k{p.Operand1, p.Operand2, p.PlatzhalterPos, p.Rechenart};
-    if (p.Rechenart == 0 && k.erster > k.zweiter)
+    if (p.Rechenart == TRechenart::Plus && k.erster > k.zweiter)
         std::swap(k.erster, k.zweiter);
     return k;
 }
@@ -361,13 +364,13 @@ std::int32_t TGSAufgabengenerator::Stellenbreite(const TGSAufgabe& p) {
     return std::max({Laenge(p.Operand1), Laenge(p.Operand2), Laenge(p.Ergebnis)});
 }
 
-void TGSAufgabengenerator::VorzeichenVerteilen(std::int32_t& a, std::int32_t& b, std::uint8_t mode,
+void TGSAufgabengenerator::VorzeichenVerteilen(std::int32_t& a, std::int32_t& b, TDreiwahl mode,
                                                std::int32_t value) {
-    if (mode == 0)
+    if (mode == TDreiwahl::nein)
         return;
     if (Zufall(10) <= 3)
         a = -a;
-    if (mode == 1) {
+    if (mode == TDreiwahl::ja) {
         if (Zufall(10) <= 3)
             b = -b;
     } else if (a >= 0 && value >= 0) {
@@ -377,18 +380,18 @@ void TGSAufgabengenerator::VorzeichenVerteilen(std::int32_t& a, std::int32_t& b,
     }
 }
 
-std::int32_t TGSAufgabengenerator::PlatzhalterWaehlen(bool enabled) {
+TPlatzhalterPos TGSAufgabengenerator::PlatzhalterWaehlen(bool enabled) {
     if (!enabled)
-        return 3;
-    std::int32_t liste[3];
+        return TPlatzhalterPos::Ergebnis;
+    TPlatzhalterPos liste[3];
     int n = 0;
     if (PlatzhalterOp1)
-        liste[n++] = 1;
+        liste[n++] = TPlatzhalterPos::Operand1;
     if (PlatzhalterOp2)
-        liste[n++] = 2;
+        liste[n++] = TPlatzhalterPos::Operand2;
     if (PlatzhalterErg)
-        liste[n++] = 3;
-    return n == 0 ? 3 : liste[Zufall(n)];
+        liste[n++] = TPlatzhalterPos::Ergebnis;
+    return n == 0 ? TPlatzhalterPos::Ergebnis : liste[Zufall(n)];
 }
 
 bool TGSAufgabengenerator::PasstIn32Bit(std::int64_t v) {
@@ -396,7 +399,7 @@ bool TGSAufgabengenerator::PasstIn32Bit(std::int64_t v) {
            v <= std::numeric_limits<std::int32_t>::max();
 }
 
-void TGSAufgabengenerator::StrategieBeginnen(TGSAufgabe& a, std::uint8_t rechenart, bool null) {
+void TGSAufgabengenerator::StrategieBeginnen(TGSAufgabe& a, TRechenart rechenart, bool null) {
     KleinsterOperand = null ? 0 : 1;
     a.Meldung.clear();
     a.Rechenart = rechenart;
@@ -409,7 +412,7 @@ void TGSAufgabengenerator::Eintragen(TGSAufgabe& a, std::int64_t x, std::int64_t
         // The record holds 32-bit numbers; a problem beyond them would show a wrong result.
         if (a.Meldung.empty())
             a.Meldung =
-                Einsetzen(Meldungen::ZahlenZuGross, {std::to_string(x), Rechenzeichen[a.Rechenart],
+                Einsetzen(Meldungen::ZahlenZuGross, {std::to_string(x), Rechenzeichen(a.Rechenart),
                                                      std::to_string(y), std::to_string(erg)});
         x = y = erg = rest = 0;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Aufgabencodes.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -11,23 +13,20 @@ using Operandenart = std::uint8_t;
 
 // One arithmetic problem as the generator makes it and the page, file and edit dialog hold it.
 struct TGSAufgabe {
-    std::int32_t Operand1 = 0;       // the dividend of a division
-    std::int32_t Operand2 = 0;       // the divisor of a division
-    std::int32_t Ergebnis = 0;       // sum, difference, product or truncated quotient
-    std::int32_t Rest = 0;           // remainder of a division (sign of the dividend), else 0
-    std::uint8_t Rechenart = 0;      // 0 plus, 1 minus, 2 times, 3 divided by
-    std::int32_t PlatzhalterPos = 3; // 1 Operand1, 2 Operand2, 3 Ergebnis is the blank
-    std::int32_t Quersumme = 0;      // cross sum of the answer, set by the page
-    std::string Meldung;             // empty for a valid problem, else why none could be made
+    std::int32_t Operand1 = 0; // the dividend of a division
+    std::int32_t Operand2 = 0; // the divisor of a division
+    std::int32_t Ergebnis = 0; // sum, difference, product or truncated quotient
+    std::int32_t Rest = 0;     // remainder of a division (sign of the dividend), else 0
+    TRechenart Rechenart = TRechenart::Plus;
+    TPlatzhalterPos PlatzhalterPos = TPlatzhalterPos::Ergebnis; // the number left blank
+    std::int32_t Quersumme = 0; // cross sum of the answer, set by the page
+    std::string Meldung;        // empty for a valid problem, else why none could be made
     // Hidden digits of the written form, index 1..10 (1 = units): 0 Operand1, 1 Operand2,
     // 2 Ergebnis. Index 0 is unused so that the indices read as the columns they stand for.
     std::array<std::uint8_t, 11> Ziffernwahl{};
 
     bool operator==(const TGSAufgabe&) const = default;
 };
-
-// Operator signs by Rechenart.
-inline constexpr std::array<const char*, 4> Rechenzeichen = {"+", "-", "x", ":"};
 
 // Tables by Operandenart (index 0 unused).
 inline constexpr std::array<std::int32_t, 8> HoechsteZahlDerArt = {0,   9,   90,  99,
@@ -52,24 +51,24 @@ public:
     bool PlusKommtVor = false;
     bool MinusKommtVor = false;
     std::int32_t Zahlenraum = 0;
-    std::uint8_t ZUModus = 0; // 0 never crosses a ten, 1 no rule, 2 always
-    std::uint8_t HUModus = 0; // the same for the hundred
+    TUebergang ZUModus = TUebergang::ohne; // crossing a ten
+    TUebergang HUModus = TUebergang::ohne; // crossing a hundred
     bool ErgZehner = false;
     bool ErgHunderter = false;
     bool NurKombination = false;
-    bool Kombination[8][8] = {};  // [i][k], k <= i, kinds 1..7
-    std::uint8_t Reihenfolge = 0; // 0 as chosen, 1 swapped, 2 both
+    bool Kombination[8][8] = {}; // [i][k], k <= i, kinds 1..7
+    TReihenfolge Reihenfolge = TReihenfolge::gewaehlt;
     bool NurStellenwerte = false;
     bool Stellenwert[3][3][8] = {}; // [operand 1..2][1 may, 2 has to include][place 1..7]
     bool NullKommtVor = false;
-    std::uint8_t NegativPlusMinus = 0; // 0 no, 1 yes, 2 always
+    TDreiwahl NegativPlusMinus = TDreiwahl::nein;
     bool PlatzhalterPlusMinus = false;
 
     // --- settings for multiplication and division ---
     bool MalKommtVor = false;
     bool GeteiltKommtVor = false;
-    std::uint8_t MalArt = 0;          // 0 times table, 1 written form, 2 intervals, 3 special
-    std::uint8_t GeteiltArt = 0;      // 0 times table, 1 written form
+    TMalArt MalArt = TMalArt::Einmaleins;
+    TGeteiltArt GeteiltArt = TGeteiltArt::Einmaleins;
     bool MalTabelle[21][21] = {};     // [row r][other factor m]: m * r
     bool GeteiltTabelle[21][21] = {}; // [divisor d][quotient q]: (d * q) : d
     bool MalSchwereHaeufiger = false;
@@ -83,10 +82,10 @@ public:
     // Written form, [1..16]: four groups of four (multiplicand, multiplier, dividend,
     // divisor), each digits from, digits up to, zeros from, zeros up to.
     std::int32_t Stellenintervall[17] = {};
-    std::uint8_t RestModus = 0; // 0 no, 1 yes, 2 always
+    TDreiwahl RestModus = TDreiwahl::nein;
     std::int32_t MinErgebnisDivision = 0;
     bool NullMalGeteilt = false;
-    std::uint8_t NegativMalGeteilt = 0;
+    TDreiwahl NegativMalGeteilt = TDreiwahl::nein;
     bool PlatzhalterMalGeteilt = false;
 
     // --- settings for every operator ---
@@ -124,11 +123,10 @@ public:
 
     // One draw: a problem of a randomly chosen enabled operator, with its hidden digits.
     void ZieheAufgabe(TGSAufgabe& a);
-    // Distributes signs over a and b by mode (0 no, 1 yes, 2 always).
-    void VorzeichenVerteilen(std::int32_t& a, std::int32_t& b, std::uint8_t mode,
-                             std::int32_t value);
-    // Which number is the blank: 3 when not enabled, else one of the allowed positions.
-    std::int32_t PlatzhalterWaehlen(bool enabled);
+    // Distributes signs over a and b by mode.
+    void VorzeichenVerteilen(std::int32_t& a, std::int32_t& b, TDreiwahl mode, std::int32_t value);
+    // Which number is the blank: the result when not enabled, else one of the allowed positions.
+    TPlatzhalterPos PlatzhalterWaehlen(bool enabled);
 
     // The four strategies; each fills every field but Quersumme and Ziffernwahl.
     void PlusAufgabe(TGSAufgabe& a);
@@ -176,8 +174,9 @@ private:
     // The problems of the set in the compact form that sameness compares, so that the search
     // for a repeat runs through a small array instead of the full records.
     struct Schluessel {
-        std::int32_t erster = 0, zweiter = 0, platzhalter = 0;
-        std::uint8_t rechenart = 0;
+        std::int32_t erster = 0, zweiter = 0;
+        TPlatzhalterPos platzhalter{};
+        TRechenart rechenart{};
         bool operator==(const Schluessel&) const = default;
     };
     Schluessel schluessel_[MaxAufgaben + 1];
@@ -381,7 +380,7 @@ private:
     // Draws whose calls rarely succeed, in combination mode or all problems.
     bool PlusMinusGenau(int strategie) const;
     void SeltenZiehen(bool minus, TGSAufgabe& a, bool fehlschlagVerworfen);
-    bool PaarTrivial(std::int64_t a, std::int64_t b, std::uint8_t negativ) const;
+    bool PaarTrivial(std::int64_t a, std::int64_t b, TDreiwahl negativ) const;
     // Rules that make every problem of a strategy trivial: one of its numbers always is.
     bool NurTrivial(int strategie);
     bool ZahlTrivial(std::int64_t x) const;
@@ -400,7 +399,9 @@ private:
                             std::int32_t& hi) const;
     void StellenwertZiel(bool minus, std::int64_t& von, std::int64_t& bis) const;
     bool StellenwertPasst(bool minus, std::int64_t wert) const;
-    bool OhneUebergangsregel() const { return ZUModus == 1 && HUModus == 1; }
+    bool OhneUebergangsregel() const {
+        return ZUModus == TUebergang::mit && HUModus == TUebergang::mit;
+    }
     bool PlusKombiErsterPasst(std::int64_t a, Operandenart kb) const;
     std::int64_t PlusKombiGrenze(std::int64_t a, Operandenart kb) const;
     std::int64_t PlusAlleErsterBis() const;
@@ -427,7 +428,7 @@ private:
     static bool PasstIn32Bit(std::int64_t v);
     static void GeteiltZellenLoeschen(bool tabelle[21][21], std::int32_t minErgebnis);
 
-    void StrategieBeginnen(TGSAufgabe& a, std::uint8_t rechenart, bool null);
+    void StrategieBeginnen(TGSAufgabe& a, TRechenart rechenart, bool null);
     void KombinationslistenBilden();
     void ZiffernwahlBestimmen(TGSAufgabe& a);
     bool KandidatZiehen(bool minus, std::int32_t a, std::int32_t grenze, Operandenart art,

@@ -198,18 +198,18 @@ bool TGSAufgabengenerator::MalMachbar() {
     KleinsterOperand = NullMalGeteilt ? 0 : 1;
     std::int64_t a = 0, b = 0;
     switch (MalArt) {
-    case 0:
+    case TMalArt::Einmaleins:
         GewichteAktualisieren(malGewichte_, MalTabelle, MalSchwereHaeufiger, Quadrataufgaben,
                               QuadrataufgabenBis);
         return malGewichte_.summe[21 * 21 - 1] > 0;
-    case 1: {
+    case TMalArt::Schriftlich: {
         MalPaareVorbereiten();
         std::int64_t positiv, groesste;
         SchriftlichSpanne(1, a, positiv, groesste);
         SchriftlichSpanne(5, b, positiv, groesste);
         break;
     }
-    case 2: {
+    case TMalArt::Intervalle: {
         auto kleinsterBetrag = [](std::int64_t von, std::int64_t bis) -> std::int64_t {
             const std::int64_t lo = std::min(von, bis), hi = std::max(von, bis);
             return lo <= 0 && hi >= 0 ? 0 : std::min(std::llabs(lo), std::llabs(hi));
@@ -226,7 +226,7 @@ bool TGSAufgabengenerator::MalMachbar() {
 
 bool TGSAufgabengenerator::GeteiltMachbar() {
     KleinsterOperand = NullMalGeteilt ? 0 : 1;
-    if (GeteiltArt == 0) {
+    if (GeteiltArt == TGeteiltArt::Einmaleins) {
         bool zellen[21][21];
         std::memcpy(zellen, GeteiltTabelle, sizeof zellen);
         GeteiltZellenLoeschen(zellen, MinErgebnisDivision);
@@ -238,7 +238,7 @@ bool TGSAufgabengenerator::GeteiltMachbar() {
     SchriftlichSpanne(9, aMin, aPositiv, aMax);
     SchriftlichSpanne(13, bMin, bPositiv, bMax);
     machbar_.schriftlichMitRest = QuotientReicht(aMax, bPositiv) && MitRestMoeglich();
-    if (RestModus != 0)
+    if (RestModus != TDreiwahl::nein)
         TeilenPaareVorbereiten();
     else
         OhneRestPaareVorbereiten();
@@ -252,15 +252,15 @@ bool TGSAufgabengenerator::GeteiltMachbar() {
     machbar_.schriftlichOhneRest = std::max(qLo, qHi) >= MinErgebnisDivision;
     // With remainders the last try stands even when unfit; only a divisor 0 fails, and it is
     // never certain.
-    return RestModus != 0 || machbar_.schriftlichOhneRest;
+    return RestModus != TDreiwahl::nein || machbar_.schriftlichOhneRest;
 }
 
 void TGSAufgabengenerator::MalAufgabe(TGSAufgabe& aufgabe) {
-    StrategieBeginnen(aufgabe, 2, NullMalGeteilt);
+    StrategieBeginnen(aufgabe, TRechenart::Mal, NullMalGeteilt);
     std::int32_t a = 0, b = 0;
 
     switch (MalArt) {
-    case 0: {
+    case TMalArt::Einmaleins: {
         GewichteAktualisieren(malGewichte_, MalTabelle, MalSchwereHaeufiger, Quadrataufgaben,
                               QuadrataufgabenBis);
         std::int32_t reihe = 0, faktor = 0;
@@ -272,11 +272,11 @@ void TGSAufgabengenerator::MalAufgabe(TGSAufgabe& aufgabe) {
         }
         break;
     }
-    case 1:
+    case TMalArt::Schriftlich:
         a = SchriftlichZahl(1);
         b = SchriftlichZahl(5);
         break;
-    case 2: {
+    case TMalArt::Intervalle: {
         auto imIntervall = [](std::int32_t von, std::int32_t bis) {
             const std::int64_t breite = std::llabs(std::int64_t{bis} - von) + 1;
             return static_cast<std::int32_t>(std::min(von, bis) + ZufallGross(breite));
@@ -306,11 +306,11 @@ void TGSAufgabengenerator::MalAbschliessen(TGSAufgabe& aufgabe, std::int32_t a, 
 }
 
 void TGSAufgabengenerator::GeteiltAufgabe(TGSAufgabe& aufgabe) {
-    StrategieBeginnen(aufgabe, 3, NullMalGeteilt);
+    StrategieBeginnen(aufgabe, TRechenart::Geteilt, NullMalGeteilt);
     std::int64_t a = 0, b = 1;
 
     bool tabelleLeer = false;
-    if (GeteiltArt == 0) {
+    if (GeteiltArt == TGeteiltArt::Einmaleins) {
         GeteiltZellenLoeschen(GeteiltTabelle, MinErgebnisDivision);
         GewichteAktualisieren(geteiltGewichte_, GeteiltTabelle, GeteiltSchwereHaeufiger, false, 0);
         tabelleLeer = geteiltGewichte_.summe[21 * 21 - 1] == 0;
@@ -319,12 +319,12 @@ void TGSAufgabengenerator::GeteiltAufgabe(TGSAufgabe& aufgabe) {
                 QT_TRANSLATE_NOOP("Generator", "Choose times table entries for division!");
     }
 
-    std::uint8_t restModus = RestModus;
-    if (restModus == 1)
-        restModus = Zufall(10) < 5 ? 0 : 2;
-    const bool mitRest = restModus == 2;
+    TDreiwahl restModus = RestModus;
+    if (restModus == TDreiwahl::ja)
+        restModus = Zufall(10) < 5 ? TDreiwahl::nein : TDreiwahl::immer;
+    const bool mitRest = restModus == TDreiwahl::immer;
 
-    if (GeteiltArt == 0) {
+    if (GeteiltArt == TGeteiltArt::Einmaleins) {
         if (!tabelleLeer) {
             std::int32_t d = 1, q = 0;
             // A divisor of 1 leaves no remainder; choose again while one is wanted.

@@ -153,7 +153,8 @@ void TGSAufgabengenerator::TeilenPaareVorbereiten() {
 void TGSAufgabengenerator::OhneRestPaareVorbereiten() {
     Paarverteilung& v = ohneRestPaare_;
     v.aktiv = false;
-    if (GeteiltArt != 1 || RestModus != 0 || MinErgebnisDivision < 1)
+    if (GeteiltArt != TGeteiltArt::Schriftlich || RestModus != TDreiwahl::nein ||
+        MinErgebnisDivision < 1)
         return;
     // The divisor of these turns is never 0.
     const std::int32_t gemerkt = KleinsterOperand;
@@ -173,8 +174,8 @@ void TGSAufgabengenerator::OhneRestPaareVorbereiten() {
 }
 
 bool TGSAufgabengenerator::OhneRestGenau(int strategie) const {
-    return machbar_.gueltig && strategie == 3 && GeteiltArt == 1 && RestModus == 0 &&
-           ohneRestPaare_.aktiv && machbar_.schriftlichOhneRest;
+    return machbar_.gueltig && strategie == 3 && GeteiltArt == TGeteiltArt::Schriftlich &&
+           RestModus == TDreiwahl::nein && ohneRestPaare_.aktiv && machbar_.schriftlichOhneRest;
 }
 
 void TGSAufgabengenerator::LaufZiehen(const Zahlenlauf laeufe[], const double bis[], int n,
@@ -230,14 +231,14 @@ std::int64_t TGSAufgabengenerator::Fehlversuche(double q, double logDaneben) {
 }
 
 bool TGSAufgabengenerator::MalSchriftlichGenau() const {
-    return machbar_.gueltig && MalArt == 1 && malPaare_.aktiv;
+    return machbar_.gueltig && MalArt == TMalArt::Schriftlich && malPaare_.aktiv;
 }
 
 // The calls of a written multiplication: each is one try, accepted when its product fits.
 void TGSAufgabengenerator::MalSchriftlichZiehen(TGSAufgabe& aufgabe, std::int64_t aufrufe) {
     std::int64_t a = 0, b = 0;
     auto aufruf = [&] {
-        StrategieBeginnen(aufgabe, 2, NullMalGeteilt);
+        StrategieBeginnen(aufgabe, TRechenart::Mal, NullMalGeteilt);
         MalAbschliessen(aufgabe, static_cast<std::int32_t>(a), static_cast<std::int32_t>(b));
         return aufgabe.Meldung.empty();
     };

@@ -10,15 +10,15 @@
 
 namespace {
 
-// Mode 0 forbids crossing, mode 2 demands it, mode 1 sets no rule. For addition the sum of the
+// "ohne" forbids crossing, "immer" demands it, "mit" sets no rule. For addition the sum of the
 // two place parts is compared with the step (10 or 100); for subtraction the parts themselves.
 // With "reaching counts", a sum that just reaches the step (or a subtraction that lands on a
 // round number) counts as crossing.
-bool Uebergang(std::uint8_t modus, bool erreichenZaehlt, bool minus, std::int64_t u, std::int64_t v,
+bool Uebergang(TUebergang modus, bool erreichenZaehlt, bool minus, std::int64_t u, std::int64_t v,
                std::int64_t schritt) {
-    if (modus != 0 && modus != 2)
+    if (modus == TUebergang::mit)
         return true;
-    const bool ohne = modus == 0;
+    const bool ohne = modus == TUebergang::ohne;
     if (!minus) {
         if (erreichenZaehlt)
             return ohne ? u + v < schritt : u + v >= schritt;
@@ -45,8 +45,9 @@ TGSAufgabengenerator::Kandidatenregel TGSAufgabengenerator::Regel(bool minus, st
 }
 
 std::int32_t TGSAufgabengenerator::KleinsterKandidat(bool minus, std::int32_t a, Operandenart art) {
-    const std::uint32_t schluessel =
-        ZUModus | HUModus << 2 | ErgZehner << 4 | ErgHunderter << 5 | NullKommtVor << 6;
+    const std::uint32_t schluessel = static_cast<std::uint32_t>(ZUModus) |
+                                     static_cast<std::uint32_t>(HUModus) << 2 | ErgZehner << 4 |
+                                     ErgHunderter << 5 | NullKommtVor << 6;
     if (schluessel != kandidatenSchluessel_) {
         std::fill_n(&kleinsterKandidat_[0][0][0], 2 * 8 * 100, std::int16_t{-2});
         for (auto& sorte : kandidatenzahlen_)
@@ -136,9 +137,14 @@ bool TGSAufgabengenerator::KannZahlDerArt(std::int32_t v, Operandenart k) const 
 }
 
 bool TGSAufgabengenerator::PlusKombiErsterPasst(std::int64_t a, Operandenart kb) const {
-    const std::int64_t lo = HUModus == 2 ? std::max(0, 101 - HoechsteZahlDerArt[kb] % 100) : 0;
-    const std::int64_t hi = std::min<std::int64_t>(HUModus == 2 ? 899 : 1000, Zahlenraum);
-    return lo <= a && a <= hi && (ZUModus == 2 ? a % 10 >= 2 : HUModus == 2 ? a % 100 >= 2 : true);
+    const std::int64_t lo =
+        HUModus == TUebergang::immer ? std::max(0, 101 - HoechsteZahlDerArt[kb] % 100) : 0;
+    const std::int64_t hi =
+        std::min<std::int64_t>(HUModus == TUebergang::immer ? 899 : 1000, Zahlenraum);
+    return lo <= a && a <= hi &&
+           (ZUModus == TUebergang::immer   ? a % 10 >= 2
+            : HUModus == TUebergang::immer ? a % 100 >= 2
+                                           : true);
 }
 
 std::int64_t TGSAufgabengenerator::PlusKombiGrenze(std::int64_t a, Operandenart kb) const {
@@ -147,9 +153,9 @@ std::int64_t TGSAufgabengenerator::PlusKombiGrenze(std::int64_t a, Operandenart 
 
 std::int64_t TGSAufgabengenerator::PlusAlleErsterBis() const {
     std::int64_t hi = Zahlenraum;
-    if (HUModus == 2)
+    if (HUModus == TUebergang::immer)
         hi -= ErgHunderter ? 100 : 101;
-    else if (ZUModus == 2)
+    else if (ZUModus == TUebergang::immer)
         hi -= ErgZehner ? 10 : 11;
     else if (!NullKommtVor)
         hi -= 1;
@@ -157,9 +163,9 @@ std::int64_t TGSAufgabengenerator::PlusAlleErsterBis() const {
 }
 
 bool TGSAufgabengenerator::PlusAlleErsterPasst(std::int64_t a) const {
-    return ZUModus == 2   ? a % 10 >= (ErgZehner ? 1 : 2)
-           : HUModus == 2 ? a % 100 >= (ErgHunderter ? 1 : 2)
-                          : true;
+    return ZUModus == TUebergang::immer   ? a % 10 >= (ErgZehner ? 1 : 2)
+           : HUModus == TUebergang::immer ? a % 100 >= (ErgHunderter ? 1 : 2)
+                                          : true;
 }
 
 std::int64_t TGSAufgabengenerator::PlusAlleGrenze(std::int64_t a) const {
@@ -168,16 +174,16 @@ std::int64_t TGSAufgabengenerator::PlusAlleGrenze(std::int64_t a) const {
 
 bool TGSAufgabengenerator::MinusKombiErsterPasst(std::int64_t a, Operandenart kb) const {
     std::int32_t lo = 2 * KleinsterOperand;
-    if (ZUModus == 2)
+    if (ZUModus == TUebergang::immer)
         lo = ErgZehner ? 10 : 11;
-    if (HUModus == 2)
+    if (HUModus == TUebergang::immer)
         lo = ErgHunderter ? 100 : 101;
     if (lo > a || a > Zahlenraum)
         return false;
     const std::int32_t m = HoechsteZahlDerArt[kb] % 100;
-    if (ZUModus == 2)
-        return a % 10 >= 1 && a % 10 <= 8 && (HUModus != 2 || m > a % 100);
-    if (HUModus == 2)
+    if (ZUModus == TUebergang::immer)
+        return a % 10 >= 1 && a % 10 <= 8 && (HUModus != TUebergang::immer || m > a % 100);
+    if (HUModus == TUebergang::immer)
         return a % 100 >= 1 && m > a % 100;
     return true;
 }
@@ -185,24 +191,24 @@ bool TGSAufgabengenerator::MinusKombiErsterPasst(std::int64_t a, Operandenart kb
 // Below 0 no subtrahend exists.
 std::int64_t TGSAufgabengenerator::MinusKombiGrenze(std::int64_t a, Operandenart kb) const {
     std::int64_t grenze = HoechsteZahlDerArt[kb];
-    if (grenze > a && NegativPlusMinus == 0)
+    if (grenze > a && NegativPlusMinus == TDreiwahl::nein)
         grenze = NullKommtVor ? a : a - 1;
     return grenze;
 }
 
 bool TGSAufgabengenerator::MinusAlleErsterPasst(std::int64_t a) const {
     std::int32_t lo = NullKommtVor ? 1 : 0;
-    if (HUModus == 2)
+    if (HUModus == TUebergang::immer)
         lo = ErgHunderter ? 100 : 101;
-    else if (ZUModus == 2)
+    else if (ZUModus == TUebergang::immer)
         lo = ErgZehner ? 10 : 11;
-    return a >= lo && (ZUModus == 2   ? a % 10 >= 1 && a % 10 <= 8
-                       : HUModus == 2 ? a % 100 >= 1
-                                      : true);
+    return a >= lo && (ZUModus == TUebergang::immer   ? a % 10 >= 1 && a % 10 <= 8
+                       : HUModus == TUebergang::immer ? a % 100 >= 1
+                                                      : true);
 }
 
 std::int64_t TGSAufgabengenerator::MinusAlleGrenze(std::int64_t a) const {
-    return NegativPlusMinus == 0 ? a - KleinsterOperand : 999;
+    return NegativPlusMinus == TDreiwahl::nein ? a - KleinsterOperand : 999;
 }
 
 // Which first operands of kind ka a combination accepts, and which of them have a candidate
@@ -274,7 +280,7 @@ bool TGSAufgabengenerator::PlusMinusMachbar(bool minus) {
 }
 
 void TGSAufgabengenerator::PlusAufgabe(TGSAufgabe& aufgabe) {
-    StrategieBeginnen(aufgabe, 0, NullKommtVor);
+    StrategieBeginnen(aufgabe, TRechenart::Plus, NullKommtVor);
     const std::int64_t raum = Zahlenraum;
     std::int32_t a = 0, b = 0;
 
@@ -352,7 +358,7 @@ void TGSAufgabengenerator::PlusAbschliessen(TGSAufgabe& aufgabe, std::int32_t a,
 }
 
 void TGSAufgabengenerator::MinusAufgabe(TGSAufgabe& aufgabe) {
-    StrategieBeginnen(aufgabe, 1, NullKommtVor);
+    StrategieBeginnen(aufgabe, TRechenart::Minus, NullKommtVor);
     const std::int64_t raum = Zahlenraum;
     const std::int32_t k = KleinsterOperand;
     std::int32_t a = 0, b = 0;
@@ -403,7 +409,7 @@ void TGSAufgabengenerator::MinusAufgabe(TGSAufgabe& aufgabe) {
             return;
         if (!gefunden)
             aufgabe.Meldung = QT_TRANSLATE_NOOP("Generator", "Couldn't find minuend.");
-        const std::int64_t oben = NegativPlusMinus == 0 ? a : raum + k;
+        const std::int64_t oben = NegativPlusMinus == TDreiwahl::nein ? a : raum + k;
         if (OhneUebergangsregel()) {
             b = static_cast<std::int32_t>(k + ZufallGross(oben - 2 * k + 1));
         } else {
@@ -449,7 +455,7 @@ bool TGSAufgabengenerator::PlusMinusGenau(int strategie) const {
 // A successful call: its kinds by their chance of success, then an accepted first operand that
 // has a candidate, then the candidate.
 void TGSAufgabengenerator::KombiErfolgZiehen(bool minus, TGSAufgabe& aufgabe) {
-    StrategieBeginnen(aufgabe, minus ? 1 : 0, NullKommtVor);
+    StrategieBeginnen(aufgabe, minus ? TRechenart::Minus : TRechenart::Plus, NullKommtVor);
     const Kombiwahl& w = kombiwahl_[minus];
     const Kombi* liste = minus ? MinusKombinationen : PlusKombinationen;
     const std::int32_t anzahl = minus ? MinusKombinationenAnzahl : PlusKombinationenAnzahl;
@@ -493,7 +499,7 @@ void TGSAufgabengenerator::SeltenZiehen(bool minus, TGSAufgabe& a, bool fehlschl
 }
 
 // Whether a and b, with any signs the settings give them, make only trivial problems.
-bool TGSAufgabengenerator::PaarTrivial(std::int64_t a, std::int64_t b, std::uint8_t negativ) const {
+bool TGSAufgabengenerator::PaarTrivial(std::int64_t a, std::int64_t b, TDreiwahl negativ) const {
     auto trivial = [&](std::int64_t ergebnis) {
         TGSAufgabe p;
         p.Operand1 = static_cast<std::int32_t>(a);
@@ -501,7 +507,7 @@ bool TGSAufgabengenerator::PaarTrivial(std::int64_t a, std::int64_t b, std::uint
         p.Ergebnis = static_cast<std::int32_t>(ergebnis);
         return IstTrivial(p);
     };
-    return trivial(a + b) && (negativ == 0 || trivial(a - b));
+    return trivial(a + b) && (negativ == TDreiwahl::nein || trivial(a - b));
 }
 
 // Every pair of a listed first operand and its candidates is trivial; given up after 20000.
@@ -607,7 +613,7 @@ void TGSAufgabengenerator::AllewahlVorbereiten(bool minus) {
 
 // A successful call: any acceptable first operand with a candidate alike, then the candidate.
 void TGSAufgabengenerator::AlleErfolgZiehen(bool minus, TGSAufgabe& aufgabe) {
-    StrategieBeginnen(aufgabe, minus ? 1 : 0, NullKommtVor);
+    StrategieBeginnen(aufgabe, minus ? TRechenart::Minus : TRechenart::Plus, NullKommtVor);
     const Allewahl& w = allewahl_[minus];
     const std::int32_t x =
         w.gute[static_cast<std::size_t>(Zufall(static_cast<int>(w.gute.size())))];

@@ -50,7 +50,8 @@ std::int32_t TGSAufgabengenerator::StellenwertZahl(std::int32_t o) {
 // The sum (addition) or the difference (subtraction) of two place-value operands that a try
 // accepts; without zero a difference of 0 is refused as well.
 void TGSAufgabengenerator::StellenwertZiel(bool minus, std::int64_t& von, std::int64_t& bis) const {
-    von = minus && NegativPlusMinus == 0 ? -std::int64_t{Zahlenraum} : OhneUntergrenze;
+    von =
+        minus && NegativPlusMinus == TDreiwahl::nein ? -std::int64_t{Zahlenraum} : OhneUntergrenze;
     bis = Zahlenraum;
 }
 
@@ -305,7 +306,7 @@ void TGSAufgabengenerator::StellenwertListeBilden(Stellenwertwahl& w) {
             w.listeB.push_back(*y);
             w.listeBis.push_back(summe);
             // A subtraction without negative numbers takes the larger first.
-            const bool tauschen = w.minus && NegativPlusMinus == 0 && x < *y;
+            const bool tauschen = w.minus && NegativPlusMinus == TDreiwahl::nein && x < *y;
             const std::int64_t a = tauschen ? *y : x, b = tauschen ? x : *y;
             nurTrivial = nurTrivial && PaarTrivial(a, w.minus ? -b : b, NegativPlusMinus);
         }
@@ -382,7 +383,7 @@ bool TGSAufgabengenerator::StellenwertVersuche(bool minus, std::int32_t& a, std:
             angenommen = StellenwertPasst(minus, minus ? std::int64_t{a} - b : std::int64_t{a} + b);
         }
     }
-    if (minus && NegativPlusMinus == 0 && a < b)
+    if (minus && NegativPlusMinus == TDreiwahl::nein && a < b)
         std::swap(a, b);
     return angenommen;
 }

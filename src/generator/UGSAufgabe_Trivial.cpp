@@ -55,14 +55,14 @@ bool TGSAufgabengenerator::GewichteTrivial(const Gewichtstabelle& g, bool zeile)
 // No factor of a multiplication, the first or the second, has a larger magnitude.
 std::int64_t TGSAufgabengenerator::GroessterFaktor(bool zweiter) const {
     switch (MalArt) {
-    case 0:
+    case TMalArt::Einmaleins:
         return 20;
-    case 1: {
+    case TMalArt::Schriftlich: {
         std::int64_t kleinste, kleinstePositiv, groesste;
         SchriftlichSpanne(zweiter ? 5 : 1, kleinste, kleinstePositiv, groesste);
         return groesste;
     }
-    case 2:
+    case TMalArt::Intervalle:
         return zweiter ? std::max(std::llabs(Faktor2Von), std::llabs(Faktor2Bis))
                        : std::max(std::llabs(Faktor1Von), std::llabs(Faktor1Bis));
     default:
@@ -84,13 +84,13 @@ std::int64_t TGSAufgabengenerator::GroessterZweiter(int strategie) const {
             return 999;
         if (OhneUebergangsregel())
             return std::int64_t{std::max(Zahlenraum, 1)} + 1;
-        return strategie == 1 && NegativPlusMinus != 0
+        return strategie == 1 && NegativPlusMinus != TDreiwahl::nein
                    ? 999
                    : std::min<std::int64_t>(std::max(Zahlenraum, 2), 1000);
     case 2:
         return GroessterFaktor(true);
     default: {
-        if (GeteiltArt == 0)
+        if (GeteiltArt == TGeteiltArt::Einmaleins)
             return 20;
         std::int64_t kleinste, kleinstePositiv, groesste;
         SchriftlichSpanne(13, kleinste, kleinstePositiv, groesste);
@@ -122,7 +122,7 @@ std::int64_t TGSAufgabengenerator::GroessterErster(int strategie) const {
         return GroessterFaktor(false);
     default:
         // A times-table dividend is at most 20 * 20 and a remainder below 20.
-        return GeteiltArt == 0 ? 420 : 9999999;
+        return GeteiltArt == TGeteiltArt::Einmaleins ? 420 : 9999999;
     }
 }
 
@@ -135,11 +135,12 @@ bool TGSAufgabengenerator::NurTrivial(int strategie) {
         return true;
     // Without negative numbers a sum or difference stays within the range.
     const std::int64_t raum = std::max<std::int64_t>(Zahlenraum, 2);
-    if (strategie < 2 && NegativPlusMinus == 0 && LaufTrivial(0, raum, 1))
+    if (strategie < 2 && NegativPlusMinus == TDreiwahl::nein && LaufTrivial(0, raum, 1))
         return true;
     // Two operands whose sum lies within the range have one of at most half of it; so do the
     // subtrahend and the difference of a minuend within the range.
-    const bool teileImRaum = strategie == 0 || (NegativPlusMinus == 0 && !NurStellenwerte);
+    const bool teileImRaum =
+        strategie == 0 || (NegativPlusMinus == TDreiwahl::nein && !NurStellenwerte);
     if (strategie < 2 && teileImRaum && LaufTrivial(0, raum / 2, 1))
         return true;
     switch (strategie) {
@@ -155,16 +156,16 @@ bool TGSAufgabengenerator::NurTrivial(int strategie) {
         if (LaufTrivial(0, 46341, 1))
             return true;
         switch (MalArt) {
-        case 0:
+        case TMalArt::Einmaleins:
             return GewichteTrivial(malGewichte_, true) || GewichteTrivial(malGewichte_, false);
-        case 1:
+        case TMalArt::Schriftlich:
             // Every product that fits lies in a box.
             for (const Kasten& k : malPaare_.kaesten)
                 if (!LaufTrivial(k.e0, k.e1, malPaare_.erste[k.i].p) &&
                     !LaufTrivial(k.z0, k.z1, malPaare_.zweite[k.j].p))
                     return false;
             return true;
-        case 2: {
+        case TMalArt::Intervalle: {
             // The magnitudes of a factor lie between these ends.
             auto betraege = [&](std::int64_t von, std::int64_t bis) {
                 const std::int64_t lo = std::min(von, bis), hi = std::max(von, bis);
@@ -181,7 +182,7 @@ bool TGSAufgabengenerator::NurTrivial(int strategie) {
             return true;
         }
     default:
-        if (GeteiltArt == 0)
+        if (GeteiltArt == TGeteiltArt::Einmaleins)
             return GewichteTrivial(geteiltGewichte_, true);
         {
             // Both ways of a written division draw the divisor as SchriftlichZahl does.
@@ -209,7 +210,8 @@ bool TGSAufgabengenerator::NurTrivial(int strategie) {
                 LaufTrivial(0, wurzel, 1))
                 return true;
             // With remainders always, every dividend is drawn as SchriftlichZahl draws it.
-            const int nDividend = RestModus == 2 ? SchriftlichVerteilung(9, laeufe, bis) : 0;
+            const int nDividend =
+                RestModus == TDreiwahl::immer ? SchriftlichVerteilung(9, laeufe, bis) : 0;
             for (int i = 0; i < nDividend; ++i)
                 if (!LaufTrivial(laeufe[i].lo, laeufe[i].hi, laeufe[i].p))
                     return false;

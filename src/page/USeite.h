@@ -23,7 +23,7 @@ QString OperandText(const TSeite& seite, std::int32_t n);
 // letters, followed by zeichen.
 QString NummerText(bool mitZiffern, const QString& zeichen, std::int32_t n);
 // The operator sign of a Rechenart: "+", "-", "x", ":" ("?" for an unknown code).
-QString ZeichenText(std::uint8_t rechenart);
+QString ZeichenText(TRechenart rechenart);
 // Number of decimal digits of |n| (1 for 0).
 std::int32_t Stellenzahl(std::int64_t n);
 

@@ -23,10 +23,8 @@ std::int32_t ZifferInSpalte(std::int64_t n, int spalte) {
 
 } // namespace
 
-QString ZeichenText(std::uint8_t rechenart) {
-    // A code that no operator has can only come from a damaged file.
-    return rechenart < Rechenzeichen.size() ? QString::fromLatin1(Rechenzeichen[rechenart])
-                                            : QStringLiteral("?");
+QString ZeichenText(TRechenart rechenart) {
+    return QString::fromLatin1(Rechenzeichen(rechenart));
 }
 
 QString ZahlText(std::int64_t n) {
@@ -76,7 +74,7 @@ std::int32_t Stellenzahl(std::int64_t n) {
 }
 
 TAufgabe::TAufgabe(TSeite* seite) : Seite(seite) {
-    Daten.PlatzhalterPos = 0;
+    Daten.PlatzhalterPos = TPlatzhalterPos::Keiner;
 }
 
 std::int32_t TAufgabe::Ziffernsumme(std::int64_t n) {
@@ -110,13 +108,13 @@ void TAufgabe::QuersummeBerechnen() {
         return;
     }
     switch (d.PlatzhalterPos) {
-    case 1:
+    case TPlatzhalterPos::Operand1:
         Daten.Quersumme = Ziffernsumme(d.Operand1);
         break;
-    case 2:
+    case TPlatzhalterPos::Operand2:
         Daten.Quersumme = Ziffernsumme(d.Operand2);
         break;
-    case 3:
+    case TPlatzhalterPos::Ergebnis:
         Daten.Quersumme = Ziffernsumme(d.Ergebnis) + Ziffernsumme(d.Rest);
         break;
     default:
@@ -190,15 +188,15 @@ void TAufgabe::Ausmessen(std::int32_t nummer, std::int32_t spalte) {
         blatt.MessSchriftSetzen(s.SchriftAufgaben, s.GroesseAufgaben);
         // A placeholder takes one box per digit, and room for its printed value on solution
         // sheets ("( -5 )" is wider than one box).
-        const auto platz = [&](double zeichen, double textbreite, int stelle) {
+        const auto platz = [&](double zeichen, double textbreite, TPlatzhalterPos stelle) {
             return d.PlatzhalterPos == stelle ? std::max(zeichen * s.Kaestchenbreite, textbreite)
                                               : textbreite;
         };
         Text1Breite = blatt.TextBreite(Text1);
-        Platz1 = platz(Stellenzahl(d.Operand1), Text1Breite, 1);
+        Platz1 = platz(Stellenzahl(d.Operand1), Text1Breite, TPlatzhalterPos::Operand1);
         m.Platz1 = std::max(m.Platz1, Platz1);
         Text2Breite = blatt.TextBreite(Text2);
-        Platz2 = platz(Stellenzahl(d.Operand2), Text2Breite, 2);
+        Platz2 = platz(Stellenzahl(d.Operand2), Text2Breite, TPlatzhalterPos::Operand2);
         m.Platz2 = std::max(m.Platz2, Platz2);
         PlatzZeichen = blatt.TextBreite(ZeichenText(d.Rechenart));
         m.PlatzZeichen = std::max(m.PlatzZeichen, PlatzZeichen);
@@ -207,7 +205,7 @@ void TAufgabe::Ausmessen(std::int32_t nummer, std::int32_t spalte) {
         if (d.Rest != 0)
             Ergebnistext += QStringLiteral(" R ") + ZahlText(d.Rest);
         ErgebnisTextBreite = blatt.TextBreite(Ergebnistext);
-        PlatzErgebnis = platz(Ergebnistext.size(), ErgebnisTextBreite, 3);
+        PlatzErgebnis = platz(Ergebnistext.size(), ErgebnisTextBreite, TPlatzhalterPos::Ergebnis);
         if (s.NurRechnung)
             PlatzErgebnis = 0;
         m.PlatzErgebnis = std::max(m.PlatzErgebnis, PlatzErgebnis);
@@ -224,13 +222,13 @@ void TAufgabe::Ausmessen(std::int32_t nummer, std::int32_t spalte) {
         Gesamtbreite += m.Nummernbreite + s.AbstandNummerAufgabe;
 
     switch (d.PlatzhalterPos) {
-    case 1:
+    case TPlatzhalterPos::Operand1:
         Loesungstext = ZahlText(d.Operand1);
         break;
-    case 2:
+    case TPlatzhalterPos::Operand2:
         Loesungstext = ZahlText(d.Operand2);
         break;
-    case 3:
+    case TPlatzhalterPos::Ergebnis:
         Loesungstext = Ergebnistext;
         break;
     default:

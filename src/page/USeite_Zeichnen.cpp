@@ -155,8 +155,9 @@ void TSeite::WaagrechtZeichnen(const TAufgabe& p, const TAufgabe& m, double x, d
                                double q) {
     TBlatt& b = *Blatt;
     const double sp = Leerbreite;
-    const int pos = p.Daten.PlatzhalterPos;
-    const auto operand = [&](const QString& text, double textbreite, double platz, int stelle) {
+    const TPlatzhalterPos pos = p.Daten.PlatzhalterPos;
+    const auto operand = [&](const QString& text, double textbreite, double platz,
+                             TPlatzhalterPos stelle) {
         if (pos != stelle || LoesungAufPlatzhalter) {
             const double links =
                 Rechtsbuendig ? x + platz - textbreite : x + (platz - textbreite) / 2;
@@ -166,13 +167,13 @@ void TSeite::WaagrechtZeichnen(const TAufgabe& p, const TAufgabe& m, double x, d
             Platzhalterlinien(x, platz, a);
     };
 
-    operand(p.Text1, p.Text1Breite, m.Platz1, 1);
+    operand(p.Text1, p.Text1Breite, m.Platz1, TPlatzhalterPos::Operand1);
     if (MitQuersumme)
         QuersummeZeichnen(p, x, q);
     x += m.Platz1 + sp;
     b.TextAus(ZeichenText(p.Daten.Rechenart), x + (m.PlatzZeichen - p.PlatzZeichen) / 2, u);
     x += m.PlatzZeichen + sp;
-    operand(p.Text2, p.Text2Breite, m.Platz2, 2);
+    operand(p.Text2, p.Text2Breite, m.Platz2, TPlatzhalterPos::Operand2);
     x += m.Platz2;
     if (NurRechnung)
         return;
@@ -180,9 +181,9 @@ void TSeite::WaagrechtZeichnen(const TAufgabe& p, const TAufgabe& m, double x, d
     b.TextAus(QStringLiteral("="), x, u);
     x += Gleichbreite + sp;
     // The result is centred in its slot whatever the operands' alignment.
-    if (pos != 3 || LoesungAufPlatzhalter)
+    if (pos != TPlatzhalterPos::Ergebnis || LoesungAufPlatzhalter)
         b.TextAus(p.Ergebnistext, x + (m.PlatzErgebnis - p.ErgebnisTextBreite) / 2, u);
-    if (pos == 3)
+    if (pos == TPlatzhalterPos::Ergebnis)
         Platzhalterlinien(x, m.PlatzErgebnis, a);
 }
 
@@ -231,12 +232,12 @@ void TSeite::SchriftlichZeichnen(const TAufgabe& p, const TAufgabe& m, double x,
     const double bw = Zellenbreite;
     const double bh = Zellenhoehe;
     const int n = m.Stellen;
-    const int pos = p.Daten.PlatzhalterPos;
+    const TPlatzhalterPos pos = p.Daten.PlatzhalterPos;
     const double x0 = x + Gleichbreite;
     const double doppelt = 0.4 * sp;
     // A placeholder line stays empty unless its value is printed or its digits are hidden
     // one by one.
-    const auto gezeigt = [&](int stelle) {
+    const auto gezeigt = [&](TPlatzhalterPos stelle) {
         return pos != stelle || LoesungAufPlatzhalter || Gespensteraufgaben;
     };
     const auto waagrecht = [&](double ya, double xa, double xb) {
@@ -244,17 +245,17 @@ void TSeite::SchriftlichZeichnen(const TAufgabe& p, const TAufgabe& m, double x,
         b.Linie(xb, ya);
     };
 
-    if (gezeigt(1))
+    if (gezeigt(TPlatzhalterPos::Operand1))
         Ziffernzeile(p, p.Text1, 0, x0, y, bh, n);
     b.TextAus(ZeichenText(p.Daten.Rechenart), x, y + bh);
-    if (gezeigt(2))
+    if (gezeigt(TPlatzhalterPos::Operand2))
         Ziffernzeile(p, p.Text2, 1, x0, y + bh, bh + doppelt, n);
 
     const double y3 = y + 2 * bh + sp;
     waagrecht(y3, x0, x0 + n * bw);
     if (Rechenkaestchen)
         waagrecht(y3 - doppelt, x0, x0 + n * bw);
-    if (gezeigt(3))
+    if (gezeigt(TPlatzhalterPos::Ergebnis))
         Ziffernzeile(p, p.Ergebnistext, 2, x0, y3, Rechenkaestchen ? bh + doppelt : bh, n);
 
     const double y4 = y3 + bh + (Rechenkaestchen ? doppelt : 0.0);

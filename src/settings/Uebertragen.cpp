@@ -4,11 +4,6 @@
 
 namespace {
 
-// A group without a chosen button counts as its last one, as it always did.
-template <class E> std::uint8_t Code(const std::optional<E>& wahl, E letzte) {
-    return static_cast<std::uint8_t>(wahl.value_or(letzte));
-}
-
 // The size classes of a times table: small x small, mixed, large x large.
 struct TGroessenklassen {
     bool kk, kg, gg;
@@ -47,9 +42,8 @@ void EinstellungenUebertragen(const TAufgabenwahl& w, TGSAufgabengenerator& g) {
     g.MinimalwertAktiv = w.CBMinimalWert;
     g.Minimalwert = w.Minimalwert;
     g.Keine10HochN = w.CBKeine10HochN;
-    g.ZUModus = static_cast<std::uint8_t>(ZehneruebergangNutzbar(w) ? w.ZUModus : TUebergang::mit);
-    g.HUModus =
-        static_cast<std::uint8_t>(HunderteruebergangNutzbar(w) ? w.HUModus : TUebergang::mit);
+    g.ZUModus = ZehneruebergangNutzbar(w) ? w.ZUModus : TUebergang::mit;
+    g.HUModus = HunderteruebergangNutzbar(w) ? w.HUModus : TUebergang::mit;
     g.NurKombination = w.Operandenwahl == TOperandenwahl::nurKombination;
     const bool matrix = KombinationGewaehlt(w);
     const auto erlaubt = OperandenkombinationErlaubt(w);
@@ -77,8 +71,9 @@ void EinstellungenUebertragen(const TAufgabenwahl& w, TGSAufgabengenerator& g) {
 
     g.MalKommtVor = w.CBMalkommtvor;
     g.GeteiltKommtVor = w.CBGeteiltkommtvor;
-    g.MalArt = Code(w.MalArt, TMalArt::Besondere);
-    g.GeteiltArt = Code(w.GeteiltArt, TGeteiltArt::Schriftlich);
+    // A group without a chosen button counts as its last one, as it always did.
+    g.MalArt = w.MalArt.value_or(TMalArt::Besondere);
+    g.GeteiltArt = w.GeteiltArt.value_or(TGeteiltArt::Schriftlich);
     const int kleinster = w.CBNullkommtvorMultDiv ? 0 : 1;
     TabelleFuellen(g.MalTabelle, w.CBMalReihe, {w.CBMultkzmalkz, w.CBMultkzmalgz, w.CBMultgzmalgz},
                    w.CBMalUA, kleinster);
@@ -89,12 +84,12 @@ void EinstellungenUebertragen(const TAufgabenwahl& w, TGSAufgabengenerator& g) {
     g.GeteiltSchwereHaeufiger = w.CBDivSchwerehaeufiger;
     g.NullMalGeteilt = w.CBNullkommtvorMultDiv;
     g.PlatzhalterMalGeteilt = w.CBPlatzhalterkommenvormultdiv;
-    g.RestModus = Code(w.Rest, TDreiwahl::immer);
+    g.RestModus = w.Rest.value_or(TDreiwahl::immer);
     for (int t = 1; t <= 16; ++t)
         g.Stellenintervall[t] = w.UDStellenIntervall[t];
     g.MinErgebnisDivision = w.UDMinErgDivision;
-    g.NegativMalGeteilt = Code(w.NegativMalGeteilt, TDreiwahl::immer);
-    g.NegativPlusMinus = Code(w.NegativPlusMinus, TDreiwahl::immer);
+    g.NegativMalGeteilt = w.NegativMalGeteilt.value_or(TDreiwahl::immer);
+    g.NegativPlusMinus = w.NegativPlusMinus.value_or(TDreiwahl::immer);
     g.PlatzhalterOp1 = w.CBPlatzhalterOp1;
     g.PlatzhalterOp2 = w.CBPlatzhalterOp2;
     g.PlatzhalterErg = w.CBPlatzhalterErg;
@@ -103,7 +98,7 @@ void EinstellungenUebertragen(const TAufgabenwahl& w, TGSAufgabengenerator& g) {
             for (int p = 1; p <= 7; ++p)
                 g.Stellenwert[o][r][p] = w.CBStellenwert[o][r][p];
     g.NurStellenwerte = w.CBNurFolgendeOperanden;
-    g.Reihenfolge = Code(w.Reihenfolge, TReihenfolge::beide);
+    g.Reihenfolge = w.Reihenfolge.value_or(TReihenfolge::beide);
     g.Faktor1Von = w.UDIntFaktor1Von;
     g.Faktor2Von = w.UDIntFaktor2Von;
     g.Faktor1Bis = w.UDIntFaktor1Bis;

@@ -182,13 +182,15 @@ TEST_F(Stapel, ProblemsAreListedOneALineInTheAgreedFormat) {
 }
 
 TEST(AufgabeAlsZeile, MarksTheBlankAndWritesRemaindersAndErrors) {
-    const auto aufgabe = [](int a, int b, int e, int rest, int art, int platz) {
+    using R = TRechenart;
+    using P = TPlatzhalterPos;
+    const auto aufgabe = [](int a, int b, int e, int rest, TRechenart art, TPlatzhalterPos platz) {
         TGSAufgabe x;
         x.Operand1 = a;
         x.Operand2 = b;
         x.Ergebnis = e;
         x.Rest = rest;
-        x.Rechenart = static_cast<std::uint8_t>(art);
+        x.Rechenart = art;
         x.PlatzhalterPos = platz;
         return x;
     };
@@ -198,12 +200,12 @@ TEST(AufgabeAlsZeile, MarksTheBlankAndWritesRemaindersAndErrors) {
         TGSAufgabe a;
         const char* zeile;
     } faelle[] = {
-        {aufgabe(12, 5, 17, 0, 0, 2), "12 + [5] = 17"},
-        {aufgabe(7, 3, 21, 0, 2, 1), "[7] x 3 = 21"},
-        {aufgabe(17, 5, 3, 2, 3, 3), "17 : 5 = [3 R 2]"},
-        {aufgabe(17, 5, 3, 2, 3, 1), "[17] : 5 = 3 R 2"},
-        {aufgabe(-17, 5, -3, -2, 3, 3), "-17 : 5 = [-3 R -2]"},
-        {aufgabe(1000, 2345, -1345, 0, 1, 3), "1000 - 2345 = [-1345]"},
+        {aufgabe(12, 5, 17, 0, R::Plus, P::Operand2), "12 + [5] = 17"},
+        {aufgabe(7, 3, 21, 0, R::Mal, P::Operand1), "[7] x 3 = 21"},
+        {aufgabe(17, 5, 3, 2, R::Geteilt, P::Ergebnis), "17 : 5 = [3 R 2]"},
+        {aufgabe(17, 5, 3, 2, R::Geteilt, P::Operand1), "[17] : 5 = 3 R 2"},
+        {aufgabe(-17, 5, -3, -2, R::Geteilt, P::Ergebnis), "-17 : 5 = [-3 R -2]"},
+        {aufgabe(1000, 2345, -1345, 0, R::Minus, P::Ergebnis), "1000 - 2345 = [-1345]"},
         {fehler, "Error! No problem fits."},
     };
     for (const auto& f : faelle)

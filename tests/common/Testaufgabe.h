@@ -5,21 +5,21 @@
 #include <cstdint>
 
 // A valid problem a op b with its result (and remainder) computed, for test tables.
-inline TGSAufgabe Aufgabe(std::int32_t a, std::int32_t b, std::uint8_t art = 0,
-                          std::int32_t platzhalter = 3) {
+inline TGSAufgabe Aufgabe(std::int32_t a, std::int32_t b, TRechenart art = TRechenart::Plus,
+                          TPlatzhalterPos platzhalter = TPlatzhalterPos::Ergebnis) {
     TGSAufgabe p;
     p.Operand1 = a;
     p.Operand2 = b;
     p.Rechenart = art;
     p.PlatzhalterPos = platzhalter;
     switch (art) {
-    case 0:
+    case TRechenart::Plus:
         p.Ergebnis = a + b;
         break;
-    case 1:
+    case TRechenart::Minus:
         p.Ergebnis = a - b;
         break;
-    case 2:
+    case TRechenart::Mal:
         p.Ergebnis = a * b;
         break;
     default:

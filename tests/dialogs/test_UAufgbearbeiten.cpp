@@ -16,7 +16,10 @@ namespace {
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 
-TGSAufgabe Aufgabe(std::int32_t a, std::uint8_t art, std::int32_t b, std::int32_t platzhalter = 3) {
+using R = TRechenart;
+
+TGSAufgabe Aufgabe(std::int32_t a, TRechenart art, std::int32_t b,
+                   TPlatzhalterPos platzhalter = TPlatzhalterPos::Ergebnis) {
     TGSAufgabe p;
     p.Operand1 = a;
     p.Operand2 = b;
@@ -60,7 +63,7 @@ protected:
 };
 
 TEST_F(EditDialog, ShowsTheStoredProblemAndOkWithoutChangesKeepsIt) {
-    const TGSAufgabe vorher = Aufgabe(7, 0, 5);
+    const TGSAufgabe vorher = Aufgabe(7, R::Plus, 5);
     Oeffnen(vorher);
     EXPECT_EQ(dlg.windowTitle(), "Edit math problem");
     EXPECT_EQ(dlg.EOp1->text(), "7");
@@ -78,7 +81,7 @@ TEST_F(EditDialog, ShowsTheStoredProblemAndOkWithoutChangesKeepsIt) {
 }
 
 TEST_F(EditDialog, NegativeOperandKeepsItsMinus) {
-    Oeffnen(Aufgabe(-3, 0, 8));
+    Oeffnen(Aufgabe(-3, R::Plus, 8));
     EXPECT_EQ(dlg.EOp1->text(), "-3");
     EXPECT_EQ(dlg.EErg->text(), "5");
     dlg.BUebernehmen->click();
@@ -89,19 +92,24 @@ TEST_F(EditDialog, NegativeOperandKeepsItsMinus) {
 TEST_F(EditDialog, ChoosingAnOperatorShowsItsResult) {
     struct Fall {
         std::int32_t a, b;
-        int op;
+        TRechenart op;
         const char* anzeige;
         std::int32_t ergebnis, rest;
     };
     const Fall faelle[] = {
-        {17, 5, 3, "3 R 2", 3, 2},    {15, 5, 3, "3", 3, 0},  {-17, 5, 3, "-3 R -2", -3, -2},
-        {17, -5, 3, "-3 R 2", -3, 2}, {6, 7, 2, "42", 42, 0}, {9, 4, 1, "5", 5, 0},
-        {4, 9, 1, "-5", -5, 0},       {0, 7, 3, "0", 0, 0},
+        {17, 5, R::Geteilt, "3 R 2", 3, 2},
+        {15, 5, R::Geteilt, "3", 3, 0},
+        {-17, 5, R::Geteilt, "-3 R -2", -3, -2},
+        {17, -5, R::Geteilt, "-3 R 2", -3, 2},
+        {6, 7, R::Mal, "42", 42, 0},
+        {9, 4, R::Minus, "5", 5, 0},
+        {4, 9, R::Minus, "-5", -5, 0},
+        {0, 7, R::Geteilt, "0", 0, 0},
     };
     for (const Fall& f : faelle) {
-        SCOPED_TRACE(testing::Message() << f.a << " op" << f.op << " " << f.b);
-        Oeffnen(Aufgabe(f.a, 0, f.b));
-        Operator(f.op);
+        SCOPED_TRACE(testing::Message() << f.a << " " << Rechenzeichen(f.op) << " " << f.b);
+        Oeffnen(Aufgabe(f.a, R::Plus, f.b));
+        Operator(static_cast<int>(f.op)); // the list holds the operators in code order
         EXPECT_EQ(dlg.EErg->text(), f.anzeige);
         dlg.BUebernehmen->click();
         EXPECT_EQ(problem.Rechenart, f.op);
@@ -111,7 +119,7 @@ TEST_F(EditDialog, ChoosingAnOperatorShowsItsResult) {
 }
 
 TEST_F(EditDialog, SwapExchangesOperandsButNotThePlaceholder) {
-    Oeffnen(Aufgabe(9, 1, 4, 1));
+    Oeffnen(Aufgabe(9, R::Minus, 4, TPlatzhalterPos::Operand1));
     dlg.Button1->click();
     EXPECT_EQ(dlg.EOp1->text(), "4");
     EXPECT_EQ(dlg.EOp2->text(), "9");
@@ -121,11 +129,11 @@ TEST_F(EditDialog, SwapExchangesOperandsButNotThePlaceholder) {
     EXPECT_EQ(problem.Operand1, 4);
     EXPECT_EQ(problem.Operand2, 9);
     EXPECT_EQ(problem.Ergebnis, -5);
-    EXPECT_EQ(problem.PlatzhalterPos, 1);
+    EXPECT_EQ(problem.PlatzhalterPos, TPlatzhalterPos::Operand1);
 }
 
 TEST_F(EditDialog, UnreadableOperandFallsBackToTheStoredOne) {
-    Oeffnen(Aufgabe(7, 0, 5));
+    Oeffnen(Aufgabe(7, R::Plus, 5));
     Tippen(dlg.EOp1, "12");
     Enter(dlg.EOp1);
     EXPECT_EQ(dlg.EErg->text(), "17");
@@ -140,7 +148,7 @@ TEST_F(EditDialog, UnreadableOperandFallsBackToTheStoredOne) {
 }
 
 TEST_F(EditDialog, EnterComputesWithoutClosing) {
-    Oeffnen(Aufgabe(7, 0, 5));
+    Oeffnen(Aufgabe(7, R::Plus, 5));
     Tippen(dlg.EOp2, "20");
     EXPECT_EQ(dlg.EErg->text(), "12"); // not read before Enter or leaving
     Enter(dlg.EOp2);
@@ -150,7 +158,7 @@ TEST_F(EditDialog, EnterComputesWithoutClosing) {
 }
 
 TEST_F(EditDialog, OkTakesWhatIsTypedAndTheChosenPlaceholder) {
-    Oeffnen(Aufgabe(7, 0, 5));
+    Oeffnen(Aufgabe(7, R::Plus, 5));
     Tippen(dlg.EOp2, "8");
     dlg.RBPlatzhalterOp2->click();
     Tippen(dlg.EOp1, "-20"); // still in the field when OK is pressed
@@ -158,7 +166,7 @@ TEST_F(EditDialog, OkTakesWhatIsTypedAndTheChosenPlaceholder) {
     EXPECT_EQ(problem.Operand1, -20);
     EXPECT_EQ(problem.Operand2, 8);
     EXPECT_EQ(problem.Ergebnis, -12);
-    EXPECT_EQ(problem.PlatzhalterPos, 2);
+    EXPECT_EQ(problem.PlatzhalterPos, TPlatzhalterPos::Operand2);
     // What the dialog does not edit stays; the cross sum is the page's to recompute.
     EXPECT_EQ(problem.Meldung, "kept");
     EXPECT_EQ(problem.Ziffernwahl[1], 2);
@@ -167,7 +175,7 @@ TEST_F(EditDialog, OkTakesWhatIsTypedAndTheChosenPlaceholder) {
 }
 
 TEST_F(EditDialog, CancelLeavesTheProblemAndTheNextShowingStartsFromIt) {
-    const TGSAufgabe vorher = Aufgabe(7, 0, 5);
+    const TGSAufgabe vorher = Aufgabe(7, R::Plus, 5);
     Oeffnen(vorher);
     Tippen(dlg.EOp1, "70");
     Enter(dlg.EOp1);
@@ -186,7 +194,7 @@ TEST_F(EditDialog, CancelLeavesTheProblemAndTheNextShowingStartsFromIt) {
 }
 
 TEST_F(EditDialog, DivisionByZeroIsRefusedUntilTheDivisorIsValid) {
-    const TGSAufgabe vorher = Aufgabe(17, 3, 5);
+    const TGSAufgabe vorher = Aufgabe(17, R::Geteilt, 5);
     Oeffnen(vorher);
     Tippen(dlg.EOp2, "0");
     // Refused while typing, before the field is left.
@@ -208,7 +216,7 @@ TEST_F(EditDialog, DivisionByZeroIsRefusedUntilTheDivisorIsValid) {
 }
 
 TEST_F(EditDialog, SwapIntoAZeroDivisorIsRefused) {
-    Oeffnen(Aufgabe(0, 3, 5));
+    Oeffnen(Aufgabe(0, R::Geteilt, 5));
     dlg.Button1->click();
     EXPECT_FALSE(dlg.BUebernehmen->isEnabled());
     dlg.Button1->click();
@@ -216,7 +224,7 @@ TEST_F(EditDialog, SwapIntoAZeroDivisorIsRefused) {
 }
 
 TEST_F(EditDialog, ResultOutsideThe32BitRangeIsRefused) {
-    Oeffnen(Aufgabe(7, 0, 5));
+    Oeffnen(Aufgabe(7, R::Plus, 5));
     Tippen(dlg.EOp1, "100000");
     Tippen(dlg.EOp2, "100000");
     Operator(2);
@@ -234,18 +242,19 @@ TEST_F(EditDialog, ResultOutsideThe32BitRangeIsRefused) {
 TEST(Ausrechnen, RefusesWhatHasNoResultIn32Bits) {
     struct Fall {
         std::int32_t a;
-        std::uint8_t art;
+        TRechenart art;
         std::int32_t b;
         bool gueltig;
     };
     const Fall faelle[] = {
-        {kMax, 0, 1, false},  {kMax, 0, 0, true},   {kMin, 1, 1, false},  {kMin, 1, -1, true},
-        {kMin, 0, -1, false}, {-1, 1, kMax, true},  {-2, 1, kMax, false}, {65536, 2, 32768, false},
-        {kMin, 2, 1, true},   {kMin, 2, -1, false}, {kMin, 3, -1, false}, {kMin, 3, 1, true},
-        {5, 3, 0, false},     {0, 3, 0, false},
+        {kMax, R::Plus, 1, false},   {kMax, R::Plus, 0, true},      {kMin, R::Minus, 1, false},
+        {kMin, R::Minus, -1, true},  {kMin, R::Plus, -1, false},    {-1, R::Minus, kMax, true},
+        {-2, R::Minus, kMax, false}, {65536, R::Mal, 32768, false}, {kMin, R::Mal, 1, true},
+        {kMin, R::Mal, -1, false},   {kMin, R::Geteilt, -1, false}, {kMin, R::Geteilt, 1, true},
+        {5, R::Geteilt, 0, false},   {0, R::Geteilt, 0, false},
     };
     for (const Fall& f : faelle) {
-        SCOPED_TRACE(testing::Message() << f.a << " op" << int(f.art) << " " << f.b);
+        SCOPED_TRACE(testing::Message() << f.a << " " << Rechenzeichen(f.art) << " " << f.b);
         const TRechnung r = Ausrechnen(f.a, f.b, f.art);
         EXPECT_EQ(r.Gueltig, f.gueltig);
         EXPECT_EQ(r.Fehler.isEmpty(), f.gueltig);

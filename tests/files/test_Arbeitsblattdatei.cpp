@@ -6,16 +6,17 @@
 
 namespace {
 
-TGSAufgabe Aufgabe(std::int32_t op1, std::uint8_t art, std::int32_t op2, std::int32_t erg,
+// A problem given by the numbers of its row in the file.
+TGSAufgabe Aufgabe(std::int32_t op1, std::int32_t art, std::int32_t op2, std::int32_t erg,
                    std::int32_t rest, std::int32_t platzhalter, std::int32_t quersumme,
                    std::initializer_list<std::uint8_t> ziffernwahl = {}) {
     TGSAufgabe a;
     a.Operand1 = op1;
-    a.Rechenart = art;
+    a.Rechenart = static_cast<TRechenart>(art);
     a.Operand2 = op2;
     a.Ergebnis = erg;
     a.Rest = rest;
-    a.PlatzhalterPos = platzhalter;
+    a.PlatzhalterPos = static_cast<TPlatzhalterPos>(platzhalter);
     a.Quersumme = quersumme;
     std::size_t k = 1;
     for (auto z : ziffernwahl)

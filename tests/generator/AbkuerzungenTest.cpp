@@ -39,19 +39,22 @@ std::unique_ptr<TGSAufgabengenerator> Generator(const LangsameEinstellung& fall,
 // The failed problems of a set whose every draw fails: 0 + 0 with an expected message, one per
 // blank position.
 void ErwarteNurFehlschlaege(const TGSAufgabengenerator& g, const LangsameEinstellung& fall) {
-    std::set<std::int32_t> platzhalter;
+    std::set<TPlatzhalterPos> platzhalter;
     for (int i = 1; i <= g.Anzahl; ++i) {
         const TGSAufgabe& p = g.Aufgaben[i];
         EXPECT_EQ(p.Operand1, 0) << fall.name;
         EXPECT_EQ(p.Operand2, 0) << fall.name;
-        EXPECT_EQ(p.Rechenart, 0) << fall.name;
+        EXPECT_EQ(p.Rechenart, TRechenart::Plus) << fall.name;
         EXPECT_NE(std::find(fall.meldungen.begin(), fall.meldungen.end(), OhneZiffern(p.Meldung)),
                   fall.meldungen.end())
             << fall.name << ": " << p.Meldung;
         platzhalter.insert(p.PlatzhalterPos);
     }
     EXPECT_EQ(g.Anzahl, 3) << fall.name;
-    EXPECT_EQ(platzhalter, (std::set<std::int32_t>{1, 2, 3})) << fall.name;
+    EXPECT_EQ(platzhalter,
+              (std::set<TPlatzhalterPos>{TPlatzhalterPos::Operand1, TPlatzhalterPos::Operand2,
+                                         TPlatzhalterPos::Ergebnis}))
+        << fall.name;
 }
 
 class AbkuerzungenTest : public GeneratorTest {};
@@ -69,7 +72,7 @@ TEST_F(AbkuerzungenTest, HopelessSettingsGiveTheFailedProblemsOfThePlainSearch) 
 // Settings that allow only a few problems: the shortcuts must not take them for hopeless. Each
 // call succeeds often enough that 99 calls all but never fail, while a single one would.
 TEST_F(AbkuerzungenTest, BarelyPossibleSettingsStillMakeTheirProblems) {
-    using Paar = std::tuple<std::int32_t, std::uint8_t, std::int32_t>; // a, operator, b
+    using Paar = std::tuple<std::int32_t, TRechenart, std::int32_t>; // a, operator, b
     struct Fall {
         const char* name;
         std::function<void(TGSAufgabengenerator&)> einstellen;
@@ -81,24 +84,24 @@ TEST_F(AbkuerzungenTest, BarelyPossibleSettingsStillMakeTheirProblems) {
              g.NurKombination = true;
              g.Kombination[3][1] = true;
          },
-         {11, 0, 1}},
+         {11, TRechenart::Plus, 1}},
         {"subtraction TO-O up to 11 always crossing a ten",
          [](TGSAufgabengenerator& g) {
              PlusMinusEinstellen(g, true, 11);
-             g.ZUModus = 2;
+             g.ZUModus = TUebergang::immer;
              g.NurKombination = true;
              g.Kombination[3][1] = true;
          },
-         {11, 1, 9}},
+         {11, TRechenart::Minus, 9}},
         {"addition always crossing a ten up to 13: only 2 + 9",
          [](TGSAufgabengenerator& g) { PlusImmerZehnerBis(g, 13); },
-         {2, 0, 9}},
+         {2, TRechenart::Plus, 9}},
         {"subtraction always crossing the hundred up to 101",
          [](TGSAufgabengenerator& g) {
              PlusMinusEinstellen(g, true, 101);
-             g.HUModus = 2;
+             g.HUModus = TUebergang::immer;
          },
-         {101, 1, 99}},
+         {101, TRechenart::Minus, 99}},
         {"place values: thousands plus ones up to 1000 with zero",
          [](TGSAufgabengenerator& g) {
              PlusMinusEinstellen(g, false, 1000);
@@ -107,7 +110,7 @@ TEST_F(AbkuerzungenTest, BarelyPossibleSettingsStillMakeTheirProblems) {
              g.Stellenwert[1][1][4] = g.Stellenwert[1][2][4] = true;
              g.Stellenwert[2][1][1] = true;
          },
-         {1000, 0, 0}},
+         {1000, TRechenart::Plus, 0}},
         {"place values: tens minus tens, difference at most 10, no zero",
          [](TGSAufgabengenerator& g) {
              PlusMinusEinstellen(g, true, 10);
@@ -115,24 +118,24 @@ TEST_F(AbkuerzungenTest, BarelyPossibleSettingsStillMakeTheirProblems) {
              g.Stellenwert[1][1][2] = g.Stellenwert[1][2][2] = true;
              g.Stellenwert[2][1][2] = g.Stellenwert[2][2][2] = true;
          },
-         {20, 1, 10}},
+         {20, TRechenart::Minus, 10}},
         {"factor intervals: all but 46341 x 46341 fit",
          [](TGSAufgabengenerator& g) {
              g.MalKommtVor = true;
-             g.MalArt = 2;
+             g.MalArt = TMalArt::Intervalle;
              g.Faktor1Von = g.Faktor2Von = 46340;
              g.Faktor1Bis = g.Faktor2Bis = 46341;
          },
-         {46341, 2, 46340}},
+         {46341, TRechenart::Mal, 46340}},
         {"written division without remainder: quotient 9 only by divisors 10 and 11",
          [](TGSAufgabengenerator& g) {
              g.GeteiltKommtVor = true;
-             g.GeteiltArt = 1;
+             g.GeteiltArt = TGeteiltArt::Schriftlich;
              g.MinErgebnisDivision = 9;
              SchriftlichEinstellen(g, 9, 2, 2, 0, 0);
              SchriftlichEinstellen(g, 13, 2, 2, 0, 0);
          },
-         {99, 3, 11}},
+         {99, TRechenart::Geteilt, 11}},
     };
     for (const auto& f : faelle) {
         auto g = std::make_unique<TGSAufgabengenerator>();
@@ -151,7 +154,7 @@ TEST_F(AbkuerzungenTest, BarelyPossibleSettingsStillMakeTheirProblems) {
 }
 
 // The distinct problems of a set, failed ones by message pattern and blank.
-using Schluessel = std::tuple<std::int32_t, std::int32_t, std::uint8_t, std::int32_t, std::string>;
+using Schluessel = std::tuple<std::int32_t, std::int32_t, TRechenart, TPlatzhalterPos, std::string>;
 std::set<Schluessel> Probleme(const TGSAufgabengenerator& g) {
     std::set<Schluessel> menge;
     for (int i = 1; i <= g.Anzahl; ++i) {
@@ -174,7 +177,7 @@ std::array<double, 5> Kennzahlen(const LangsameEinstellung& fall, bool abkuerzen
         for (int k = 1; k <= g->Anzahl; ++k) {
             const TGSAufgabe& p = g->Aufgaben[k];
             summe[1] += !p.Meldung.empty();
-            summe[2] += p.Meldung.empty() && p.Rechenart == 0;
+            summe[2] += p.Meldung.empty() && p.Rechenart == TRechenart::Plus;
             summe[3] += p.Rest != 0;
         }
         double operanden = 0;
@@ -197,7 +200,7 @@ TEST_F(AbkuerzungenTest, RarelySuccessfulSettingsMakeSetsLikeThePlainSearch) {
                       [](TGSAufgabengenerator& g) {
                           PlusMinusEinstellen(g, false, 20);
                           g.MalKommtVor = true;
-                          g.MalArt = 2;
+                          g.MalArt = TMalArt::Intervalle;
                           g.Faktor1Von = g.Faktor1Bis = g.Faktor2Von = g.Faktor2Bis = 50000;
                       },
                       {}});
@@ -222,23 +225,23 @@ TEST_F(AbkuerzungenTest, TrivialProblemsComeAsOftenAsInThePlainSearch) {
     auto minusNegativImmerZehner = [](std::int32_t minimal) {
         return [minimal](TGSAufgabengenerator& g) {
             PlusMinusEinstellen(g, true, 1000);
-            g.ZUModus = 2;
-            g.NegativPlusMinus = 2;
+            g.ZUModus = TUebergang::immer;
+            g.NegativPlusMinus = TDreiwahl::immer;
             MinimalwertEinstellen(g, minimal);
         };
     };
     auto minusBis100ImmerZehner = [](std::int32_t minimal) {
         return [minimal](TGSAufgabengenerator& g) {
             PlusMinusEinstellen(g, true, 100);
-            g.ZUModus = 2;
-            g.NegativPlusMinus = 1;
+            g.ZUModus = TUebergang::immer;
+            g.NegativPlusMinus = TDreiwahl::ja;
             MinimalwertEinstellen(g, minimal);
         };
     };
     auto faktoren46000bis47000 = [](std::int32_t minimal) {
         return [minimal](TGSAufgabengenerator& g) {
             g.MalKommtVor = true;
-            g.MalArt = 2;
+            g.MalArt = TMalArt::Intervalle;
             g.Faktor1Von = g.Faktor2Von = 46000;
             g.Faktor1Bis = g.Faktor2Bis = 47000;
             MinimalwertEinstellen(g, minimal);
@@ -256,7 +259,7 @@ TEST_F(AbkuerzungenTest, TrivialProblemsComeAsOftenAsInThePlainSearch) {
         {"subtraction TO-O up to 30, negative numbers: every problem has a one-digit number",
          [](TGSAufgabengenerator& g) {
              PlusMinusEinstellen(g, true, 30);
-             g.NegativPlusMinus = 1;
+             g.NegativPlusMinus = TDreiwahl::ja;
              g.NurKombination = true;
              g.Kombination[3][1] = true;
          },
@@ -306,17 +309,17 @@ TEST_F(AbkuerzungenTest, TrivialProblemsComeAsOftenAsInThePlainSearch) {
          {}},
         {"written division by one digit, remainder yes",
          [](TGSAufgabengenerator& g) {
-             SchriftlichTeilen(g, 1, 3, {1, 2, 0, 0}, {1, 1, 0, 0});
+             SchriftlichTeilen(g, TDreiwahl::ja, 3, {1, 2, 0, 0}, {1, 1, 0, 0});
          },
          {}},
         {"written division without remainder, millions by millions: quotients up to 9",
          [](TGSAufgabengenerator& g) {
-             SchriftlichTeilen(g, 0, 9, {7, 7, 3, 5}, {7, 7, 3, 3});
+             SchriftlichTeilen(g, TDreiwahl::nein, 9, {7, 7, 3, 5}, {7, 7, 3, 3});
          },
          {}},
         {"written division without remainder, millions by hundred thousands: quotients up to 99",
          [](TGSAufgabengenerator& g) {
-             SchriftlichTeilen(g, 0, 9, {7, 7, 3, 5}, {6, 6, 3, 3});
+             SchriftlichTeilen(g, TDreiwahl::nein, 9, {7, 7, 3, 5}, {6, 6, 3, 3});
          },
          {}},
         {"addition and subtraction with combinations, every second operand below the smallest "
@@ -324,7 +327,7 @@ TEST_F(AbkuerzungenTest, TrivialProblemsComeAsOftenAsInThePlainSearch) {
          [](TGSAufgabengenerator& g) {
              PlusMinusEinstellen(g, false, 100000);
              g.MinusKommtVor = true;
-             g.NegativPlusMinus = 2;
+             g.NegativPlusMinus = TDreiwahl::immer;
              g.NurKombination = true;
              g.Kombination[7][7] = g.Kombination[7][3] = true;
              MinimalwertEinstellen(g, 999999);
@@ -333,8 +336,8 @@ TEST_F(AbkuerzungenTest, TrivialProblemsComeAsOftenAsInThePlainSearch) {
         {"subtraction up to 20 crossing no ten, smallest value 63: every minuend below it",
          [](TGSAufgabengenerator& g) {
              PlusMinusEinstellen(g, true, 20);
-             g.ZUModus = 0;
-             g.NegativPlusMinus = 2;
+             g.ZUModus = TUebergang::ohne;
+             g.NegativPlusMinus = TDreiwahl::immer;
              MinimalwertEinstellen(g, 63);
          },
          {}},
@@ -352,7 +355,7 @@ TEST_F(AbkuerzungenTest, TrivialProblemsComeAsOftenAsInThePlainSearch) {
          [](TGSAufgabengenerator& g) {
              PlusMinusEinstellen(g, true, 1000);
              g.NullKommtVor = true;
-             g.HUModus = 0;
+             g.HUModus = TUebergang::ohne;
              MinimalwertEinstellen(g, 626);
          },
          {}},
@@ -374,10 +377,10 @@ TEST_F(AbkuerzungenTest, TrivialProblemsComeAsOftenAsInThePlainSearch) {
         {"addition TO+HTO in both orders, smallest value 100: every TO below it",
          [](TGSAufgabengenerator& g) {
              PlusMinusEinstellen(g, false, 100000);
-             g.NegativPlusMinus = 1;
+             g.NegativPlusMinus = TDreiwahl::ja;
              g.NurKombination = true;
              g.Kombination[7][3] = true;
-             g.Reihenfolge = 2;
+             g.Reihenfolge = TReihenfolge::beide;
              MinimalwertEinstellen(g, 100);
          },
          {}},
@@ -395,12 +398,12 @@ TEST_F(AbkuerzungenTest, TrivialProblemsComeAsOftenAsInThePlainSearch) {
          {}},
         {"written division with remainders always, millions with six zeros by one digit",
          [](TGSAufgabengenerator& g) {
-             SchriftlichTeilen(g, 2, 2, {7, 7, 6, 6}, {1, 1, 0, 0});
+             SchriftlichTeilen(g, TDreiwahl::immer, 2, {7, 7, 6, 6}, {1, 1, 0, 0});
          },
          {}},
         {"written division of four digits by two, smallest value 50: 5000 : 60 is not trivial",
          [](TGSAufgabengenerator& g) {
-             SchriftlichTeilen(g, 2, 2, {4, 4, 0, 0}, {2, 2, 0, 0});
+             SchriftlichTeilen(g, TDreiwahl::immer, 2, {4, 4, 0, 0}, {2, 2, 0, 0});
              MinimalwertEinstellen(g, 50);
          },
          {}},
@@ -459,7 +462,7 @@ TEST_F(AbkuerzungenTest, DivisorOneStandsAsOftenAsInThePlainSearch) {
         for (int i = 0; i < 200; ++i) {
             auto g = std::make_unique<TGSAufgabengenerator>();
             g->GeteiltKommtVor = true;
-            g->RestModus = 2;
+            g->RestModus = TDreiwahl::immer;
             for (int q = 1; q <= 20; ++q)
                 g->GeteiltTabelle[1][q] = true;
             g->GeteiltTabelle[11][12] = true;

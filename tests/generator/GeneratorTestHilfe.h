@@ -41,19 +41,19 @@ inline void ErwarteGueltig(const TGSAufgabe& p) {
     ASSERT_TRUE(p.Meldung.empty()) << p.Meldung;
     const std::int64_t a = p.Operand1, b = p.Operand2;
     switch (p.Rechenart) {
-    case 0:
+    case TRechenart::Plus:
         EXPECT_EQ(p.Ergebnis, a + b);
         EXPECT_EQ(p.Rest, 0);
         break;
-    case 1:
+    case TRechenart::Minus:
         EXPECT_EQ(p.Ergebnis, a - b);
         EXPECT_EQ(p.Rest, 0);
         break;
-    case 2:
+    case TRechenart::Mal:
         EXPECT_EQ(p.Ergebnis, a * b);
         EXPECT_EQ(p.Rest, 0);
         break;
-    case 3:
+    case TRechenart::Geteilt:
         ASSERT_NE(b, 0);
         EXPECT_EQ(p.Ergebnis, a / b);
         EXPECT_EQ(p.Rest, a % b);
@@ -61,8 +61,8 @@ inline void ErwarteGueltig(const TGSAufgabe& p) {
     default:
         FAIL() << "Rechenart " << int(p.Rechenart);
     }
-    EXPECT_GE(p.PlatzhalterPos, 1);
-    EXPECT_LE(p.PlatzhalterPos, 3);
+    EXPECT_GE(p.PlatzhalterPos, TPlatzhalterPos::Operand1);
+    EXPECT_LE(p.PlatzhalterPos, TPlatzhalterPos::Ergebnis);
 }
 
 inline std::set<std::pair<std::int32_t, std::int32_t>> Paare(const std::vector<TGSAufgabe>& liste) {

@@ -26,11 +26,11 @@ inline void SchriftlichEinstellen(TGSAufgabengenerator& g, int gruppe, int d1, i
 }
 
 // Written division only: remainder mode, lowest result, dividend and divisor digits and zeros.
-inline void SchriftlichTeilen(TGSAufgabengenerator& g, std::uint8_t restModus,
+inline void SchriftlichTeilen(TGSAufgabengenerator& g, TDreiwahl restModus,
                               std::int32_t minErgebnis, const std::array<int, 4>& dividend,
                               const std::array<int, 4>& divisor) {
     g.GeteiltKommtVor = true;
-    g.GeteiltArt = 1;
+    g.GeteiltArt = TGeteiltArt::Schriftlich;
     g.RestModus = restModus;
     g.MinErgebnisDivision = minErgebnis;
     SchriftlichEinstellen(g, 9, dividend[0], dividend[1], dividend[2], dividend[3]);
@@ -41,7 +41,7 @@ inline void PlusMinusEinstellen(TGSAufgabengenerator& g, bool minus, std::int32_
     g.PlusKommtVor = !minus;
     g.MinusKommtVor = minus;
     g.Zahlenraum = raum;
-    g.ZUModus = g.HUModus = 1;
+    g.ZUModus = g.HUModus = TUebergang::mit;
 }
 
 inline void MinimalwertEinstellen(TGSAufgabengenerator& g, std::int32_t wert) {
@@ -58,12 +58,12 @@ inline void PlusHTOundOBis112(TGSAufgabengenerator& g) {
 
 inline void PlusImmerZehnerBis(TGSAufgabengenerator& g, std::int32_t raum) {
     PlusMinusEinstellen(g, false, raum);
-    g.ZUModus = 2;
+    g.ZUModus = TUebergang::immer;
 }
 
 inline void SchriftlichSechsMalMillionen(TGSAufgabengenerator& g) {
     g.MalKommtVor = true;
-    g.MalArt = 1;
+    g.MalArt = TMalArt::Schriftlich;
     g.NullMalGeteilt = true;
     SchriftlichEinstellen(g, 1, 6, 6, 2, 4);
     SchriftlichEinstellen(g, 5, 6, 7, 5, 5);
@@ -84,7 +84,7 @@ inline std::vector<LangsameEinstellung> ScheiterndeEinstellungen() {
              PlusMinusEinstellen(g, false, 20);
              g.NurKombination = true;
              g.Kombination[7][1] = g.Kombination[3][3] = true;
-             g.Reihenfolge = 2;
+             g.Reihenfolge = TReihenfolge::beide;
          },
          {"Couldn't find addend for #.", "Couldn't find addend for ##.",
           "Couldn't find addend for ###."}},
@@ -98,7 +98,7 @@ inline std::vector<LangsameEinstellung> ScheiterndeEinstellungen() {
         {"subtraction TO-TO always crossing the hundred",
          [](TGSAufgabengenerator& g) {
              PlusMinusEinstellen(g, true, 100);
-             g.HUModus = 2;
+             g.HUModus = TUebergang::immer;
              g.NurKombination = true;
              g.Kombination[3][3] = true;
          },
@@ -131,7 +131,7 @@ inline std::vector<LangsameEinstellung> ScheiterndeEinstellungen() {
          [](TGSAufgabengenerator& g) {
              // Only an operand of 0, left after 101 drawings of 0, could make it.
              PlusMinusEinstellen(g, true, 1);
-             g.NegativPlusMinus = 2;
+             g.NegativPlusMinus = TDreiwahl::immer;
              g.NurStellenwerte = true;
              g.Stellenwert[1][1][7] = true;
              g.Stellenwert[2][1][6] = g.Stellenwert[2][2][6] = true;
@@ -140,7 +140,7 @@ inline std::vector<LangsameEinstellung> ScheiterndeEinstellungen() {
         {"multiplication of factor intervals beyond 32 bits",
          [](TGSAufgabengenerator& g) {
              g.MalKommtVor = true;
-             g.MalArt = 2;
+             g.MalArt = TMalArt::Intervalle;
              g.Faktor1Von = 50000;
              g.Faktor1Bis = 60000;
              g.Faktor2Von = -70000;
@@ -151,7 +151,7 @@ inline std::vector<LangsameEinstellung> ScheiterndeEinstellungen() {
         {"written multiplication of six digits by six",
          [](TGSAufgabengenerator& g) {
              g.MalKommtVor = true;
-             g.MalArt = 1;
+             g.MalArt = TMalArt::Schriftlich;
              SchriftlichEinstellen(g, 1, 6, 6, 0, 2);
              SchriftlichEinstellen(g, 5, 6, 6, 0, 2);
          },
@@ -161,7 +161,7 @@ inline std::vector<LangsameEinstellung> ScheiterndeEinstellungen() {
           "fewer digits or a smaller range."}},
         {"written division of two digits by two without remainder, lowest result 10",
          [](TGSAufgabengenerator& g) {
-             SchriftlichTeilen(g, 0, 10, {2, 2, 0, 0}, {2, 2, 0, 0});
+             SchriftlichTeilen(g, TDreiwahl::nein, 10, {2, 2, 0, 0}, {2, 2, 0, 0});
          },
          {"Couldn't find division with remainder >= ##."}},
     };
@@ -179,7 +179,7 @@ inline std::vector<LangsameEinstellung> SeltenGelingendeEinstellungen() {
              for (int i = 1; i <= 7; ++i)
                  for (int k = 1; k <= i; ++k)
                      g.Kombination[i][k] = true;
-             g.Reihenfolge = 2;
+             g.Reihenfolge = TReihenfolge::beide;
          },
          {}},
         {"addition always crossing a ten up to a million",
@@ -187,27 +187,27 @@ inline std::vector<LangsameEinstellung> SeltenGelingendeEinstellungen() {
          {}},
         {"written division with remainder, quotient never reaches the lowest result",
          [](TGSAufgabengenerator& g) {
-             SchriftlichTeilen(g, 2, 5, {1, 1, 0, 0}, {2, 2, 0, 0});
+             SchriftlichTeilen(g, TDreiwahl::immer, 5, {1, 1, 0, 0}, {2, 2, 0, 0});
          },
          {}},
         {"written division, remainder yes, exact divisions impossible",
          [](TGSAufgabengenerator& g) {
-             SchriftlichTeilen(g, 1, 10, {3, 3, 0, 0}, {3, 3, 0, 0});
+             SchriftlichTeilen(g, TDreiwahl::ja, 10, {3, 3, 0, 0}, {3, 3, 0, 0});
          },
          {}},
         {"written division with remainder, one digit by one, lowest result 3: 7 : 2 and 9 : 2",
          [](TGSAufgabengenerator& g) {
-             SchriftlichTeilen(g, 2, 3, {1, 1, 0, 0}, {1, 1, 0, 0});
+             SchriftlichTeilen(g, TDreiwahl::immer, 3, {1, 1, 0, 0}, {1, 1, 0, 0});
          },
          {}},
         {"written division with remainder, one digit by one, lowest result 5: never a remainder",
          [](TGSAufgabengenerator& g) {
-             SchriftlichTeilen(g, 1, 5, {1, 1, 0, 0}, {1, 1, 0, 0});
+             SchriftlichTeilen(g, TDreiwahl::ja, 5, {1, 1, 0, 0}, {1, 1, 0, 0});
          },
          {}},
         {"written division with remainder, millions by millions, lowest result 9",
          [](TGSAufgabengenerator& g) {
-             SchriftlichTeilen(g, 2, 9, {7, 7, 6, 6}, {7, 7, 6, 6});
+             SchriftlichTeilen(g, TDreiwahl::immer, 9, {7, 7, 6, 6}, {7, 7, 6, 6});
          },
          {}},
         {"addition and subtraction up to 1000 always crossing a ten, every problem below the "
@@ -215,8 +215,8 @@ inline std::vector<LangsameEinstellung> SeltenGelingendeEinstellungen() {
          [](TGSAufgabengenerator& g) {
              PlusMinusEinstellen(g, false, 1000);
              g.MinusKommtVor = true;
-             g.ZUModus = 2;
-             g.NegativPlusMinus = 2;
+             g.ZUModus = TUebergang::immer;
+             g.NegativPlusMinus = TDreiwahl::immer;
              MinimalwertEinstellen(g, 794373479);
          },
          {}},
@@ -250,31 +250,31 @@ inline std::vector<LangsameEinstellung> SeltenGelingendeEinstellungen() {
         {"written multiplication of six digits by four or five, products up to the 32-bit edge",
          [](TGSAufgabengenerator& g) {
              g.MalKommtVor = true;
-             g.MalArt = 1;
-             g.NegativMalGeteilt = 1;
+             g.MalArt = TMalArt::Schriftlich;
+             g.NegativMalGeteilt = TDreiwahl::ja;
              SchriftlichEinstellen(g, 1, 6, 6, 0, 0);
              SchriftlichEinstellen(g, 5, 4, 5, 0, 1);
          },
          {}},
         {"written division with remainder, tens by ones, lowest result 20: 90 : 4 at the edge",
          [](TGSAufgabengenerator& g) {
-             SchriftlichTeilen(g, 2, 20, {2, 2, 1, 1}, {1, 1, 0, 0});
+             SchriftlichTeilen(g, TDreiwahl::immer, 20, {2, 2, 1, 1}, {1, 1, 0, 0});
          },
          {}},
         {"written division with remainder, millions by millions with five zeros, lowest result 9",
          [](TGSAufgabengenerator& g) {
-             SchriftlichTeilen(g, 2, 9, {7, 7, 1, 2}, {7, 7, 5, 5});
+             SchriftlichTeilen(g, TDreiwahl::immer, 9, {7, 7, 1, 2}, {7, 7, 5, 5});
          },
          {}},
         {"written division without remainder, millions by hundred thousands, lowest result 30",
          [](TGSAufgabengenerator& g) {
-             SchriftlichTeilen(g, 0, 30, {7, 7, 0, 3}, {6, 7, 0, 3});
+             SchriftlichTeilen(g, TDreiwahl::nein, 30, {7, 7, 0, 3}, {6, 7, 0, 3});
          },
          {}},
         {"multiplication intervals, few products fit 32 bits",
          [](TGSAufgabengenerator& g) {
              g.MalKommtVor = true;
-             g.MalArt = 2;
+             g.MalArt = TMalArt::Intervalle;
              g.Faktor1Von = 40000;
              g.Faktor1Bis = 60000;
              g.Faktor2Von = 52000;
@@ -320,17 +320,17 @@ inline std::vector<LangsameEinstellung> GefundeneEinstellungen() {
         {"subtraction up to 1000 always crossing the hundred, negative numbers, smallest value 763",
          [=](TGSAufgabengenerator& g) {
              PlusMinusEinstellen(g, true, 1000);
-             g.ZUModus = 0;
-             g.HUModus = 2;
+             g.ZUModus = TUebergang::ohne;
+             g.HUModus = TUebergang::immer;
              g.ErgZehner = true;
-             g.NegativPlusMinus = 2;
+             g.NegativPlusMinus = TDreiwahl::immer;
              platzhalter(g);
              MinimalwertEinstellen(g, 763);
          },
          {}},
         {"written division with remainder, two digits by one or two, lowest result 10",
          [=](TGSAufgabengenerator& g) {
-             SchriftlichTeilen(g, 2, 10, {2, 2, 0, 0}, {1, 2, 0, 0});
+             SchriftlichTeilen(g, TDreiwahl::immer, 10, {2, 2, 0, 0}, {1, 2, 0, 0});
              platzhalter(g);
              g.Keine10HochN = true;
          },

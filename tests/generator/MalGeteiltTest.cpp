@@ -80,7 +80,7 @@ TEST_F(MalGeteiltTest, SquareProblemsComeUpToTheirBoundEvenOutsideTheRows) {
 }
 
 TEST_F(MalGeteiltTest, IntervalFactorsMayBeGivenInEitherOrder) {
-    g->MalArt = 2;
+    g->MalArt = TMalArt::Intervalle;
     g->Faktor1Von = 12;
     g->Faktor1Bis = 5;
     g->Faktor2Von = 3;
@@ -94,7 +94,7 @@ TEST_F(MalGeteiltTest, IntervalFactorsMayBeGivenInEitherOrder) {
 }
 
 TEST_F(MalGeteiltTest, SpecialProductsTakeTheChosenKinds) {
-    g->MalArt = 3;
+    g->MalArt = TMalArt::Besondere;
     g->BesondereProdukteAnzahl = 2;
     g->BesondereProdukte[1][0] = 1; // O x T
     g->BesondereProdukte[1][1] = 2;
@@ -153,10 +153,10 @@ TEST_F(MalGeteiltTest, WrittenNumbersKeepTheirDigitAndZeroCounts) {
 }
 
 TEST_F(MalGeteiltTest, WrittenProductsBeyondThirtyTwoBitsAreRefused) {
-    g->MalArt = 1;
+    g->MalArt = TMalArt::Schriftlich;
     Schriftlich(1, 5, 7, 0, 0);
     Schriftlich(5, 4, 7, 0, 0);
-    g->NegativMalGeteilt = 1;
+    g->NegativMalGeteilt = TDreiwahl::ja;
     int gueltig = 0, zuGross = 0;
     for (const auto& p : Ziehen(&TGSAufgabengenerator::MalAufgabe, 3000)) {
         if (p.Meldung.empty()) {
@@ -196,11 +196,13 @@ protected:
 
 TEST_F(GeteiltTest, TimesTableDivisionsFollowRowLowestResultAndRemainderMode) {
     struct Fall {
-        std::uint8_t rest;
+        TDreiwahl rest;
         std::int32_t minErgebnis;
         std::int32_t kleinsterDividend, groessterDividend;
         bool mitRest;
-    } const faelle[] = {{0, 0, 3, 30, false}, {0, 4, 12, 30, false}, {2, 0, 1, 32, true}};
+    } const faelle[] = {{TDreiwahl::nein, 0, 3, 30, false},
+                        {TDreiwahl::nein, 4, 12, 30, false},
+                        {TDreiwahl::immer, 0, 1, 32, true}};
     for (const auto& f : faelle) {
         auto gen = std::make_unique<TGSAufgabengenerator>();
         gen->GeteiltKommtVor = true;
@@ -225,7 +227,7 @@ TEST_F(GeteiltTest, TimesTableDivisionsFollowRowLowestResultAndRemainderMode) {
 
 TEST_F(GeteiltTest, DivisorOneCannotLeaveARemainder) {
     Reihe(1);
-    g->RestModus = 2;
+    g->RestModus = TDreiwahl::immer;
     for (const auto& p : Ziehen(&TGSAufgabengenerator::GeteiltAufgabe, 200)) {
         ErwarteGueltig(p);
         EXPECT_EQ(p.Operand2, 1);
@@ -243,7 +245,7 @@ TEST_F(GeteiltTest, DivisorOneCannotLeaveARemainder) {
 
 TEST_F(GeteiltTest, RemainderYesGivesRemaindersAboutHalfTheTime) {
     Reihe(7);
-    g->RestModus = 1;
+    g->RestModus = TDreiwahl::ja;
     int mitRest = 0;
     const auto liste = Ziehen(&TGSAufgabengenerator::GeteiltAufgabe, 6000);
     for (const auto& p : liste) {
@@ -270,8 +272,8 @@ TEST_F(GeteiltTest, DivisorZeroIsNeverDrawnAndItsCellsStayCleared) {
 }
 
 TEST_F(GeteiltTest, WrittenDivisionWithoutRemainderIsExact) {
-    g->GeteiltArt = 1;
-    g->RestModus = 0;
+    g->GeteiltArt = TGeteiltArt::Schriftlich;
+    g->RestModus = TDreiwahl::nein;
     Schriftlich(9, 4, 4, 0, 0);
     Schriftlich(13, 1, 1, 0, 0);
     bool dreiGesehen = false;
@@ -291,8 +293,8 @@ TEST_F(GeteiltTest, WrittenDivisionWithoutRemainderIsExact) {
 }
 
 TEST_F(GeteiltTest, WrittenDivisionZerosLandInTheDividend) {
-    g->GeteiltArt = 1;
-    g->RestModus = 0;
+    g->GeteiltArt = TGeteiltArt::Schriftlich;
+    g->RestModus = TDreiwahl::nein;
     Schriftlich(9, 7, 7, 2, 2);
     Schriftlich(13, 1, 1, 0, 0);
     for (const auto& p : Ziehen(&TGSAufgabengenerator::GeteiltAufgabe, 2000)) {
@@ -303,8 +305,8 @@ TEST_F(GeteiltTest, WrittenDivisionZerosLandInTheDividend) {
 }
 
 TEST_F(GeteiltTest, WrittenDivisionWithRemainderMeetsTheLowestResult) {
-    g->GeteiltArt = 1;
-    g->RestModus = 2;
+    g->GeteiltArt = TGeteiltArt::Schriftlich;
+    g->RestModus = TDreiwahl::immer;
     g->MinErgebnisDivision = 5;
     Schriftlich(9, 3, 4, 0, 0);
     Schriftlich(13, 1, 2, 0, 0);
@@ -317,16 +319,16 @@ TEST_F(GeteiltTest, WrittenDivisionWithRemainderMeetsTheLowestResult) {
 
 TEST_F(GeteiltTest, WrittenDivisionThatCannotReachTheLowestResultFails) {
     struct Fall {
-        std::uint8_t rest;
+        TDreiwahl rest;
         bool null;
         std::string meldung;
     } const faelle[] = {
-        {0, false, "Couldn't find division with remainder >= 10."},
+        {TDreiwahl::nein, false, "Couldn't find division with remainder >= 10."},
         // The remainder search keeps its last pair; a zero divisor would have no quotient.
-        {2, true, "Couldn't find division with a divisor other than 0."},
+        {TDreiwahl::immer, true, "Couldn't find division with a divisor other than 0."},
     };
     for (const auto& f : faelle) {
-        g->GeteiltArt = 1;
+        g->GeteiltArt = TGeteiltArt::Schriftlich;
         g->RestModus = f.rest;
         g->NullMalGeteilt = f.null;
         g->MinErgebnisDivision = 10;
@@ -342,7 +344,7 @@ TEST_F(GeteiltTest, WrittenDivisionThatCannotReachTheLowestResultFails) {
             ++fehler;
         }
         EXPECT_GT(fehler, 0) << int(f.rest);
-        if (f.rest == 0) {
+        if (f.rest == TDreiwahl::nein) {
             EXPECT_EQ(fehler, 300);
         }
     }
@@ -350,8 +352,8 @@ TEST_F(GeteiltTest, WrittenDivisionThatCannotReachTheLowestResultFails) {
 
 TEST_F(GeteiltTest, NegativeDivisionsTruncateTowardZero) {
     Reihe(5);
-    g->RestModus = 2;
-    g->NegativMalGeteilt = 2;
+    g->RestModus = TDreiwahl::immer;
+    g->NegativMalGeteilt = TDreiwahl::immer;
     bool negativerRest = false;
     for (const auto& p : Ziehen(&TGSAufgabengenerator::GeteiltAufgabe, 2000)) {
         ErwarteGueltig(p);

@@ -24,48 +24,48 @@ std::vector<TGSAufgabe> Gueltige(TGSAufgabengenerator& g, int n) {
 TEST_F(GeneratorTest, CrossingRulesDecideWhichPairsAppear) {
     struct Fall {
         bool minus, hunderter;
-        std::uint8_t modus;
+        TUebergang modus;
         bool erreichenZaehlt;
         Paar paar;
         bool erlaubt;
     } const faelle[] = {
         // addition, tens (all problems up to 20)
-        {false, false, 0, false, {7, 3}, true},
-        {false, false, 0, true, {7, 3}, false},
-        {false, false, 0, false, {7, 4}, false},
-        {false, false, 0, true, {7, 4}, false},
-        {false, false, 2, false, {7, 4}, true},
-        {false, false, 2, true, {7, 4}, true},
-        {false, false, 2, false, {7, 3}, false},
-        {false, false, 2, true, {7, 3}, true},
+        {false, false, TUebergang::ohne, false, {7, 3}, true},
+        {false, false, TUebergang::ohne, true, {7, 3}, false},
+        {false, false, TUebergang::ohne, false, {7, 4}, false},
+        {false, false, TUebergang::ohne, true, {7, 4}, false},
+        {false, false, TUebergang::immer, false, {7, 4}, true},
+        {false, false, TUebergang::immer, true, {7, 4}, true},
+        {false, false, TUebergang::immer, false, {7, 3}, false},
+        {false, false, TUebergang::immer, true, {7, 3}, true},
         // subtraction, tens (all problems up to 40)
-        {true, false, 0, false, {35, 5}, true},
-        {true, false, 0, true, {35, 5}, false},
-        {true, false, 0, true, {35, 10}, true},
-        {true, false, 0, false, {32, 5}, false},
-        {true, false, 2, false, {32, 5}, true},
-        {true, false, 2, false, {35, 5}, false},
-        {true, false, 2, true, {35, 5}, true},
+        {true, false, TUebergang::ohne, false, {35, 5}, true},
+        {true, false, TUebergang::ohne, true, {35, 5}, false},
+        {true, false, TUebergang::ohne, true, {35, 10}, true},
+        {true, false, TUebergang::ohne, false, {32, 5}, false},
+        {true, false, TUebergang::immer, false, {32, 5}, true},
+        {true, false, TUebergang::immer, false, {35, 5}, false},
+        {true, false, TUebergang::immer, true, {35, 5}, true},
         // addition, hundreds (tens + tens)
-        {false, true, 0, false, {70, 30}, true},
-        {false, true, 0, true, {70, 30}, false},
-        {false, true, 0, false, {70, 40}, false},
-        {false, true, 2, false, {70, 40}, true},
-        {false, true, 2, false, {70, 30}, false},
-        {false, true, 2, true, {70, 30}, true},
+        {false, true, TUebergang::ohne, false, {70, 30}, true},
+        {false, true, TUebergang::ohne, true, {70, 30}, false},
+        {false, true, TUebergang::ohne, false, {70, 40}, false},
+        {false, true, TUebergang::immer, false, {70, 40}, true},
+        {false, true, TUebergang::immer, false, {70, 30}, false},
+        {false, true, TUebergang::immer, true, {70, 30}, true},
         // subtraction, hundreds (HT - T)
-        {true, true, 0, false, {140, 40}, true},
-        {true, true, 0, true, {140, 40}, false},
-        {true, true, 0, false, {130, 40}, false},
-        {true, true, 2, false, {130, 40}, true},
-        {true, true, 2, false, {140, 40}, false},
-        {true, true, 2, true, {140, 40}, true},
+        {true, true, TUebergang::ohne, false, {140, 40}, true},
+        {true, true, TUebergang::ohne, true, {140, 40}, false},
+        {true, true, TUebergang::ohne, false, {130, 40}, false},
+        {true, true, TUebergang::immer, false, {130, 40}, true},
+        {true, true, TUebergang::immer, false, {140, 40}, false},
+        {true, true, TUebergang::immer, true, {140, 40}, true},
     };
     for (const auto& f : faelle) {
         auto gen = std::make_unique<TGSAufgabengenerator>();
         gen->PlusKommtVor = !f.minus;
         gen->MinusKommtVor = f.minus;
-        gen->ZUModus = gen->HUModus = 1;
+        gen->ZUModus = gen->HUModus = TUebergang::mit;
         if (f.hunderter) {
             gen->Zahlenraum = 1000;
             gen->HUModus = f.modus;
@@ -87,8 +87,8 @@ TEST_F(GeneratorTest, CrossingRulesDecideWhichPairsAppear) {
 TEST_F(GeneratorTest, AdditionAlwaysCrossingTenTakesFirstOperandsFromTwoToNine) {
     g->PlusKommtVor = true;
     g->Zahlenraum = 20;
-    g->ZUModus = 2;
-    g->HUModus = 1;
+    g->ZUModus = TUebergang::immer;
+    g->HUModus = TUebergang::mit;
     const auto liste = Gueltige(*g, 3000);
     for (const auto& p : liste) {
         EXPECT_GE(p.Operand1, 2);
@@ -103,8 +103,8 @@ TEST_F(GeneratorTest, AdditionAlwaysCrossingTenTakesFirstOperandsFromTwoToNine) 
 TEST_F(GeneratorTest, SubtractionAlwaysCrossingTenNeverTakesMinuendsEndingInZeroOrNine) {
     g->MinusKommtVor = true;
     g->Zahlenraum = 100;
-    g->ZUModus = 2;
-    g->HUModus = 1;
+    g->ZUModus = TUebergang::immer;
+    g->HUModus = TUebergang::mit;
     for (const auto& p : Gueltige(*g, 3000)) {
         EXPECT_GE(p.Operand1 % 10, 1) << p.Operand1;
         EXPECT_LE(p.Operand1 % 10, 8) << p.Operand1;
@@ -117,7 +117,7 @@ TEST_F(GeneratorTest, CombinationOnlyAsChosenPutsSwappedTwinsAtTheEnd) {
     g->NurKombination = true;
     g->Kombination[3][1] = true; // TO + O
     g->Zahlenraum = 30;          // few enough problems to leave room for the twins
-    g->ZUModus = g->HUModus = 1;
+    g->ZUModus = g->HUModus = TUebergang::mit;
     g->ErzeugeAufgabenmenge();
     const auto menge = Menge();
     ASSERT_EQ(menge.size() % 2, 0u);
@@ -133,16 +133,18 @@ TEST_F(GeneratorTest, CombinationOnlyAsChosenPutsSwappedTwinsAtTheEnd) {
 
 TEST_F(GeneratorTest, CombinationOrderDecidesWhichKindComesFirst) {
     struct Fall {
-        std::uint8_t reihenfolge;
+        TReihenfolge reihenfolge;
         bool toZuerst, oZuerst;
-    } const faelle[] = {{0, true, false}, {1, false, true}, {2, true, true}};
+    } const faelle[] = {{TReihenfolge::gewaehlt, true, false},
+                        {TReihenfolge::vertauscht, false, true},
+                        {TReihenfolge::beide, true, true}};
     for (const auto& f : faelle) {
         auto gen = std::make_unique<TGSAufgabengenerator>();
         gen->PlusKommtVor = gen->NurKombination = true;
         gen->Kombination[3][1] = true;
         gen->Reihenfolge = f.reihenfolge;
         gen->Zahlenraum = 1000;
-        gen->ZUModus = gen->HUModus = 1;
+        gen->ZUModus = gen->HUModus = TUebergang::mit;
         bool toZuerst = false, oZuerst = false;
         for (const auto& p : Gueltige(*gen, 500)) {
             toZuerst = toZuerst || gen->ArtDerZahl[p.Operand1] == 3;
@@ -156,9 +158,9 @@ TEST_F(GeneratorTest, CombinationOrderDecidesWhichKindComesFirst) {
 TEST_F(GeneratorTest, EqualKindsCountTwiceWithBothOrders) {
     g->PlusKommtVor = g->NurKombination = true;
     g->Kombination[1][1] = g->Kombination[3][1] = true;
-    g->Reihenfolge = 2;
+    g->Reihenfolge = TReihenfolge::beide;
     g->Zahlenraum = 1000;
-    g->ZUModus = g->HUModus = 1;
+    g->ZUModus = g->HUModus = TUebergang::mit;
     TGSAufgabe p;
     g->ZieheAufgabe(p);
     ASSERT_EQ(g->PlusKombinationenAnzahl, 4);
@@ -172,21 +174,22 @@ TEST_F(GeneratorTest, EqualKindsCountTwiceWithBothOrders) {
 
 TEST_F(GeneratorTest, SubtrahendRangeWithNegativeNumbersDependsOnTheCrossingRules) {
     struct Fall {
-        std::uint8_t zuModus;
+        TUebergang zuModus;
         bool ueberRaum;
-    } const faelle[] = {{0, true}, {2, true}, {1, false}};
+    } const faelle[] = {
+        {TUebergang::ohne, true}, {TUebergang::immer, true}, {TUebergang::mit, false}};
     for (const auto& f : faelle) {
         auto gen = std::make_unique<TGSAufgabengenerator>();
         gen->MinusKommtVor = true;
         gen->Zahlenraum = 20;
         gen->ZUModus = f.zuModus;
-        gen->HUModus = 1;
-        gen->NegativPlusMinus = 1;
+        gen->HUModus = TUebergang::mit;
+        gen->NegativPlusMinus = TDreiwahl::ja;
         std::int32_t groesster = 0;
         for (const auto& p : Gueltige(*gen, 2000))
             groesster = std::max(groesster, std::abs(p.Operand2));
         EXPECT_EQ(groesster > 20, f.ueberRaum) << int(f.zuModus);
-        EXPECT_LE(groesster, f.zuModus == 1 ? 20 : 999);
+        EXPECT_LE(groesster, f.zuModus == TUebergang::mit ? 20 : 999);
     }
 }
 
@@ -233,12 +236,14 @@ TEST_F(GeneratorTest, PlaceValueAdditionBeyondTheRangeFails) {
 TEST_F(GeneratorTest, ZeroNeverAppearsWhenItIsNotAllowed) {
     struct Fall {
         bool minus;
-        std::uint8_t zu;
+        TUebergang zu;
         bool kombination;
         bool nullMoeglich; // crossing a ten always rules zero out anyway
-    } const faelle[] = {{false, 0, false, true}, {false, 1, false, true}, {false, 2, false, false},
-                        {true, 0, false, true},  {true, 1, false, true},  {true, 2, false, false},
-                        {false, 1, true, true},  {true, 1, true, true}};
+    } const faelle[] = {
+        {false, TUebergang::ohne, false, true},   {false, TUebergang::mit, false, true},
+        {false, TUebergang::immer, false, false}, {true, TUebergang::ohne, false, true},
+        {true, TUebergang::mit, false, true},     {true, TUebergang::immer, false, false},
+        {false, TUebergang::mit, true, true},     {true, TUebergang::mit, true, true}};
     for (const auto& f : faelle) {
         for (bool null : {false, true}) {
             auto gen = std::make_unique<TGSAufgabengenerator>();
@@ -246,7 +251,7 @@ TEST_F(GeneratorTest, ZeroNeverAppearsWhenItIsNotAllowed) {
             gen->MinusKommtVor = f.minus;
             gen->Zahlenraum = 20;
             gen->ZUModus = f.zu;
-            gen->HUModus = 1;
+            gen->HUModus = TUebergang::mit;
             gen->NullKommtVor = null;
             gen->NurKombination = f.kombination;
             gen->Kombination[1][1] = gen->Kombination[3][1] = true;
@@ -282,7 +287,7 @@ TEST_F(GeneratorTest, NumberRangesBelowTwoGiveTheirFixedProblems) {
         g->MinusKommtVor = f.minus;
         g->Zahlenraum = f.raum;
         g->NullKommtVor = f.null;
-        g->ZUModus = g->HUModus = 1;
+        g->ZUModus = g->HUModus = TUebergang::mit;
         TGSAufgabe p;
         g->ZieheAufgabe(p);
         EXPECT_EQ(p.Meldung, f.meldung);
@@ -297,7 +302,7 @@ TEST_F(GeneratorTest, MissingAddendNamesTheAugend) {
     g->PlusKommtVor = g->NurKombination = true;
     g->Kombination[3][3] = true; // TO + TO up to 30: 25 + 11 is too large
     g->Zahlenraum = 30;
-    g->ZUModus = g->HUModus = 1;
+    g->ZUModus = g->HUModus = TUebergang::mit;
     TGSAufgabe p;
     g->ZieheAufgabe(p);
     const std::string vorne = "Couldn't find addend for ";
@@ -320,12 +325,12 @@ TEST_F(GeneratorTest, MissingAddendNamesTheAugend) {
 
 TEST_F(GeneratorTest, HugeNumberRangesNeverOverflow) {
     for (bool minus : {false, true}) {
-        for (std::uint8_t negativ : {0, 1, 2}) {
+        for (TDreiwahl negativ : {TDreiwahl::nein, TDreiwahl::ja, TDreiwahl::immer}) {
             auto gen = std::make_unique<TGSAufgabengenerator>();
             gen->PlusKommtVor = !minus;
             gen->MinusKommtVor = minus;
             gen->Zahlenraum = 2147483647;
-            gen->ZUModus = gen->HUModus = 1;
+            gen->ZUModus = gen->HUModus = TUebergang::mit;
             gen->NegativPlusMinus = negativ;
             for (int i = 0; i < 500; ++i) {
                 TGSAufgabe p;

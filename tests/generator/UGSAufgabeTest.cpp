@@ -45,22 +45,23 @@ TEST(GleicheAufgabe, OnlySwappedAdditionsWithTheSameBlankCountAsEqual) {
         TGSAufgabe a, b;
         bool gleich;
     } const faelle[] = {
-        {Aufgabe(3, 4, 0), Aufgabe(3, 4, 0), true},
-        {Aufgabe(3, 4, 0), Aufgabe(4, 3, 0), true},
-        {Aufgabe(7, 3, 1), Aufgabe(3, 7, 1), false},
-        {Aufgabe(3, 4, 2), Aufgabe(4, 3, 2), false},
-        {Aufgabe(3, 4, 0, 3), Aufgabe(3, 4, 0, 1), false},
-        {Aufgabe(3, 4, 0), Aufgabe(3, 4, 2), false},
-        {Aufgabe(12, 4, 3), Aufgabe(12, 4, 3), true},
+        {Aufgabe(3, 4, TRechenart::Plus), Aufgabe(3, 4, TRechenart::Plus), true},
+        {Aufgabe(3, 4, TRechenart::Plus), Aufgabe(4, 3, TRechenart::Plus), true},
+        {Aufgabe(7, 3, TRechenart::Minus), Aufgabe(3, 7, TRechenart::Minus), false},
+        {Aufgabe(3, 4, TRechenart::Mal), Aufgabe(4, 3, TRechenart::Mal), false},
+        {Aufgabe(3, 4, TRechenart::Plus, TPlatzhalterPos::Ergebnis),
+         Aufgabe(3, 4, TRechenart::Plus, TPlatzhalterPos::Operand1), false},
+        {Aufgabe(3, 4, TRechenart::Plus), Aufgabe(3, 4, TRechenart::Mal), false},
+        {Aufgabe(12, 4, TRechenart::Geteilt), Aufgabe(12, 4, TRechenart::Geteilt), true},
     };
     for (const auto& f : faelle)
         EXPECT_EQ(TGSAufgabengenerator::GleicheAufgabe(f.a, f.b), f.gleich)
-            << f.a.Operand1 << Rechenzeichen[f.a.Rechenart] << f.a.Operand2 << " vs "
-            << f.b.Operand1 << Rechenzeichen[f.b.Rechenart] << f.b.Operand2;
+            << f.a.Operand1 << Rechenzeichen(f.a.Rechenart) << f.a.Operand2 << " vs "
+            << f.b.Operand1 << Rechenzeichen(f.b.Rechenart) << f.b.Operand2;
 }
 
 TEST(GleicheAufgabe, IgnoresResultRemainderMessageAndHiddenDigits) {
-    TGSAufgabe a = Aufgabe(17, 5, 3), b = a;
+    TGSAufgabe a = Aufgabe(17, 5, TRechenart::Geteilt), b = a;
     b.Rest = 0;
     b.Ergebnis = 99;
     b.Meldung = "x";
@@ -76,27 +77,27 @@ TEST_F(GeneratorTest, TrivialProblemsFollowTheMinimumAndRoundNumberRules) {
         bool rund;
         bool trivial;
     } const faelle[] = {
-        {Aufgabe(7, 3, 0), false, 0, true, true},      // result 10
-        {Aufgabe(12, 30, 0), false, 0, true, true},    // operand 30
-        {Aufgabe(12, 13, 0), false, 0, true, false},   //
-        {Aufgabe(0, 0, 0), false, 0, true, true},      // every number 0
-        {Aufgabe(25, 4000, 0), false, 0, true, true},  // 4000 = 4 * 10^3
-        {Aufgabe(15, 1985, 0), false, 0, true, true},  // result 2000
-        {Aufgabe(15, 1986, 0), false, 0, true, false}, //
-        {Aufgabe(-12, -30, 0), false, 0, true, true},  // absolute values count
-        {Aufgabe(6, 2, 1), true, 5, false, true},      // result 4
-        {Aufgabe(16, 9, 1), true, 5, false, false},    //
-        {Aufgabe(-3, 12, 0), true, 5, false, true},    // |-3| < 5
-        {Aufgabe(12, 13, 0), false, 5, false, false},  // rule switched off
-        {Aufgabe(7, 3, 0), false, 0, false, false},    // rule switched off
-        {Aufgabe(110, 13, 0), false, 0, true, false},  // 110 is not k * 10^n
+        {Aufgabe(7, 3, TRechenart::Plus), false, 0, true, true},      // result 10
+        {Aufgabe(12, 30, TRechenart::Plus), false, 0, true, true},    // operand 30
+        {Aufgabe(12, 13, TRechenart::Plus), false, 0, true, false},   //
+        {Aufgabe(0, 0, TRechenart::Plus), false, 0, true, true},      // every number 0
+        {Aufgabe(25, 4000, TRechenart::Plus), false, 0, true, true},  // 4000 = 4 * 10^3
+        {Aufgabe(15, 1985, TRechenart::Plus), false, 0, true, true},  // result 2000
+        {Aufgabe(15, 1986, TRechenart::Plus), false, 0, true, false}, //
+        {Aufgabe(-12, -30, TRechenart::Plus), false, 0, true, true},  // absolute values count
+        {Aufgabe(6, 2, TRechenart::Minus), true, 5, false, true},     // result 4
+        {Aufgabe(16, 9, TRechenart::Minus), true, 5, false, false},   //
+        {Aufgabe(-3, 12, TRechenart::Plus), true, 5, false, true},    // |-3| < 5
+        {Aufgabe(12, 13, TRechenart::Plus), false, 5, false, false},  // rule switched off
+        {Aufgabe(7, 3, TRechenart::Plus), false, 0, false, false},    // rule switched off
+        {Aufgabe(110, 13, TRechenart::Plus), false, 0, true, false},  // 110 is not k * 10^n
     };
     for (const auto& f : faelle) {
         g->MinimalwertAktiv = f.minimal;
         g->Minimalwert = f.minimalwert;
         g->Keine10HochN = f.rund;
         EXPECT_EQ(g->IstTrivial(f.p), f.trivial)
-            << f.p.Operand1 << Rechenzeichen[f.p.Rechenart] << f.p.Operand2;
+            << f.p.Operand1 << Rechenzeichen(f.p.Rechenart) << f.p.Operand2;
     }
 }
 
@@ -105,14 +106,19 @@ TEST(Stellenbreite, CountsTheWidestNumberWithItsMinusSignButNotTheRemainder) {
         TGSAufgabe p;
         std::int32_t breite;
     } const faelle[] = {
-        {Aufgabe(5, 23, 0), 2},          {Aufgabe(-5, 23, 0), 2},         {Aufgabe(5, -23, 0), 3},
-        {Aufgabe(0, 0, 0), 1},           {Aufgabe(999, 1, 0), 4},         {Aufgabe(17, 5, 3), 2},
-        {Aufgabe(-46341, 46340, 2), 11}, {Aufgabe(2147483647, 1, 2), 10},
+        {Aufgabe(5, 23, TRechenart::Plus), 2},
+        {Aufgabe(-5, 23, TRechenart::Plus), 2},
+        {Aufgabe(5, -23, TRechenart::Plus), 3},
+        {Aufgabe(0, 0, TRechenart::Plus), 1},
+        {Aufgabe(999, 1, TRechenart::Plus), 4},
+        {Aufgabe(17, 5, TRechenart::Geteilt), 2},
+        {Aufgabe(-46341, 46340, TRechenart::Mal), 11},
+        {Aufgabe(2147483647, 1, TRechenart::Mal), 10},
     };
     for (const auto& f : faelle)
         EXPECT_EQ(TGSAufgabengenerator::Stellenbreite(f.p), f.breite)
-            << f.p.Operand1 << Rechenzeichen[f.p.Rechenart] << f.p.Operand2;
-    TGSAufgabe rest = Aufgabe(17, 5, 3);
+            << f.p.Operand1 << Rechenzeichen(f.p.Rechenart) << f.p.Operand2;
+    TGSAufgabe rest = Aufgabe(17, 5, TRechenart::Geteilt);
     rest.Rest = -1234567;
     EXPECT_EQ(TGSAufgabengenerator::Stellenbreite(rest), 2);
 }
@@ -140,7 +146,7 @@ TEST_F(GeneratorTest, HiddenDigitsFallOnlyOnNumbersWideEnough) {
     g->Stellenwert[1][1][1] = g->Stellenwert[1][2][1] = true;
     g->Stellenwert[2][1][1] = g->Stellenwert[2][1][2] = true;
     g->Stellenwert[2][2][2] = true;
-    g->NegativPlusMinus = 1;
+    g->NegativPlusMinus = TDreiwahl::ja;
     std::map<int, std::set<int>> gesehen; // column -> codes, for 1-digit + 2-digit sums
     std::set<int> zehnerBeiMinus;
     for (int i = 0; i < 3000; ++i) {
@@ -163,10 +169,10 @@ TEST_F(GeneratorTest, HiddenDigitsFallOnlyOnNumbersWideEnough) {
 TEST_F(GeneratorTest, ProblemsWiderThanTenColumnsHideDigitsOnlyInTheFirstTen) {
     // 46340 x 46341 has ten digits; negative it is eleven characters wide.
     g->MalKommtVor = true;
-    g->MalArt = 2;
+    g->MalArt = TMalArt::Intervalle;
     g->Faktor1Von = g->Faktor1Bis = 46340;
     g->Faktor2Von = g->Faktor2Bis = 46341;
-    g->NegativMalGeteilt = 2;
+    g->NegativMalGeteilt = TDreiwahl::immer;
     bool elf = false;
     for (int i = 0; i < 50; ++i) {
         TGSAufgabe p;
@@ -182,10 +188,11 @@ TEST_F(GeneratorTest, ProblemsWiderThanTenColumnsHideDigitsOnlyInTheFirstTen) {
 
 TEST_F(GeneratorTest, SignsFollowTheNegativeNumberMode) {
     struct Fall {
-        std::uint8_t modus;
+        TDreiwahl modus;
         double aNegativ; // share of draws with a negative first operand
         bool immerNegativ;
-    } const faelle[] = {{0, 0.0, false}, {1, 0.4, false}, {2, 0.4, true}};
+    } const faelle[] = {
+        {TDreiwahl::nein, 0.0, false}, {TDreiwahl::ja, 0.4, false}, {TDreiwahl::immer, 0.4, true}};
     for (const auto& f : faelle) {
         int aNeg = 0, bNeg = 0;
         constexpr int n = 10000;
@@ -201,10 +208,11 @@ TEST_F(GeneratorTest, SignsFollowTheNegativeNumberMode) {
             ASSERT_EQ(std::abs(b), 7);
         }
         EXPECT_NEAR(aNeg / double(n), f.aNegativ, 0.03) << int(f.modus);
-        if (f.modus == 1) {
+        if (f.modus == TDreiwahl::ja) {
             EXPECT_NEAR(bNeg / double(n), 0.4, 0.03);
         }
-        if (f.modus == 2) { // b turns negative whenever a stayed positive, else 4 in 10
+        if (f.modus ==
+            TDreiwahl::immer) { // b turns negative whenever a stayed positive, else 4 in 10
             EXPECT_NEAR(bNeg / double(n), 0.6 + 0.4 * 0.4, 0.03);
         }
     }
@@ -214,26 +222,29 @@ TEST_F(GeneratorTest, NegativeValueLetsTheSecondSignStayRandomInModeAlways) {
     int bNeg = 0;
     for (int i = 0; i < 10000; ++i) {
         std::int32_t a = 6, b = 7;
-        g->VorzeichenVerteilen(a, b, 2, -1);
+        g->VorzeichenVerteilen(a, b, TDreiwahl::immer, -1);
         bNeg += b < 0;
     }
     EXPECT_NEAR(bNeg / 10000.0, 0.4, 0.03);
 }
 
 TEST_F(GeneratorTest, BlankIsChosenAmongTheAllowedPositions) {
+    using P = TPlatzhalterPos;
     struct Fall {
         bool enabled, op1, op2, erg;
-        std::set<std::int32_t> erwartet;
+        std::set<TPlatzhalterPos> erwartet;
     } const faelle[] = {
-        {false, true, true, true, {3}},      {true, false, false, false, {3}},
-        {true, true, true, false, {1, 2}},   {true, false, true, false, {2}},
-        {true, true, true, true, {1, 2, 3}},
+        {false, true, true, true, {P::Ergebnis}},
+        {true, false, false, false, {P::Ergebnis}},
+        {true, true, true, false, {P::Operand1, P::Operand2}},
+        {true, false, true, false, {P::Operand2}},
+        {true, true, true, true, {P::Operand1, P::Operand2, P::Ergebnis}},
     };
     for (const auto& f : faelle) {
         g->PlatzhalterOp1 = f.op1;
         g->PlatzhalterOp2 = f.op2;
         g->PlatzhalterErg = f.erg;
-        std::set<std::int32_t> gesehen;
+        std::set<TPlatzhalterPos> gesehen;
         for (int i = 0; i < 200; ++i)
             gesehen.insert(g->PlatzhalterWaehlen(f.enabled));
         EXPECT_EQ(gesehen, f.erwartet);
@@ -248,7 +259,7 @@ TEST_F(GeneratorTest, FreshGeneratorMakesTheSingleProblemChooseProblemType) {
     EXPECT_EQ(g->Aufgaben[1].Meldung, "Choose problem type!");
     EXPECT_EQ(g->Aufgaben[1].Operand1, 0);
     EXPECT_EQ(g->Aufgaben[1].Operand2, 0);
-    EXPECT_EQ(g->Aufgaben[1].Rechenart, 0);
+    EXPECT_EQ(g->Aufgaben[1].Rechenart, TRechenart::Plus);
     EXPECT_EQ(g->Naechste, 1);
     EXPECT_FALSE(g->LetzteNochmal);
 }
@@ -256,7 +267,7 @@ TEST_F(GeneratorTest, FreshGeneratorMakesTheSingleProblemChooseProblemType) {
 TEST_F(GeneratorTest, AdditionUpToTenGivesEveryPairThenTheSwappedTwins) {
     g->PlusKommtVor = true;
     g->Zahlenraum = 10;
-    g->ZUModus = g->HUModus = 1;
+    g->ZUModus = g->HUModus = TUebergang::mit;
     g->ErzeugeAufgabenmenge();
     ASSERT_EQ(g->Anzahl, 45);
     std::set<std::pair<int, int>> paare;
@@ -289,7 +300,7 @@ TEST_F(GeneratorTest, AdditionUpToTenGivesEveryPairThenTheSwappedTwins) {
 TEST_F(GeneratorTest, SetWithManyPossibleProblemsStopsAtThreeHundred) {
     g->PlusKommtVor = true;
     g->Zahlenraum = 1000;
-    g->ZUModus = g->HUModus = 1;
+    g->ZUModus = g->HUModus = TUebergang::mit;
     g->ErzeugeAufgabenmenge();
     EXPECT_EQ(g->Anzahl, TGSAufgabengenerator::MaxAufgaben);
     const auto menge = Menge();
@@ -310,7 +321,7 @@ TEST_F(GeneratorTest, SettingsChecksFailEveryDrawWithTheirMessage) {
          [](TGSAufgabengenerator& g) {
              g.PlusKommtVor = g.MinusKommtVor = g.NurKombination = true;
              g.Kombination[1][1] = true;
-             g.ZUModus = 2;
+             g.ZUModus = TUebergang::immer;
          },
          " Choose problem type for minus!"},
         {"plus without any combination",
@@ -327,13 +338,13 @@ TEST_F(GeneratorTest, SettingsChecksFailEveryDrawWithTheirMessage) {
         {"special products without kinds",
          [](TGSAufgabengenerator& g) {
              g.MalKommtVor = true;
-             g.MalArt = 3;
+             g.MalArt = TMalArt::Besondere;
          },
          "Choose multiplication problem type."},
         {"division table without rows",
          [](TGSAufgabengenerator& g) {
              g.GeteiltKommtVor = true;
-             g.RestModus = 1;
+             g.RestModus = TDreiwahl::ja;
          },
          "Choose times table entries for division!"},
     };
@@ -351,7 +362,7 @@ TEST_F(GeneratorTest, SettingsChecksFailEveryDrawWithTheirMessage) {
             EXPECT_EQ(p.Meldung, f.meldung) << f.name;
             EXPECT_EQ(p.Operand1, 0);
             EXPECT_EQ(p.Operand2, 0);
-            EXPECT_EQ(p.Rechenart, 0);
+            EXPECT_EQ(p.Rechenart, TRechenart::Plus);
         }
     }
 }
@@ -359,7 +370,7 @@ TEST_F(GeneratorTest, SettingsChecksFailEveryDrawWithTheirMessage) {
 TEST_F(GeneratorTest, TrivialDrawsAreRedrawnAndStandOnlyWhenNothingElseComes) {
     g->PlusKommtVor = true;
     g->Zahlenraum = 100;
-    g->ZUModus = g->HUModus = 1;
+    g->ZUModus = g->HUModus = TUebergang::mit;
     g->Keine10HochN = true;
     g->ErzeugeAufgabenmenge();
     int trivial = 0;
@@ -380,7 +391,7 @@ TEST_F(GeneratorTest, TrivialDrawsAreRedrawnAndStandOnlyWhenNothingElseComes) {
 TEST_F(GeneratorTest, OperatorsAreChosenWithEqualChance) {
     g->PlusKommtVor = g->MinusKommtVor = g->MalKommtVor = g->GeteiltKommtVor = true;
     g->Zahlenraum = 100;
-    g->ZUModus = g->HUModus = 1;
+    g->ZUModus = g->HUModus = TUebergang::mit;
     // Multiplication fails often (a single cell), yet keeps its share.
     g->MalTabelle[3][4] = true;
     for (int q = 1; q <= 10; ++q)
@@ -391,7 +402,7 @@ TEST_F(GeneratorTest, OperatorsAreChosenWithEqualChance) {
         TGSAufgabe p;
         g->ZieheAufgabe(p);
         ErwarteGueltig(p);
-        ++anzahl[p.Rechenart];
+        ++anzahl[static_cast<std::size_t>(p.Rechenart)];
     }
     for (int c : anzahl)
         EXPECT_NEAR(c / double(n), 0.25, 0.02);
@@ -404,7 +415,7 @@ protected:
     // A set of n problems told apart by their first operand.
     void MengeMit(int n) {
         for (int i = 1; i <= n; ++i)
-            g->Aufgaben[i] = Aufgabe(i, 0, 0);
+            g->Aufgaben[i] = Aufgabe(i, 0, TRechenart::Plus);
         g->Anzahl = n;
         g->Naechste = 1;
         g->LetzteNochmal = false;
@@ -478,7 +489,7 @@ TEST_F(AusgabeTest, RepeatingTheLastProblemHandsItOutOnceMore) {
 TEST_F(AusgabeTest, NewSetStartsFromItsFirstProblem) {
     g->PlusKommtVor = true;
     g->Zahlenraum = 20;
-    g->ZUModus = g->HUModus = 1;
+    g->ZUModus = g->HUModus = TUebergang::mit;
     g->ErzeugeAufgabenmenge();
     TGSAufgabe p;
     g->NaechsteAufgabe(p);

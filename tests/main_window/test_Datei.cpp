@@ -376,9 +376,9 @@ TEST_F(Arbeitsblatt, RankZeroFileResetsOrKeepsTheGroupsItLacks) {
          {std::pair{0, std::array{12, 0, 5, 17, 3}}, std::pair{1, std::array{7, 1, 3, 4, 3}}}) {
         const TGSAufgabe& a = zeile[i]->Daten;
         EXPECT_EQ(zeile[i].get(), objekte[i]);
-        EXPECT_EQ(
-            (std::array{a.Operand1, int(a.Rechenart), a.Operand2, a.Ergebnis, a.PlatzhalterPos}),
-            erwartet);
+        EXPECT_EQ((std::array{a.Operand1, static_cast<int>(a.Rechenart), a.Operand2, a.Ergebnis,
+                              static_cast<int>(a.PlatzhalterPos)}), // as the file lists them
+                  erwartet);
         EXPECT_EQ(a.Ziffernwahl, ziffern[i]);
     }
     EXPECT_FALSE(zeile[2]->Daten.Operand1 == 0 && zeile[2]->Daten.Ergebnis == 0)
@@ -543,7 +543,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Kaputt{"UnknownOperator",
                              [](const std::string&, Arbeitsblatt& a) {
                                  return static_cast<Unlesbar&>(a).Mit([](TArbeitsblattDatei& d) {
-                                     d.Seite.Zeilen[0][0].Rechenart = 7;
+                                     d.Seite.Zeilen[0][0].Rechenart = static_cast<TRechenart>(7);
                                  });
                              },
                              "operator code"},
@@ -716,7 +716,7 @@ protected:
                 for (int k = 1; k <= 5; ++k) {
                     TGSAufgabe& a = d.Seite.Zeilen[r - 1][k - 1];
                     a.Operand1 = a.Ergebnis = 1000 * r + k;
-                    a.PlatzhalterPos = 3;
+                    a.PlatzhalterPos = TPlatzhalterPos::Ergebnis;
                 }
             zeilen = d.Seite.Zeilen;
         });

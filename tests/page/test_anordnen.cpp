@@ -177,7 +177,8 @@ TEST_F(SeiteTest, AProblemDoesNotStandUnderItsTwin) {
     EXPECT_EQ(seite->Zeilen[1]->Aufgabenliste[1]->Daten.Operand1, 7);
 
     // A different blank makes a different problem.
-    Menge({Aufgabe(3, 4), Aufgabe(4, 3, 0, 1), Aufgabe(5, 6), Aufgabe(7, 8)});
+    Menge({Aufgabe(3, 4), Aufgabe(4, 3, TRechenart::Plus, TPlatzhalterPos::Operand1), Aufgabe(5, 6),
+           Aufgabe(7, 8)});
     seite->Anordnen(true);
     EXPECT_EQ(seite->Aufgabe(1, 0).Daten.Operand1, 4);
 }
@@ -298,7 +299,7 @@ TEST_F(SeiteTest, LoadedRowsAreLaidOutAsRead) {
     TGSAufgabe gelesen = Aufgabe(12, 5);
     gelesen.Quersumme = 99; // kept as read
     const std::vector<std::vector<TGSAufgabe>> zeilen = {
-        {gelesen, Aufgabe(7, 3, 1), Aufgabe(8, 1)},
+        {gelesen, Aufgabe(7, 3, TRechenart::Minus), Aufgabe(8, 1)},
         {Aufgabe(9, 9)}, // shorter than the layout: the rest comes new
     };
     EXPECT_TRUE(seite->AnordnenGeladen(zeilen).isEmpty());

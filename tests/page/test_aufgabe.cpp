@@ -38,8 +38,9 @@ TEST(Zahlformat, DigitCountsAndSums) {
     EXPECT_EQ(Stellenzahl(1234), 4);
     EXPECT_EQ(TAufgabe::Ziffernsumme(-45), 9);
     EXPECT_EQ(TAufgabe::Ziffernsumme(0), 0);
-    EXPECT_EQ(ZeichenText(2), "x");
-    EXPECT_EQ(ZeichenText(9), "?");
+    EXPECT_EQ(ZeichenText(TRechenart::Mal), "x");
+    // A worksheet written by hand may hold a code no operator has.
+    EXPECT_EQ(ZeichenText(static_cast<TRechenart>(9)), "?");
 }
 
 TEST_F(SeiteTest, OperandTextParenthesesAndPlusSigns) {
@@ -57,17 +58,17 @@ TEST_F(SeiteTest, OperandTextParenthesesAndPlusSigns) {
 
 TEST_F(SeiteTest, CrossSumOfTheBlankOrOfTheHiddenDigits) {
     TAufgabe p(seite.get());
-    EXPECT_EQ(p.Daten.PlatzhalterPos, 0);
-    p.Daten = Aufgabe(87, 5, 3, 3); // 87 : 5 = 17 R 2
+    EXPECT_EQ(p.Daten.PlatzhalterPos, TPlatzhalterPos::Keiner);
+    p.Daten = Aufgabe(87, 5, TRechenart::Geteilt, TPlatzhalterPos::Ergebnis); // 87 : 5 = 17 R 2
     p.QuersummeBerechnen();
     EXPECT_EQ(p.Daten.Quersumme, 10);
-    p.Daten = Aufgabe(-45, 50, 0, 1);
+    p.Daten = Aufgabe(-45, 50, TRechenart::Plus, TPlatzhalterPos::Operand1);
     p.QuersummeBerechnen();
     EXPECT_EQ(p.Daten.Quersumme, 9);
-    p.Daten = Aufgabe(3, 4, 0, 2);
+    p.Daten = Aufgabe(3, 4, TRechenart::Plus, TPlatzhalterPos::Operand2);
     p.QuersummeBerechnen();
     EXPECT_EQ(p.Daten.Quersumme, 4);
-    p.Daten.PlatzhalterPos = 0; // no blank: the old value stays
+    p.Daten.PlatzhalterPos = TPlatzhalterPos::Keiner; // no blank: the old value stays
     p.QuersummeBerechnen();
     EXPECT_EQ(p.Daten.Quersumme, 4);
 
@@ -95,7 +96,8 @@ TEST_F(SeiteTest, NewProblemPassesTheFirstMessageToThePage) {
 TEST_F(SeiteTest, PlaceholderSlotsAreOneBoxPerCharacter) {
     // First row: a result blank on 3 R 2 and a first-operand blank on 1 234.
     Fest(1, 2);
-    Menge({Aufgabe(17, 5, 3, 3), Aufgabe(1234, 1, 0, 1), Aufgabe(1, 1)});
+    Menge({Aufgabe(17, 5, TRechenart::Geteilt, TPlatzhalterPos::Ergebnis),
+           Aufgabe(1234, 1, TRechenart::Plus, TPlatzhalterPos::Operand1), Aufgabe(1, 1)});
     seite->Anordnen(true);
     const TAufgabe& rest = seite->Aufgabe(0, 0);
     EXPECT_EQ(rest.Ergebnistext, "3 R 2");
@@ -163,7 +165,8 @@ TEST_F(SeiteTest, WrittenFormPlacesGrowDownAColumn) {
     EXPECT_DOUBLE_EQ(seite->Spaltenmaxima[0]->Gesamtbreite,
                      4 * seite->Kaestchenbreite + seite->Gleichbreite + sp + seite->Spaltenabstand);
     // The remainder is not shown in written form.
-    seite->Zeilen[0]->Aufgabenliste[0]->Daten = Aufgabe(17, 5, 3, 3);
+    seite->Zeilen[0]->Aufgabenliste[0]->Daten =
+        Aufgabe(17, 5, TRechenart::Geteilt, TPlatzhalterPos::Ergebnis);
     seite->Anordnen(false);
     EXPECT_EQ(seite->Aufgabe(0, 0).Ergebnistext, " 3");
 }

@@ -16,10 +16,12 @@ namespace {
 std::vector<TGSAufgabe> Gemischt() {
     std::vector<TGSAufgabe> v;
     for (int k = 0; k < 120; ++k) {
-        const std::uint8_t art = static_cast<std::uint8_t>(k % 4);
-        const std::int32_t a = art == 3 ? 7 * (k + 3) + k % 5 : (k * 7919) % 2'000'000 - 300;
-        const std::int32_t b = art == 3 ? 7 : k % 11 + 1;
-        v.push_back(k == 17 ? Fehler("Couldn't find addend.") : Aufgabe(a, b, art, 1 + k % 3));
+        const auto art = static_cast<TRechenart>(k % 4);
+        const bool geteilt = art == TRechenart::Geteilt;
+        const std::int32_t a = geteilt ? 7 * (k + 3) + k % 5 : (k * 7919) % 2'000'000 - 300;
+        const std::int32_t b = geteilt ? 7 : k % 11 + 1;
+        const auto platzhalter = static_cast<TPlatzhalterPos>(1 + k % 3);
+        v.push_back(k == 17 ? Fehler("Couldn't find addend.") : Aufgabe(a, b, art, platzhalter));
         v.back().Ziffernwahl = {0, static_cast<std::uint8_t>(k % 3), 1, 2, 0, 0, 0, 0, 0, 0, 0};
     }
     return v;

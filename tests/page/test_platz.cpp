@@ -93,8 +93,8 @@ std::vector<TGSAufgabe> Waagrechte(const std::vector<std::int32_t>& a,
     std::vector<TGSAufgabe> v;
     const std::size_t n = a.size();
     for (std::size_t k = 0; k < 24; ++k)
-        v.push_back(Aufgabe(a[k % n], b[(k + k / n) % n], static_cast<std::uint8_t>(k % 4),
-                            1 + static_cast<std::int32_t>(k / 4) % 3));
+        v.push_back(Aufgabe(a[k % n], b[(k + k / n) % n], static_cast<TRechenart>(k % 4),
+                            static_cast<TPlatzhalterPos>(1 + k / 4 % 3)));
     return v;
 }
 
@@ -115,24 +115,25 @@ std::vector<TGSAufgabe> Schriftliche() {
     std::vector<TGSAufgabe> v;
     for (int k = 0; k < 10; ++k) {
         const std::int32_t a = zahlen[k];
-        const int pos = 1 + k % 3;
+        const auto pos = static_cast<TPlatzhalterPos>(1 + k % 3);
         switch (k % 4) {
         case 0:
-            v.push_back(Aufgabe(a, zahlen[k / 2], 0, pos));
+            v.push_back(Aufgabe(a, zahlen[k / 2], TRechenart::Plus, pos));
             break;
         case 1:
-            v.push_back(Aufgabe(a, a / 3 + 1, 1, pos));
+            v.push_back(Aufgabe(a, a / 3 + 1, TRechenart::Minus, pos));
             break;
         case 2:
-            v.push_back(Aufgabe(a / 10 + 1, 3, 2, pos));
+            v.push_back(Aufgabe(a / 10 + 1, 3, TRechenart::Mal, pos));
             break;
         default:
-            v.push_back(Aufgabe(a, 7, 3, pos));
+            v.push_back(Aufgabe(a, 7, TRechenart::Geteilt, pos));
             break;
         }
     }
-    v.push_back(Aufgabe(-1234567890, 5, 1)); // 11 places
-    v.push_back(Aufgabe(5, 98765, 1, 1));    // a negative result
+    v.push_back(Aufgabe(-1234567890, 5, TRechenart::Minus)); // 11 places
+    v.push_back(
+        Aufgabe(5, 98765, TRechenart::Minus, TPlatzhalterPos::Operand1)); // a negative result
     for (std::size_t k = 0; k < v.size(); ++k)
         v[k] = MitVerstecktenZiffern(v[k], static_cast<int>(k));
     return v;

@@ -288,20 +288,20 @@ TEST_F(ZeichnenTest, DigitGroupsKeepTheirGapOnlyWithoutBoxes) {
 TEST_F(ZeichnenTest, PlaceholderLinesAndPrintedResults) {
     Fest(1, 1);
     const struct {
-        int pos;
+        TPlatzhalterPos pos;
         int art;
         bool loesungen;
         bool ergebnisGezeigt;
     } faelle[] = {
-        {3, 0, true, true},   // "print results" writes above the line
-        {3, 0, false, false}, // a blank
-        {2, 1, false, true},  // double line under the second operand
+        {TPlatzhalterPos::Ergebnis, 0, true, true},   // "print results" writes above the line
+        {TPlatzhalterPos::Ergebnis, 0, false, false}, // a blank
+        {TPlatzhalterPos::Operand2, 1, false, true},  // double line under the second operand
     };
     for (const auto& f : faelle) {
         seite->Platzhalterart = f.art;
         seite->LoesungAufPlatzhalter = f.loesungen;
         seite->MitQuersumme = true;
-        Menge({Aufgabe(12, 345, 0, f.pos), Aufgabe(1, 1)});
+        Menge({Aufgabe(12, 345, TRechenart::Plus, f.pos), Aufgabe(1, 1)});
         seite->Anordnen(true);
         const TAufgabe& a = seite->Aufgabe(0, 0);
         const TAufgabe& m = *seite->Spaltenmaxima[0];
@@ -310,12 +310,12 @@ TEST_F(ZeichnenTest, PlaceholderLinesAndPrintedResults) {
         EXPECT_EQ(
             Text(woerter, a.Oben, a.Oben + seite->Aufgabenhoehe, a.Links, a.Rechts).contains("357"),
             f.ergebnisGezeigt);
-        const double summe = f.pos == 3 ? 15 : 12;
+        const double summe = f.pos == TPlatzhalterPos::Ergebnis ? 15 : 12;
         EXPECT_TRUE(Text(woerter, a.Oben + seite->Kaestchenhoehe, a.Unten + 0.5)
                         .contains(QString("Quersumme:%1").arg(summe)));
 
         double slot = a.Links, breite = m.PlatzErgebnis;
-        if (f.pos == 2) {
+        if (f.pos == TPlatzhalterPos::Operand2) {
             slot += m.Platz1 + sp + m.PlatzZeichen + sp;
             breite = m.Platz2;
         } else {
@@ -330,8 +330,9 @@ TEST_F(ZeichnenTest, PlaceholderLinesAndPrintedResults) {
                     return false;
             return true;
         };
-        EXPECT_TRUE(durchgehend(linie)) << f.pos;
-        EXPECT_EQ(durchgehend(linie + 0.4 * sp), f.art == 1) << f.pos;
+        SCOPED_TRACE(static_cast<int>(f.pos));
+        EXPECT_TRUE(durchgehend(linie));
+        EXPECT_EQ(durchgehend(linie + 0.4 * sp), f.art == 1);
     }
 }
 

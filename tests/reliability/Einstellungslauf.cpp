@@ -64,8 +64,9 @@ void TPruefHauptfenster::NeueMenge(TGSAufgabengenerator& generator) {
 
 void TPruefHauptfenster::Vermerken(const TGSAufgabengenerator& g) {
     auto& e = ergebnis_.Erreicht;
-    auto feld = [&e](const char* name, long long wert) {
-        e.insert(std::string(name) + "=" + std::to_string(wert));
+    // Codes are noted by their numbers, as the worksheet file has them.
+    auto feld = [&e](const char* name, auto wert) {
+        e.insert(std::string(name) + "=" + std::to_string(static_cast<long long>(wert)));
     };
     if (g.PlusKommtVor || g.MinusKommtVor) {
         feld("Zahlenraum", g.Zahlenraum);
@@ -78,13 +79,13 @@ void TPruefHauptfenster::Vermerken(const TGSAufgabengenerator& g) {
     }
     if (g.MalKommtVor) {
         feld("MalArt", g.MalArt);
-        if (g.MalArt == 1)
+        if (g.MalArt == TMalArt::Schriftlich)
             feld("Multiplikandenstellen", g.Stellenintervall[2]);
     }
     if (g.GeteiltKommtVor) {
         feld("GeteiltArt", g.GeteiltArt);
         feld("RestModus", g.RestModus);
-        if (g.GeteiltArt == 1)
+        if (g.GeteiltArt == TGeteiltArt::Schriftlich)
             feld("Dividendenstellen", g.Stellenintervall[10]);
     }
     if (g.MalKommtVor || g.GeteiltKommtVor)

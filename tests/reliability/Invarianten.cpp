@@ -78,10 +78,10 @@ bool BekannteMeldung(const std::string& text) {
 }
 
 std::string AufgabeText(const TGSAufgabe& a) {
-    std::string s = std::to_string(a.Operand1) + " <" + std::to_string(a.Rechenart) + "> " +
+    std::string s = std::to_string(a.Operand1) + " <" + Rechenzeichen(a.Rechenart) + "> " +
                     std::to_string(a.Operand2) + " = " + std::to_string(a.Ergebnis) + " R " +
-                    std::to_string(a.Rest) + ", blank " + std::to_string(a.PlatzhalterPos) +
-                    ", digits ";
+                    std::to_string(a.Rest) + ", blank " +
+                    std::to_string(static_cast<std::int32_t>(a.PlatzhalterPos)) + ", digits ";
     for (std::size_t j = 1; j < a.Ziffernwahl.size(); ++j)
         s += std::to_string(a.Ziffernwahl[j]);
     if (!a.Meldung.empty())
@@ -99,23 +99,23 @@ void TInvariantenPruefer::Aufgabe(const TGSAufgabe& a, const std::string& wo) {
     if (!a.Meldung.empty()) {
         if (!BekannteMeldung(a.Meldung))
             Melden(wo, "unknown message", a);
-        if (a.Operand1 != 0 || a.Operand2 != 0 || a.Rechenart != 0)
+        if (a.Operand1 != 0 || a.Operand2 != 0 || a.Rechenart != TRechenart::Plus)
             Melden(wo, "a failed problem is not 0 + 0", a);
         return;
     }
     const std::int64_t x = a.Operand1, y = a.Operand2;
     std::int64_t erg = 0, rest = 0;
     switch (a.Rechenart) {
-    case 0:
+    case TRechenart::Plus:
         erg = x + y;
         break;
-    case 1:
+    case TRechenart::Minus:
         erg = x - y;
         break;
-    case 2:
+    case TRechenart::Mal:
         erg = x * y;
         break;
-    case 3:
+    case TRechenart::Geteilt:
         if (y == 0) {
             Melden(wo, "division by zero", a);
             return;
@@ -133,7 +133,8 @@ void TInvariantenPruefer::Aufgabe(const TGSAufgabe& a, const std::string& wo) {
         Melden(wo, "wrong result", a);
     if (rest != a.Rest)
         Melden(wo, "wrong remainder", a);
-    if (a.PlatzhalterPos < 1 || a.PlatzhalterPos > 3)
+    if (a.PlatzhalterPos < TPlatzhalterPos::Operand1 ||
+        a.PlatzhalterPos > TPlatzhalterPos::Ergebnis)
         Melden(wo, "blank position outside 1 to 3", a);
 
     const std::int32_t breite = TGSAufgabengenerator::Stellenbreite(a);
@@ -167,7 +168,7 @@ void TInvariantenPruefer::Menge(const TGSAufgabengenerator& g) {
         bool passt = true;
         for (std::int32_t j = 1; j <= n && k < TGSAufgabengenerator::MaxAufgaben && passt; ++j) {
             const TGSAufgabe& a = g.Aufgaben[j];
-            if (a.Rechenart != 0 || a.Operand1 == a.Operand2)
+            if (a.Rechenart != TRechenart::Plus || a.Operand1 == a.Operand2)
                 continue;
             ++k;
             passt = k <= g.Anzahl && IstZwilling(a, g.Aufgaben[k]);

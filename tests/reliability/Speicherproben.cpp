@@ -11,11 +11,13 @@ TArbeitsblattDatei GrossesArbeitsblatt(int variante) {
             TGSAufgabe a;
             a.Operand1 = 1000 * variante + z;
             a.Operand2 = i;
-            a.Rechenart = static_cast<std::uint8_t>(i % 4 == 3 ? 2 : i % 2);
-            a.Ergebnis = a.Rechenart == 0   ? a.Operand1 + a.Operand2
-                         : a.Rechenart == 1 ? a.Operand1 - a.Operand2
-                                            : a.Operand1 * a.Operand2;
-            a.PlatzhalterPos = 1 + (z + i) % 3;
+            a.Rechenart = i % 4 == 3   ? TRechenart::Mal
+                          : i % 2 == 0 ? TRechenart::Plus
+                                       : TRechenart::Minus;
+            a.Ergebnis = a.Rechenart == TRechenart::Plus    ? a.Operand1 + a.Operand2
+                         : a.Rechenart == TRechenart::Minus ? a.Operand1 - a.Operand2
+                                                            : a.Operand1 * a.Operand2;
+            a.PlatzhalterPos = static_cast<TPlatzhalterPos>(1 + (z + i) % 3);
             a.Quersumme = (z + i) % 30;
             zeile.push_back(a);
         }

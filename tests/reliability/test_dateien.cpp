@@ -44,10 +44,11 @@ QMap<QString, QString> Erwartet(QMap<QString, QString> bild) {
 }
 
 std::string Text(const TGSAufgabe& a) {
-    std::string t = std::to_string(a.Operand1) + Rechenzeichen[a.Rechenart % 4] +
+    std::string t = std::to_string(a.Operand1) + Rechenzeichen(a.Rechenart) +
                     std::to_string(a.Operand2) + "=" + std::to_string(a.Ergebnis) + " r" +
-                    std::to_string(a.Rest) + " blank " + std::to_string(a.PlatzhalterPos) +
-                    " sum " + std::to_string(a.Quersumme) + " digits ";
+                    std::to_string(a.Rest) + " blank " +
+                    std::to_string(static_cast<std::int32_t>(a.PlatzhalterPos)) + " sum " +
+                    std::to_string(a.Quersumme) + " digits ";
     for (std::size_t k = 1; k < a.Ziffernwahl.size(); ++k)
         t += std::to_string(a.Ziffernwahl[k]);
     return t;

@@ -9,7 +9,9 @@
 
 namespace {
 
-TGSAufgabe Gueltig(std::int32_t a, std::uint8_t art, std::int32_t b, std::int32_t erg,
+using R = TRechenart;
+
+TGSAufgabe Gueltig(std::int32_t a, TRechenart art, std::int32_t b, std::int32_t erg,
                    std::int32_t rest = 0) {
     TGSAufgabe p;
     p.Operand1 = a;
@@ -40,34 +42,34 @@ TEST(Invarianten, KnowsEveryGeneratorMessageAndNothingElse) {
 
 // The checker itself must notice each kind of broken problem, or the run below proves nothing.
 TEST(Invarianten, ReportsEveryKindOfBrokenProblem) {
-    TGSAufgabe breit = Gueltig(-5, 0, 23, 18);
+    TGSAufgabe breit = Gueltig(-5, R::Plus, 23, 18);
     breit.Ziffernwahl[2] = 0; // "-5" has its minus sign in the tens column: allowed
-    TGSAufgabe zuKurz = Gueltig(5, 0, 23, 28);
+    TGSAufgabe zuKurz = Gueltig(5, R::Plus, 23, 28);
     zuKurz.Ziffernwahl[2] = 0; // "5" has no tens digit
-    TGSAufgabe code3 = Gueltig(5, 0, 3, 8);
+    TGSAufgabe code3 = Gueltig(5, R::Plus, 3, 8);
     code3.Ziffernwahl[1] = 3;
-    TGSAufgabe blank0 = Gueltig(5, 0, 3, 8);
-    blank0.PlatzhalterPos = 0;
+    TGSAufgabe blank0 = Gueltig(5, R::Plus, 3, 8);
+    blank0.PlatzhalterPos = TPlatzhalterPos::Keiner;
     TGSAufgabe fremd;
     fremd.Meldung = "Something went wrong.";
-    TGSAufgabe fehlerMitZahlen = Gueltig(4, 1, 2, 2);
+    TGSAufgabe fehlerMitZahlen = Gueltig(4, R::Minus, 2, 2);
     fehlerMitZahlen.Meldung = "Couldn't find minuend.";
 
     const struct {
         TGSAufgabe a;
         const char* fehler; // part of the report, or nullptr when the problem is sound
     } faelle[] = {
-        {Gueltig(12, 0, 5, 17), nullptr},
-        {Gueltig(7, 1, 9, -2), nullptr},
-        {Gueltig(-7, 3, 2, -3, -1), nullptr},
-        {Gueltig(46340, 2, 46341, 2147441940), nullptr},
+        {Gueltig(12, R::Plus, 5, 17), nullptr},
+        {Gueltig(7, R::Minus, 9, -2), nullptr},
+        {Gueltig(-7, R::Geteilt, 2, -3, -1), nullptr},
+        {Gueltig(46340, R::Mal, 46341, 2147441940), nullptr},
         {breit, nullptr},
-        {Gueltig(12, 0, 5, 18), "wrong result"},
-        {Gueltig(65536, 2, 65536, 0), "result beyond 32 bits"},
-        {Gueltig(-7, 3, 2, -3, 1), "wrong remainder"},
-        {Gueltig(7, 2, 2, 14, 1), "wrong remainder"},
-        {Gueltig(7, 3, 0, 0), "division by zero"},
-        {Gueltig(7, 4, 2, 0), "unknown operator"},
+        {Gueltig(12, R::Plus, 5, 18), "wrong result"},
+        {Gueltig(65536, R::Mal, 65536, 0), "result beyond 32 bits"},
+        {Gueltig(-7, R::Geteilt, 2, -3, 1), "wrong remainder"},
+        {Gueltig(7, R::Mal, 2, 14, 1), "wrong remainder"},
+        {Gueltig(7, R::Geteilt, 0, 0), "division by zero"},
+        {Gueltig(7, static_cast<R>(4), 2, 0), "unknown operator"},
         {blank0, "blank position"},
         {zuKurz, "of a shorter number"},
         {code3, "code above 2"},
@@ -89,8 +91,9 @@ TEST(Invarianten, ReportsEveryKindOfBrokenProblem) {
 
 TEST(Invarianten, SetMustBeDistinctProblemsFollowedByTheirSwappedAdditions) {
     TGSAufgabengenerator g;
-    const TGSAufgabe a = Gueltig(3, 0, 4, 7), b = Gueltig(9, 1, 2, 7), c = Gueltig(5, 0, 5, 10);
-    const TGSAufgabe zwilling = Gueltig(4, 0, 3, 7);
+    const TGSAufgabe a = Gueltig(3, R::Plus, 4, 7), b = Gueltig(9, R::Minus, 2, 7),
+                     c = Gueltig(5, R::Plus, 5, 10);
+    const TGSAufgabe zwilling = Gueltig(4, R::Plus, 3, 7);
     auto menge = [&g](std::initializer_list<TGSAufgabe> aufgaben) {
         g.Anzahl = 0;
         for (const TGSAufgabe& p : aufgaben)

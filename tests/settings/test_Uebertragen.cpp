@@ -25,11 +25,11 @@ TEST_F(Uebertragen, DefaultsGiveTheStartSettings) {
     EXPECT_FALSE(n.PlusKommtVor || n.MinusKommtVor || n.GeteiltKommtVor);
     EXPECT_TRUE(n.MalKommtVor);
     EXPECT_EQ(n.Zahlenraum, 1000);
-    EXPECT_EQ(n.ZUModus, 1);
-    EXPECT_EQ(n.HUModus, 1);
-    EXPECT_EQ(n.MalArt, 0);
-    EXPECT_EQ(n.GeteiltArt, 1);
-    EXPECT_EQ(n.Reihenfolge, 2);
+    EXPECT_EQ(n.ZUModus, TUebergang::mit);
+    EXPECT_EQ(n.HUModus, TUebergang::mit);
+    EXPECT_EQ(n.MalArt, TMalArt::Einmaleins);
+    EXPECT_EQ(n.GeteiltArt, TGeteiltArt::Schriftlich);
+    EXPECT_EQ(n.Reihenfolge, TReihenfolge::beide);
     EXPECT_EQ(n.QuadrataufgabenBis, 10);
     EXPECT_TRUE(n.PlatzhalterOp1 && n.PlatzhalterOp2 && n.PlatzhalterErg);
     Zellen kleines;
@@ -46,16 +46,16 @@ TEST_F(Uebertragen, CarryModesCountOnlyWhileTheirGroupIsUsable) {
     TAufgabenwahl w;
     w.Zahlenraum = 10;
     w.Zehneruebergang = w.ZUModus = TUebergang::immer;
-    EXPECT_EQ(Nach(w).ZUModus, 1);
+    EXPECT_EQ(Nach(w).ZUModus, TUebergang::mit);
     w.Operandenwahl = TOperandenwahl::nurKombination;
-    EXPECT_EQ(Nach(w).ZUModus, 2);
+    EXPECT_EQ(Nach(w).ZUModus, TUebergang::immer);
     w.Zahlenraum = 1000;
     w.Operandenwahl = TOperandenwahl::alle;
     w.Hunderteruebergang = w.HUModus = TUebergang::ohne;
-    EXPECT_EQ(Nach(w).HUModus, 0);
+    EXPECT_EQ(Nach(w).HUModus, TUebergang::ohne);
     w.CBNurFolgendeOperanden = true;
-    EXPECT_EQ(Nach(w).ZUModus, 1);
-    EXPECT_EQ(Nach(w).HUModus, 1);
+    EXPECT_EQ(Nach(w).ZUModus, TUebergang::mit);
+    EXPECT_EQ(Nach(w).HUModus, TUebergang::mit);
     EXPECT_TRUE(Nach(w).NurStellenwerte);
 }
 
@@ -122,12 +122,12 @@ TEST_F(Uebertragen, SpecialProductsAndGroupsWithoutAChoice) {
     w.NegativMalGeteilt.reset();
     w.Reihenfolge.reset();
     const TGSAufgabengenerator& o = Nach(w);
-    EXPECT_EQ(o.MalArt, 3);
-    EXPECT_EQ(o.GeteiltArt, 1);
-    EXPECT_EQ(o.RestModus, 2);
-    EXPECT_EQ(o.NegativPlusMinus, 2);
-    EXPECT_EQ(o.NegativMalGeteilt, 2);
-    EXPECT_EQ(o.Reihenfolge, 2);
+    EXPECT_EQ(o.MalArt, TMalArt::Besondere);
+    EXPECT_EQ(o.GeteiltArt, TGeteiltArt::Schriftlich);
+    EXPECT_EQ(o.RestModus, TDreiwahl::immer);
+    EXPECT_EQ(o.NegativPlusMinus, TDreiwahl::immer);
+    EXPECT_EQ(o.NegativMalGeteilt, TDreiwahl::immer);
+    EXPECT_EQ(o.Reihenfolge, TReihenfolge::beide);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <functional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -76,16 +77,16 @@ TEST_F(Uebertragung, DivisionCellsFollowTheirOwnBoxes) {
 TEST_F(Uebertragung, CarryModesCountOnlyWhileTheirGroupIsUsable) {
     f.RBImmerZU->click();
     f.RBOhneHU->click();
-    EXPECT_EQ(Uebertragen().ZUModus, 2);
-    EXPECT_EQ(f.Generator->HUModus, 0);
+    EXPECT_EQ(Uebertragen().ZUModus, TUebergang::immer);
+    EXPECT_EQ(f.Generator->HUModus, TUebergang::ohne);
     f.RBZRbis10->click();
-    EXPECT_EQ(Uebertragen().ZUModus, 1);
-    EXPECT_EQ(f.Generator->HUModus, 1);
+    EXPECT_EQ(Uebertragen().ZUModus, TUebergang::mit);
+    EXPECT_EQ(f.Generator->HUModus, TUebergang::mit);
     f.RBNichtAlle->click();
-    EXPECT_EQ(Uebertragen().ZUModus, 2);
-    EXPECT_EQ(f.Generator->HUModus, 0);
+    EXPECT_EQ(Uebertragen().ZUModus, TUebergang::immer);
+    EXPECT_EQ(f.Generator->HUModus, TUebergang::ohne);
     f.CBNurFolgendeOperanden->click();
-    EXPECT_EQ(Uebertragen().ZUModus, 1);
+    EXPECT_EQ(Uebertragen().ZUModus, TUebergang::mit);
 }
 
 TEST_F(Uebertragung, DisabledCombinationBoxesDoNotCount) {
@@ -119,31 +120,36 @@ TEST_F(Uebertragung, PlaceValueBoxesCountByCheckStateAlone) {
 TEST_F(Uebertragung, ChoicesBecomeTheGeneratorsCodes) {
     struct Fall {
         QRadioButton* radio;
-        const std::uint8_t TGSAufgabengenerator::*feld;
-        int wert;
+        std::function<bool(const TGSAufgabengenerator&)> gilt;
+    };
+    const auto ist = [](auto TGSAufgabengenerator::*feld, auto wert) {
+        return [feld, wert](const TGSAufgabengenerator& g) { return g.*feld == wert; };
     };
     const Fall faelle[] = {
-        {f.RBEinmaleins, &TGSAufgabengenerator::MalArt, 0},
-        {f.RBSchriftlich, &TGSAufgabengenerator::MalArt, 1},
-        {f.RBFaktorenInnerhalbVonIntervallen, &TGSAufgabengenerator::MalArt, 2},
-        {f.RBBesondereProdukte, &TGSAufgabengenerator::MalArt, 3},
-        {f.RBEinmaleinsdiv, &TGSAufgabengenerator::GeteiltArt, 0},
-        {f.RBSchriftlichdiv, &TGSAufgabengenerator::GeteiltArt, 1},
-        {f.RBRestJa, &TGSAufgabengenerator::RestModus, 1},
-        {f.RBRestimmer, &TGSAufgabengenerator::RestModus, 2},
-        {f.RBRestnie, &TGSAufgabengenerator::RestModus, 0},
-        {f.RBMalGeteiltNegativeImmer, &TGSAufgabengenerator::NegativMalGeteilt, 2},
-        {f.RBMalGeteiltNegativeja, &TGSAufgabengenerator::NegativMalGeteilt, 1},
-        {f.RBPlusMinusmitNegative, &TGSAufgabengenerator::NegativPlusMinus, 1},
-        {f.RBPlusMinusNegativeImmer, &TGSAufgabengenerator::NegativPlusMinus, 2},
-        {f.RBZEplusE, &TGSAufgabengenerator::Reihenfolge, 0},
-        {f.RBEplusZE, &TGSAufgabengenerator::Reihenfolge, 1},
-        {f.RBPlusArtenbeide, &TGSAufgabengenerator::Reihenfolge, 2},
+        {f.RBEinmaleins, ist(&TGSAufgabengenerator::MalArt, TMalArt::Einmaleins)},
+        {f.RBSchriftlich, ist(&TGSAufgabengenerator::MalArt, TMalArt::Schriftlich)},
+        {f.RBFaktorenInnerhalbVonIntervallen,
+         ist(&TGSAufgabengenerator::MalArt, TMalArt::Intervalle)},
+        {f.RBBesondereProdukte, ist(&TGSAufgabengenerator::MalArt, TMalArt::Besondere)},
+        {f.RBEinmaleinsdiv, ist(&TGSAufgabengenerator::GeteiltArt, TGeteiltArt::Einmaleins)},
+        {f.RBSchriftlichdiv, ist(&TGSAufgabengenerator::GeteiltArt, TGeteiltArt::Schriftlich)},
+        {f.RBRestJa, ist(&TGSAufgabengenerator::RestModus, TDreiwahl::ja)},
+        {f.RBRestimmer, ist(&TGSAufgabengenerator::RestModus, TDreiwahl::immer)},
+        {f.RBRestnie, ist(&TGSAufgabengenerator::RestModus, TDreiwahl::nein)},
+        {f.RBMalGeteiltNegativeImmer,
+         ist(&TGSAufgabengenerator::NegativMalGeteilt, TDreiwahl::immer)},
+        {f.RBMalGeteiltNegativeja, ist(&TGSAufgabengenerator::NegativMalGeteilt, TDreiwahl::ja)},
+        {f.RBPlusMinusmitNegative, ist(&TGSAufgabengenerator::NegativPlusMinus, TDreiwahl::ja)},
+        {f.RBPlusMinusNegativeImmer,
+         ist(&TGSAufgabengenerator::NegativPlusMinus, TDreiwahl::immer)},
+        {f.RBZEplusE, ist(&TGSAufgabengenerator::Reihenfolge, TReihenfolge::gewaehlt)},
+        {f.RBEplusZE, ist(&TGSAufgabengenerator::Reihenfolge, TReihenfolge::vertauscht)},
+        {f.RBPlusArtenbeide, ist(&TGSAufgabengenerator::Reihenfolge, TReihenfolge::beide)},
     };
     f.RBNichtAlle->click(); // enables the order radios
     for (const Fall& fall : faelle) {
         fall.radio->click();
-        EXPECT_EQ(Uebertragen().*fall.feld, fall.wert) << fall.radio->objectName().toStdString();
+        EXPECT_TRUE(fall.gilt(Uebertragen())) << fall.radio->objectName().toStdString();
     }
 }
 
