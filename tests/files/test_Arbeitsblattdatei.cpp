@@ -474,6 +474,47 @@ TEST(Arbeitsblattdatei, PageRowsAreReadUpToWhereTheyGoWrong) {
     }
 }
 
+// A problem's codes are numbers only in the file: each number the file may hold reads as the
+// code it stands for and writes back as the same number; an operator outside 0 to 3 is refused.
+TEST(Arbeitsblattdatei, ProblemCodesAreNumbersOnlyInTheFile) {
+    const struct {
+        std::int32_t rechenart, platzhalter;
+        bool gelesen;
+    } faelle[] = {
+        {0, 1, true},  {1, 2, true},   {2, 3, true},  {3, 3, true},
+        {0, 0, true},  {1, 4, true},   {2, -7, true}, // no blank: kept as it stands
+        {4, 3, false}, {-1, 3, false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.rechenart << " " << f.platzhalter);
+        const std::string zeile = " 12  " + std::to_string(f.rechenart) + "  5  17  0  " +
+                                  std::to_string(f.platzhalter) + "  8 ";
+        TArbeitsblattDatei d;
+        d.Seite.Zeilen = {
+            {Aufgabe(12, f.gelesen ? f.rechenart : 0, 5, 17, 0, f.platzhalter, 8, {2, 2})}};
+        std::string bytes = serialize(d);
+        if (!f.gelesen) // no record holds such an operator; only a file can
+            bytes.replace(bytes.find(" 12  0  5 "), 10, zeile.substr(0, zeile.find("  17")) + " ");
+        ASSERT_NE(bytes.find(zeile), std::string::npos) << bytes;
+        const TLeseErgebnis r = parse(bytes);
+        ASSERT_TRUE(r.Datei) << r.Fehler->what();
+        const TSeitenInhalt& seite = r.Datei->Seite;
+        if (f.gelesen) {
+            EXPECT_FALSE(seite.Abbruch);
+            EXPECT_EQ(seite.Zeilen, d.Seite.Zeilen);
+            EXPECT_EQ(serialize(*r.Datei), bytes);
+        } else {
+            ASSERT_TRUE(seite.Abbruch);
+            EXPECT_TRUE(seite.Zeilen.empty());
+            EXPECT_NE(
+                seite.Abbruch->Beschreibung.find("expected an operator code from 0 to 3, found " +
+                                                 std::to_string(f.rechenart)),
+                std::string::npos)
+                << seite.Abbruch->Beschreibung;
+        }
+    }
+}
+
 TEST(Arbeitsblattdatei, WritesTheNewestLayoutForARecordReadFromAnOldFile) {
     TArbeitsblattDatei d; // every optional group empty, as after reading rank 0
     d.Seite.Zeilen = {{Aufgabe(12, 0, 5, 17, 0, 3, 8)}};
