@@ -115,11 +115,9 @@ struct TLeereZiffern { // empty digits
     bool operator==(const TLeereZiffern&) const = default;
 };
 
-// Block D: the main window's fonts, lengths and switches.
-struct THauptfensterEinstellungen {
-    // D1: [1] problems, [2] results, [3] heading, [4] numbering, [5] text below the heading.
-    // Groesse is the nominal size Schriftgroessen[k].
-    std::array<TSchrift, 6> Schriften{};
+// The lengths and switches every layout of block D holds (D2 to D7). The page-settings value
+// is made of this and the groups above, so a file and the value share each field.
+struct TSeitenschalter {
     // D2: centimetres [1..9]: left, right, top, bottom margin, column spacing, box width, box
     // height, row spacing, distance between number and problem.
     std::array<double, 10> RandWerte{};
@@ -130,10 +128,18 @@ struct THauptfensterEinstellungen {
     bool CBNummerierung = false, CBTrennlinien = false, NummerierungMitZiffern = false; // D5
     std::string ZeichenNachNummer;                                                      // D6
     bool CBNurRechnung = false, CBQuersumme = false, CBLoesungaufPlatzhalter = false;   // D7
-    std::optional<bool> CBSchriftlich;                                                  // D8
-    std::optional<TLoesungsanordnung> Loesungsanordnung;                                // D9
-    std::optional<TAusrichtung> Ausrichtung;                                            // D10
-    std::optional<TLeereZiffern> LeereZiffern;                                          // D11
+    bool operator==(const TSeitenschalter&) const = default;
+};
+
+// Block D: the main window's fonts, lengths and switches.
+struct THauptfensterEinstellungen : TSeitenschalter {
+    // D1: [1] problems, [2] results, [3] heading, [4] numbering, [5] text below the heading.
+    // Groesse is the nominal size the page lays the font out with.
+    std::array<TSchrift, 6> Schriften{};
+    std::optional<bool> CBSchriftlich;                   // D8
+    std::optional<TLoesungsanordnung> Loesungsanordnung; // D9
+    std::optional<TAusrichtung> Ausrichtung;             // D10
+    std::optional<TLeereZiffern> LeereZiffern;           // D11
 
     bool operator==(const THauptfensterEinstellungen&) const = default;
 };

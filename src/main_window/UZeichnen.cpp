@@ -120,16 +120,9 @@ TZeichnen::TZeichnen(QWidget* parent) : QMainWindow(parent) {
     Blatt->BalkenHorHoehe = Blatt->BalkenVertBreite;
     Blatt->Neuzeichnen = [this] { PaintBox->update(); };
     Generator = nullptr;
-    RaenderEinrichten();
-    NummerierungMitZiffern = true;
-    ZeichenNachNummer = QStringLiteral(".");
     HandlerVerbinden();
-    CBNurRechnung->setChecked(false);
-    CBSchriftlich->setChecked(false);
-    CBGespensterAufgaben->setChecked(false);
-    CBX->setChecked(true);
-    CBFragezeichen->setChecked(true);
-    RBSeiteFuellenClick();
+    WahlSetzen(wahl_); // the built-in start state
+    RandWerteEditsSetzen();
     KopierHinweisGezeigt = false;
     ErsteGroessenaenderung = true;
 
@@ -160,8 +153,20 @@ void TZeichnen::FensterSetzen(const TFenster& fenster) {
         fenster_.Ueberschrift->disconnect(this);
     fenster_ = fenster;
     if (TFUeberschrift* u = fenster_.Ueberschrift) {
+        // The heading is what the dialog holds: taken now and at each change in it.
+        const auto uebernehmen = [this, u] {
+            TSeitenwahl w = wahl_;
+            w.MUeberschrift.clear();
+            for (const QString& zeile : u->UeberschriftZeilen())
+                w.MUeberschrift.push_back(zeile.toStdString());
+            w.MArbeitsanweisung.clear();
+            for (const QString& zeile : u->ArbeitsanweisungZeilen())
+                w.MArbeitsanweisung.push_back(zeile.toStdString());
+            return w;
+        };
+        wahl_ = uebernehmen();
         connect(u, &TFUeberschrift::Geaendert, this,
-                [this] { Sicher([this] { Seitenmetrik(); }); });
+                [this, uebernehmen] { Sicher([&] { Aendern(uebernehmen()); }); });
         connect(u, &TFUeberschrift::SchriftAngefordert, this,
                 [this](int tag) { Sicher([this, tag] { SchriftCLick(tag); }); });
     }
@@ -200,16 +205,32 @@ void TZeichnen::RandPaarBauen(int tag, QLineEdit*& edit, TPfeilpaar*& pfeile, QW
     pfeile_[tag] = pfeile;
 }
 
+QCheckBox* TZeichnen::Schalter(QWidget* eltern, const char* name, const QString& text,
+                               bool TSeitenwahl::*feld, bool TSeitenfreigaben::*frei) {
+    QCheckBox* cb = Box(eltern, name, text);
+    schalter_.push_back({cb, feld, false, frei, false});
+    return cb;
+}
+
+void TZeichnen::Radiopaar(QRadioButton* ja, QRadioButton* nein, bool TSeitenwahl::*feld,
+                          bool TSeitenfreigaben::*freiJa, bool TSeitenfreigaben::*freiNein,
+                          bool nurMitSeite) {
+    schalter_.push_back({ja, feld, false, freiJa, nurMitSeite});
+    schalter_.push_back({nein, feld, true, freiNein, nurMitSeite});
+}
+
 void TZeichnen::TabLayoutBauen() {
     TSLayout = TabSeite(PCEigenschaften, "TSLayout", tr("Layout 1"));
-    CBTrennlinien = Box(TSLayout, "CBTrennlinien", tr("Separating line between columns"));
+    CBTrennlinien = Schalter(TSLayout, "CBTrennlinien", tr("Separating line between columns"),
+                             &TSeitenwahl::CBTrennlinien);
     RandPaarBauen(5, ESpaltenabstand, UDSpaltenabstand, TSLayout);
     ESpaltenabstand->setObjectName(QStringLiteral("ESpaltenabstand"));
     UDSpaltenabstand->setObjectName(QStringLiteral("UDSpaltenabstand"));
     RandPaarBauen(8, EZeilenabstand, UDZeilenabstand, TSLayout);
     EZeilenabstand->setObjectName(QStringLiteral("EZeilenabstand"));
     UDZeilenabstand->setObjectName(QStringLiteral("UDZeilenabstand"));
-    CBNurRechnung = Box(TSLayout, "CBNurRechnung", tr("Only term"));
+    CBNurRechnung =
+        Schalter(TSLayout, "CBNurRechnung", tr("Only term"), &TSeitenwahl::CBNurRechnung);
     CBNurRechnung->setToolTip(tr("e.g. 324 + 7, without = and result"));
 
     QGridLayout* g = TabRaster(TSLayout, 4);
@@ -224,18 +245,27 @@ void TZeichnen::TabLayoutBauen() {
 
 void TZeichnen::TabLayout2Bauen() {
     TSLayout2 = TabSeite(PCEigenschaften, "TSLayout2", tr("Layout 2"));
-    CBSchriftlich = Box(TSLayout2, "CBSchriftlich", tr("written form"));
-    CBRechenkaestchen = Box(TSLayout2, "CBRechenkaestchen", tr("Boxes"));
+    CBSchriftlich =
+        Schalter(TSLayout2, "CBSchriftlich", tr("written form"), &TSeitenwahl::CBSchriftlich);
+    CBRechenkaestchen =
+        Schalter(TSLayout2, "CBRechenkaestchen", tr("Boxes"), &TSeitenwahl::CBRechenkaestchen,
+                 &TSeitenfreigaben::CBRechenkaestchen);
     GBAusrichtung = Gruppe(TSLayout2, "GBAusrichtung", tr("Operand alignment"));
     RBZentriert = Radio(GBAusrichtung, "RBZentriert", tr("centered"), true);
     RBRechtsbuendig = Radio(GBAusrichtung, "RBRechtsbuendig", tr("right"));
+    Radiopaar(RBRechtsbuendig, RBZentriert, &TSeitenwahl::RBRechtsbuendig,
+              &TSeitenfreigaben::RBRechtsbuendig, &TSeitenfreigaben::RBZentriert, false);
     auto* g = new QHBoxLayout(GBAusrichtung);
     g->setContentsMargins(6, 0, 6, 2);
     g->addWidget(RBZentriert);
     g->addWidget(RBRechtsbuendig);
-    CBGespensterAufgaben = Box(TSLayout2, "CBGespensterAufgaben", tr("Problems with empty digits"));
-    CBX = Box(TSLayout2, "CBX", QStringLiteral("X"), true);
-    CBFragezeichen = Box(TSLayout2, "CBFragezeichen", QStringLiteral("?"), true);
+    CBGespensterAufgaben =
+        Schalter(TSLayout2, "CBGespensterAufgaben", tr("Problems with empty digits"),
+                 &TSeitenwahl::CBGespensterAufgaben, &TSeitenfreigaben::CBGespensterAufgaben);
+    CBX =
+        Schalter(TSLayout2, "CBX", QStringLiteral("X"), &TSeitenwahl::CBX, &TSeitenfreigaben::CBX);
+    CBFragezeichen = Schalter(TSLayout2, "CBFragezeichen", QStringLiteral("?"),
+                              &TSeitenwahl::CBFragezeichen, &TSeitenfreigaben::CBFragezeichen);
 
     auto* l = TabZeile(TSLayout2);
     l->addWidget(CBSchriftlich);
@@ -271,11 +301,14 @@ QToolButton* TZeichnen::FarbKnopf(const char* name, int tag, QWidget* eltern) {
 
 void TZeichnen::TabNummerierungBauen() {
     TSNummerierung = TabSeite(PCEigenschaften, "TSNummerierung", tr("Numbering"));
-    CBNummerierung = Box(TSNummerierung, "CBNummerierung", tr("Numbering"));
+    CBNummerierung =
+        Schalter(TSNummerierung, "CBNummerierung", tr("Numbering"), &TSeitenwahl::CBNummerierung);
     RandPaarBauen(9, EAbstNummerAufgabe, UDAbstNummerierungAufgabe, TSNummerierung);
     EAbstNummerAufgabe->setObjectName(QStringLiteral("EAbstNummerAufgabe"));
     UDAbstNummerierungAufgabe->setObjectName(QStringLiteral("UDAbstNummerierungAufgabe"));
-    CBVertikalNummerieren = Box(TSNummerierung, "CBVertikalNummerieren", tr("numbering downwards"));
+    CBVertikalNummerieren =
+        Schalter(TSNummerierung, "CBVertikalNummerieren", tr("numbering downwards"),
+                 &TSeitenwahl::CBVertikalNummerieren);
     BNumSchrift = SchriftKnopf("BNumSchrift", tr("Font..."), 4, TSNummerierung);
     SBNumFarbe = FarbKnopf("SBNumFarbe", 4, TSNummerierung);
     BNummerierungsart = Knopf(TSNummerierung, "BNummerierungsart", tr("Numbering character..."));
@@ -360,6 +393,8 @@ void TZeichnen::TabAnzahlBauen() {
                            tr("Maximize number of problems per page"), true);
     RBGenauFestlegen =
         Radio(TSRechnungsAnzahl, "RBGenauFestlegen", tr("Preferred number of problems:"));
+    Radiopaar(RBGenauFestlegen, RBSeiteFuellen, &TSeitenwahl::RBGenauFestlegen, nullptr, nullptr,
+              true);
     const auto zaehler = [this](const char* udName, const char* editName, int max,
                                 QLineEdit*& edit) {
         auto* ud = new TUpDownEdit(1, max, 1, TSRechnungsAnzahl);
@@ -370,8 +405,10 @@ void TZeichnen::TabAnzahlBauen() {
         ud->setFixedWidth(56);
         return ud;
     };
-    UDZeilen = zaehler("UDZeilen", "EZeilen", 100, EZeilen);
-    UDSpalten = zaehler("UDSpalten", "ESpalten", 20, ESpalten);
+    UDZeilen = zaehler("UDZeilen", "EZeilen", ZeilenBereich.Max, EZeilen);
+    UDSpalten = zaehler("UDSpalten", "ESpalten", SpaltenBereich.Max, ESpalten);
+    zahlen_ = {TZahlZeile{UDZeilen, &TSeitenwahl::UDZeilen, &TSeitenfreigaben::Zeilen},
+               TZahlZeile{UDSpalten, &TSeitenwahl::UDSpalten, &TSeitenfreigaben::Spalten}};
 
     QGridLayout* g = TabRaster(TSRechnungsAnzahl, 5);
     g->addWidget(RBSeiteFuellen, 0, 0, 1, 5);
@@ -411,15 +448,18 @@ void TZeichnen::TabsUeberschriftLoesungenHilfeBauen() {
     TabZeile(TSUeberschrift)->addWidget(BUeberschrifteditieren, 0, Qt::AlignLeft);
 
     TSLoesungen = TabSeite(PCEigenschaften, "TSLoesungen", tr("Results"));
-    CBLoesungaufPlatzhalter = Box(TSLoesungen, "CBLoesungaufPlatzhalter", tr("print results"));
-    CBQuersumme = Box(TSLoesungen, "CBQuersumme", tr("Print cross sum"));
+    CBLoesungaufPlatzhalter = Schalter(TSLoesungen, "CBLoesungaufPlatzhalter", tr("print results"),
+                                       &TSeitenwahl::CBLoesungaufPlatzhalter);
+    CBQuersumme =
+        Schalter(TSLoesungen, "CBQuersumme", tr("Print cross sum"), &TSeitenwahl::CBQuersumme);
     EQuersumme = new QLineEdit(QStringLiteral("Quersumme"), TSLoesungen);
     EQuersumme->setObjectName(QStringLiteral("EQuersumme"));
     EQuersumme->setFixedWidth(90);
-    CBLoesungen = Box(TSLoesungen, "CBLoesungen", tr("righthand column with results"));
+    CBLoesungen = Schalter(TSLoesungen, "CBLoesungen", tr("righthand column with results"),
+                           &TSeitenwahl::CBLoesungen);
     CBLoesungenDurcheinander =
-        Box(TSLoesungen, "CBLoesungenDurcheinander", tr("Shuffle printed answers"));
-    CBLoesungenDurcheinander->setVisible(false);
+        Schalter(TSLoesungen, "CBLoesungenDurcheinander", tr("Shuffle printed answers"),
+                 &TSeitenwahl::CBLoesungenDurcheinander);
     QGridLayout* g = TabRaster(TSLoesungen, 4);
     g->addWidget(CBLoesungaufPlatzhalter, 0, 0);
     g->addWidget(CBQuersumme, 0, 1);
@@ -515,31 +555,31 @@ void TZeichnen::HandlerVerbinden() {
     const auto menue = [&](QAction* a, auto handler) {
         connect(a, &QAction::triggered, this, sicher(handler));
     };
-    const auto seitenmetrik = [this] { Seitenmetrik(); };
 
-    for (QCheckBox* cb : {CBTrennlinien, CBNurRechnung, CBRechenkaestchen, CBGespensterAufgaben,
-                          CBX, CBFragezeichen, CBNummerierung, CBVertikalNummerieren, CBLoesungen,
-                          CBLoesungaufPlatzhalter, CBQuersumme, CBLoesungenDurcheinander})
-        connect(cb, &QCheckBox::toggled, this, sicher(seitenmetrik));
-    for (QRadioButton* rb : {RBZentriert, RBRechtsbuendig})
-        connect(rb, &QRadioButton::toggled, this, [this](bool an) {
-            if (an)
-                Sicher([this] { Seitenmetrik(); });
+    // Each switch's action makes a new value from the table; a radio button going off is the
+    // other half of its partner's selection and says nothing new.
+    for (const TSchalterZeile& z : schalter_)
+        connect(z.Knopf, &QAbstractButton::toggled, this, [this, z](bool an) {
+            if (!an && z.Knopf->autoExclusive())
+                return;
+            Sicher([&] {
+                TSeitenwahl w = wahl_;
+                w.*z.Feld = an != z.Gegenteil;
+                Aendern(w, z.NurMitSeite);
+            });
         });
-    connect(EQuersumme, &QLineEdit::textChanged, this, sicher(seitenmetrik));
-    connect(CBSchriftlich, &QCheckBox::toggled, this, sicher([this] { CBSchriftlichClick(); }));
-
-    connect(RBSeiteFuellen, &QRadioButton::toggled, this, [this](bool an) {
-        if (an)
-            Sicher([this] { RBSeiteFuellenClick(); });
+    connect(EQuersumme, &QLineEdit::textChanged, this, [this](const QString& text) {
+        Sicher([&] {
+            TSeitenwahl w = wahl_;
+            w.EQuersumme = text.toStdString();
+            Aendern(w);
+        });
     });
-    connect(RBGenauFestlegen, &QRadioButton::toggled, this, [this](bool an) {
-        if (an)
-            Sicher([this] { RBGenauFestlegenClick(); });
-    });
-    for (TUpDownEdit* ud : {UDZeilen, UDSpalten}) {
-        connect(ud, &TUpDownEdit::Click, this, sicher([this] { UDZeilenClick(); }));
-        connect(ud, &QAbstractSpinBox::editingFinished, this, sicher([this] { UDZeilenClick(); }));
+    for (const TZahlZeile& z : zahlen_) {
+        connect(z.UD, &QSpinBox::valueChanged, this, [this, z](int wert) { wahl_.*z.Feld = wert; });
+        connect(z.UD, &TUpDownEdit::Click, this, sicher([this] { UDZeilenClick(); }));
+        connect(z.UD, &QAbstractSpinBox::editingFinished, this,
+                sicher([this] { UDZeilenClick(); }));
     }
 
     for (int tag = 1; tag <= 9; ++tag)
@@ -684,10 +724,6 @@ void TZeichnen::Zeigen() {
     activateWindow();
 }
 
-bool TZeichnen::SchriftlichGewaehlt() const {
-    return CBSchriftlich->isChecked();
-}
-
 bool TZeichnen::FormKeyDown(int taste, Qt::KeyboardModifiers umschalter) {
     if (!(umschalter & Qt::ControlModifier) || taste == Qt::Key_Control)
         return false;
@@ -738,41 +774,21 @@ void TZeichnen::BNummerierungsartClick() {
     TFNummerierung* d = fenster_.Nummerierung;
     if (!d)
         return;
-    d->Vorbelegen(NummerierungMitZiffern, ZeichenNachNummer);
+    d->Vorbelegen(wahl_.NummerierungMitZiffern, QString::fromStdString(wahl_.ZeichenNachNummer));
     ModalZeigen(*d);
     // There is no Cancel: however the dialog was closed, its choice counts.
-    NummerierungMitZiffern = d->MitZiffern();
-    ZeichenNachNummer = d->ZeichenNachNummer();
-    ParameterUebergeben();
-    Seitenmetrik();
-}
-
-void TZeichnen::RBSeiteFuellenClick() {
-    for (QWidget* w : {static_cast<QWidget*>(UDZeilen), static_cast<QWidget*>(UDSpalten)})
-        w->setEnabled(false);
-    ParameterUebergeben();
-    if (Seite)
-        Seitenmetrik();
-}
-
-void TZeichnen::RBGenauFestlegenClick() {
-    for (QWidget* w : {static_cast<QWidget*>(UDZeilen), static_cast<QWidget*>(UDSpalten)})
-        w->setEnabled(true);
-    ParameterUebergeben();
-    if (Seite)
-        Seitenmetrik();
+    TSeitenwahl w = wahl_;
+    w.NummerierungMitZiffern = d->MitZiffern();
+    w.ZeichenNachNummer = d->ZeichenNachNummer().toStdString();
+    Aendern(w);
 }
 
 void TZeichnen::UDZeilenClick() {
-    ParameterUebergeben();
-    if (Seite)
-        Seitenmetrik();
+    Aendern(wahl_, true);
 }
 
-void TZeichnen::CBSchriftlichClick() {
+void TZeichnen::SchriftlichPruefen() {
     TMainForm* f = fenster_.Hauptformular;
-    if (CBSchriftlich->isChecked() && f &&
-        (f->CBMalkommtvor->isChecked() || f->CBGeteiltkommtvor->isChecked()))
+    if (f && (f->Wahl().CBMalkommtvor || f->Wahl().CBGeteiltkommtvor))
         f->SchriftlichWarnung();
-    Seitenmetrik();
 }

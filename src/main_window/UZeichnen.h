@@ -21,6 +21,7 @@
 
 struct TSeitenInhalt;
 
+class QAbstractButton;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -54,8 +55,10 @@ struct TFenster {
 };
 
 // The program's main window: the layout settings in a strip of tabs, the command row with the
-// zoom box, and the zoomable preview of the current page. It owns the sheet, the page, the
-// five page fonts and the nine lengths; the generator belongs to the settings window.
+// zoom box, and the zoomable preview of the current page. It is a view of its page settings
+// (a TSeitenwahl): each user action on a page control makes a new value, the controls show
+// the value, and the page is laid out from it. It owns the sheet and the page; the generator
+// belongs to the settings window.
 // Every control is a public member whose objectName is its member name (run-time arrays as
 // "Name[i]"), so that the worksheet file can read and set it.
 class TZeichnen : public QMainWindow, public THauptfenster {
@@ -78,17 +81,20 @@ public:
     // Lays the page out again with the settings it holds (a print run changes some of them for
     // a sheet) and repaints.
     void SeiteNeuAnordnen();
+    // Hands the page settings to the page.
     void ParameterUebergeben() override;
-    // The page settings as the controls, fonts, lengths and the heading dialog hold them.
-    TSeitenwahl Seitenwahl() const;
-    // Shows w in the controls, fonts, lengths and the heading dialog. Check boxes that change
-    // and radio buttons that become selected run their handlers, as a click does.
+    // The page settings: what the controls, fonts, lengths and the heading dialog show.
+    const TSeitenwahl& Seitenwahl() const { return wahl_; }
+    // Takes w as the page settings and shows it in the controls, fonts, lengths and the
+    // heading dialog; a changed value lays the page out again (not while a worksheet is being
+    // read). Switching written form on warns as a click does when the problem types multiply
+    // or divide.
     void SeitenwahlZeigen(const TSeitenwahl& w);
-    bool PlusKlammern() const override { return plusKlammern_; }
-    void SetzePlusKlammern(bool an) override { plusKlammern_ = an; }
-    int Platzhalterart() const override { return platzhalterart_; }
-    void SetzePlatzhalterart(int art) override { platzhalterart_ = art; }
-    bool SchriftlichGewaehlt() const override;
+    bool PlusKlammern() const override { return wahl_.PlusKlammern; }
+    void SetzePlusKlammern(bool an) override { wahl_.PlusKlammern = an; }
+    int Platzhalterart() const override { return wahl_.Platzhalterart; }
+    void SetzePlatzhalterart(int art) override { wahl_.Platzhalterart = art; }
+    bool SchriftlichGewaehlt() const override { return wahl_.CBSchriftlich; }
 
     // --- commands ---
     // Shows the settings window and brings it to the front.
@@ -204,21 +210,14 @@ public:
     QString OpenDialogName;
     // Layout rank of the worksheet read last (11: the newest).
     std::int32_t Dateiversion = 11;
-    // Colour and character set of each page font, kept as a file gave them so that saving
-    // writes them back; the page draws without them. Indexed like Schriften.
-    std::array<std::int32_t, 6> Schriftfarben{};
-    std::array<std::int32_t, 6> Schriftzeichensaetze{1, 1, 1, 1, 1, 1};
     // --- end of worksheet files ---
     void InfoClick();
     void SchliessenClick();
     void BUeberschrifteditierenClick();
     // Runs the numbering dialog and takes over whatever it shows when it closes.
     void BNummerierungsartClick();
-    void RBSeiteFuellenClick();
-    void RBGenauFestlegenClick();
+    // Lays the page out with the preferred row and column counts their up-downs show.
     void UDZeilenClick();
-    // Warns once when written form meets multiplication or division, then re-lays the page.
-    void CBSchriftlichClick();
     // The keyboard shortcuts Ctrl+C/N/O/P/S (Shift and Alt may be held too). Returns whether
     // a command ran; the key goes on to the focused control either way.
     bool FormKeyDown(int taste, Qt::KeyboardModifiers umschalter);
@@ -275,18 +274,10 @@ public:
     std::unique_ptr<TBlatt> Blatt;
     TGSAufgabengenerator* Generator = nullptr; // not owned
     std::unique_ptr<TSeite> Seite;
-    // Indexed 1..5 by the font buttons' Tags: problems, results, heading, numbering, text
-    // below the heading. Index 0 is unused.
-    std::array<QFont, 6> Schriften;
-    std::array<std::int32_t, 6> Schriftgroessen{};
-    // Indexed 1..9 by the up-downs' Tags: left, right, top, bottom margin, column spacing,
-    // box width, box height, row spacing, distance number-problem (cm).
-    std::array<double, 10> RandWerte{};
+    // The edits of the nine lengths, indexed 1..9 like TSeitenwahl::RandWerte.
     std::array<QLineEdit*, 10> RandEdits{};
     std::array<TPfeilpaar*, 5> RandUpDowns{};
     std::array<QLabel*, 5> RandLabels{};
-    bool NummerierungMitZiffern = true;
-    QString ZeichenNachNummer = QStringLiteral(".");
     bool Ladevorgang = false;
     bool Zeichnet = false;
     bool SeiteGueltig = true;
@@ -411,7 +402,22 @@ private:
     void MenueBauen();
     void VorschauBauen();
     void HandlerVerbinden();
-    void RaenderEinrichten();
+    // A check box for a switch of the page settings; with frei, enabled as Freigaben says.
+    QCheckBox* Schalter(QWidget* eltern, const char* name, const QString& text,
+                        bool TSeitenwahl::*feld, bool TSeitenfreigaben::*frei = nullptr);
+    // A pair of radio buttons for a switch: ja selected when it is on, nein when it is off.
+    // Choosing one lays the page out again; with nurMitSeite only when there is a page.
+    void Radiopaar(QRadioButton* ja, QRadioButton* nein, bool TSeitenwahl::*feld,
+                   bool TSeitenfreigaben::*freiJa, bool TSeitenfreigaben::*freiNein,
+                   bool nurMitSeite);
+    // Takes w as the page settings and shows its switches and counts (no handler runs), with
+    // the enabled and shown states Freigaben gives; warns when written form was switched on.
+    void WahlSetzen(const TSeitenwahl& w);
+    // A user action made w: it becomes the page settings, the window shows it and the page is
+    // laid out again (with nurMitSeite only when there is a page).
+    void Aendern(const TSeitenwahl& w, bool nurMitSeite = false);
+    // The warning when written form meets multiplication or division.
+    void SchriftlichPruefen();
     // A length edit with its arrow pair for RandWerte[tag].
     void RandPaarBauen(int tag, QLineEdit*& edit, TPfeilpaar*& pfeile, QWidget* eltern);
     QPushButton* SchriftKnopf(const char* name, const QString& text, int tag, QWidget* eltern);
@@ -439,8 +445,27 @@ private:
     std::array<TPfeilpaar*, 10> pfeile_{}; // the arrow pairs of the nine lengths, by Tag
     std::vector<QToolButton*> farbknoepfe_;
     TFenster fenster_;
-    bool plusKlammern_ = false;
-    int platzhalterart_ = 0;
+    // The source of truth for every page setting the window shows.
+    TSeitenwahl wahl_;
+    // The control <-> value table of the switches: a user action on Knopf sets Feld (its
+    // opposite for the second radio button of a pair); showing a value sets Knopf from Feld
+    // and its enabled state from Frei.
+    struct TSchalterZeile {
+        QAbstractButton* Knopf;
+        bool TSeitenwahl::*Feld;
+        bool Gegenteil;
+        bool TSeitenfreigaben::*Frei;
+        bool NurMitSeite;
+    };
+    std::vector<TSchalterZeile> schalter_;
+    // The same for the preferred counts: a position shown or typed is the field at once;
+    // the page follows on Enter, leaving, or an arrow.
+    struct TZahlZeile {
+        TUpDownEdit* UD;
+        std::int32_t TSeitenwahl::*Feld;
+        bool TSeitenfreigaben::*Frei;
+    };
+    std::array<TZahlZeile, 2> zahlen_{};
     bool liestRaender_ = false;
     std::uint64_t seitenstand_ = 0;
 };

@@ -11,31 +11,11 @@
 #include <QPixmap>
 #include <QToolButton>
 
-namespace {
-
-constexpr double Startwerte[10] = {0, 1.0, 1.0, 2.0, 2.0, 0.8, 0.5, 0.7, 0.3, 0.4};
-
-} // namespace
-
-void TZeichnen::RaenderEinrichten() {
-    for (int i = 1; i <= 9; ++i)
-        RandWerte[i] = Startwerte[i];
-
-    const QString arial = QStringLiteral("Arial");
-    Schriften[1] = QFont(arial);
-    Schriften[1].setPointSize(16);
-    Schriften[2] = QFont(arial);
-    Schriften[3] = QFont(arial, -1, QFont::Bold);
-    Schriften[4] = QFont(arial, -1, QFont::Bold);
-    Schriften[5] = QFont(arial, -1, -1, true);
-    Schriftgroessen = {0, 16, 8, 24, 16, 12};
-    RandWerteEditsSetzen();
-}
-
 void TZeichnen::RandWerteEditsSetzen() {
     const char trenner = Dezimaltrenner.toLatin1() ? Dezimaltrenner.toLatin1() : '.';
     for (int i = 1; i <= 9; ++i)
-        RandEdits[i]->setText(QString::fromStdString(RandTextAnzeigen(RandWerte[i], trenner)));
+        RandEdits[i]->setText(
+            QString::fromStdString(RandTextAnzeigen(wahl_.RandWerte[i], trenner)));
 }
 
 bool TZeichnen::RandWerteEditsLesen() {
@@ -58,7 +38,7 @@ bool TZeichnen::RandWerteEditsLesen() {
             return false;
         }
         if (RandWertGueltig(*wert))
-            RandWerte[i] = *wert;
+            wahl_.RandWerte[i] = *wert; // also when a later edit stops the reading
     }
     RandWerteEditsSetzen();
     Seitenmetrik();
@@ -69,10 +49,10 @@ void TZeichnen::RandUDCLick(int tag, bool hoch) {
     if (tag < 1 || tag > 9)
         return;
     const long double schritt = hoch ? 0.1L : -0.1L;
-    const auto v = static_cast<double>(static_cast<long double>(RandWerte[tag]) + schritt);
+    const auto v = static_cast<double>(static_cast<long double>(wahl_.RandWerte[tag]) + schritt);
     if (!RandWertGueltig(v))
         return;
-    RandWerte[tag] = v;
+    wahl_.RandWerte[tag] = v;
     RandWerteEditsSetzen();
     Seitenmetrik();
 }
@@ -116,31 +96,32 @@ QIcon Farbsymbol(const QColor& farbe, const QColor& schrift) {
 void TZeichnen::SchriftCLick(int tag) {
     if (tag < 1 || tag > 5)
         return;
-    QFont vorgabe = Schriften[tag];
-    if (Schriftgroessen[tag] > 0)
-        vorgabe.setPointSize(Schriftgroessen[tag]);
+    const TSchrift& s = wahl_.Schriften[tag].Schrift;
+    QFont vorgabe = SeitenQFont(wahl_.Schriften[tag]);
+    if (s.Groesse > 0)
+        vorgabe.setPointSize(s.Groesse);
     const QFont gezeigt = AlsGezeichnet(vorgabe);
     const QFont gewaehlt = SchriftWaehlen(gezeigt);
     // OK without a change, or Cancel: the font stays as it was, under its own name.
     if (GleicheWahl(gewaehlt, gezeigt))
         return;
-    Schriften[tag] = gewaehlt;
-    if (gewaehlt.pointSize() > 0)
-        Schriftgroessen[tag] = gewaehlt.pointSize();
-    if (Seite)
-        Seitenmetrik();
+    TSeitenwahl w = wahl_;
+    w.Schriften[tag] =
+        AlsSeitenschrift(gewaehlt, gewaehlt.pointSize() > 0 ? gewaehlt.pointSize() : s.Groesse,
+                         s.Farbe, s.Zeichensatz);
+    Aendern(w, true);
 }
 
 void TZeichnen::FarbeCLick(int tag) {
     if (tag < 1 || tag > 5)
         return;
-    const QColor gewaehlt = FarbeWaehlen(Schriftfarbe(Schriftfarben[tag]), FarbTitel(tag));
+    const QColor gewaehlt =
+        FarbeWaehlen(Schriftfarbe(wahl_.Schriften[tag].Schrift.Farbe), FarbTitel(tag));
     if (!gewaehlt.isValid())
         return;
-    Schriftfarben[tag] = Farbwert(gewaehlt);
-    FarbknoepfeZeigen();
-    if (Seite)
-        Seitenmetrik();
+    TSeitenwahl w = wahl_;
+    w.Schriften[tag].Schrift.Farbe = Farbwert(gewaehlt);
+    Aendern(w, true);
 }
 
 QString TZeichnen::FarbTitel(int tag) {
@@ -161,7 +142,7 @@ QString TZeichnen::FarbTitel(int tag) {
 void TZeichnen::FarbknoepfeZeigen() {
     for (QToolButton* b : farbknoepfe_) {
         const int tag = b->property("Tag").toInt();
-        const QColor farbe = Schriftfarbe(Schriftfarben[tag]);
+        const QColor farbe = Schriftfarbe(wahl_.Schriften[tag].Schrift.Farbe);
         const QColor schrift = b->palette().color(QPalette::ButtonText);
         // Only a changed colour gets a new symbol; this runs at every layout.
         if (b->property("Farbe").value<QColor>() == farbe &&

@@ -64,114 +64,94 @@ void BalkenSetzen(QScrollBar* s, const TBalken& b) {
 
 // --- layout parameters ---
 
-TSeitenwahl TZeichnen::Seitenwahl() const {
-    TSeitenwahl w;
-    if (const TFUeberschrift* u = fenster_.Ueberschrift) {
-        for (const QString& zeile : u->UeberschriftZeilen())
-            w.MUeberschrift.push_back(zeile.toStdString());
-        for (const QString& zeile : u->ArbeitsanweisungZeilen())
-            w.MArbeitsanweisung.push_back(zeile.toStdString());
-    }
-    for (int k = 1; k <= 5; ++k)
-        w.Schriften[k] = AlsSeitenschrift(Schriften[k], Schriftgroessen[k], Schriftfarben[k],
-                                          Schriftzeichensaetze[k]);
-    w.RandWerte = RandWerte;
-    w.CBTrennlinien = CBTrennlinien->isChecked();
-    w.CBNurRechnung = CBNurRechnung->isChecked();
-    w.CBSchriftlich = CBSchriftlich->isChecked();
-    w.CBRechenkaestchen = CBRechenkaestchen->isChecked();
-    w.RBRechtsbuendig = RBRechtsbuendig->isChecked();
-    w.CBGespensterAufgaben = CBGespensterAufgaben->isChecked();
-    w.CBX = CBX->isChecked();
-    w.CBFragezeichen = CBFragezeichen->isChecked();
-    w.CBNummerierung = CBNummerierung->isChecked();
-    w.CBVertikalNummerieren = CBVertikalNummerieren->isChecked();
-    w.NummerierungMitZiffern = NummerierungMitZiffern;
-    w.ZeichenNachNummer = ZeichenNachNummer.toStdString();
-    w.RBGenauFestlegen = RBGenauFestlegen->isChecked();
-    w.UDZeilen = UDZeilen->value();
-    w.UDSpalten = UDSpalten->value();
-    w.CBLoesungaufPlatzhalter = CBLoesungaufPlatzhalter->isChecked();
-    w.CBQuersumme = CBQuersumme->isChecked();
-    w.EQuersumme = EQuersumme->text().toStdString();
-    w.CBLoesungen = CBLoesungen->isChecked();
-    w.CBLoesungenDurcheinander = CBLoesungenDurcheinander->isChecked();
-    w.PlusKlammern = plusKlammern_;
-    w.Platzhalterart = platzhalterart_;
-    return w;
+namespace {
+
+QStringList AlsZeilen(const std::vector<std::string>& zeilen) {
+    QStringList l;
+    for (const std::string& zeile : zeilen)
+        l << QString::fromStdString(zeile);
+    return l;
 }
 
-void TZeichnen::SeitenwahlZeigen(const TSeitenwahl& w) {
-    if (TFUeberschrift* u = fenster_.Ueberschrift) {
-        QStringList oben, unten;
-        for (const std::string& zeile : w.MUeberschrift)
-            oben << QString::fromStdString(zeile);
-        for (const std::string& zeile : w.MArbeitsanweisung)
-            unten << QString::fromStdString(zeile);
-        u->setUeberschriftZeilen(oben);
-        u->setArbeitsanweisungZeilen(unten);
-    }
+std::vector<std::string> AusZeilen(const QStringList& zeilen) {
+    std::vector<std::string> l;
+    for (const QString& zeile : zeilen)
+        l.push_back(zeile.toStdString());
+    return l;
+}
+
+} // namespace
+
+void TZeichnen::SeitenwahlZeigen(const TSeitenwahl& neu) {
+    TSeitenwahl w = neu;
+    // Each font as the window keeps it: its face, and its nominal size where it has none.
     for (int k = 1; k <= 5; ++k) {
         const TSeitenschrift& s = w.Schriften[k];
-        Schriften[k] = SeitenQFont(s);
-        Schriftgroessen[k] = Nenngroesse(s);
-        Schriftfarben[k] = s.Schrift.Farbe;
-        Schriftzeichensaetze[k] = s.Schrift.Zeichensatz;
+        w.Schriften[k] = AlsSeitenschrift(SeitenQFont(s), Nenngroesse(s), s.Schrift.Farbe,
+                                          s.Schrift.Zeichensatz);
     }
-    RandWerte = w.RandWerte;
-    RandWerteEditsSetzen();
+    w.UDZeilen = std::clamp(w.UDZeilen, ZeilenBereich.Min, ZeilenBereich.Max);
+    w.UDSpalten = std::clamp(w.UDSpalten, SpaltenBereich.Min, SpaltenBereich.Max);
+    // The heading as its memos keep it (cleaned, a last empty line dropped).
+    if (TFUeberschrift* u = fenster_.Ueberschrift) {
+        const QSignalBlocker still(u);
+        u->setUeberschriftZeilen(AlsZeilen(w.MUeberschrift));
+        u->setArbeitsanweisungZeilen(AlsZeilen(w.MArbeitsanweisung));
+        w.MUeberschrift = AusZeilen(u->UeberschriftZeilen());
+        w.MArbeitsanweisung = AusZeilen(u->ArbeitsanweisungZeilen());
+    }
+    {
+        const QSignalBlocker still(EQuersumme);
+        EQuersumme->setText(QString::fromStdString(w.EQuersumme));
+    }
+    const bool geaendert = !(w == wahl_);
+    const bool laengen = w.RandWerte != wahl_.RandWerte;
+    WahlSetzen(w);
+    if (laengen)
+        RandWerteEditsSetzen();
+    if (geaendert)
+        Seitenmetrik();
+}
 
-    // Check boxes that change and radio buttons that become selected run their handlers, as
-    // a click does; the order is the file's.
-    const auto paar = [](QRadioButton* ja, QRadioButton* nein, bool wert) {
-        (wert ? ja : nein)->setChecked(true);
-    };
-    CBLoesungen->setChecked(w.CBLoesungen);
-    paar(RBGenauFestlegen, RBSeiteFuellen, w.RBGenauFestlegen);
-    for (const auto& [ud, wert] : {std::pair{UDSpalten, w.UDSpalten}, {UDZeilen, w.UDZeilen}}) {
-        const QSignalBlocker still(ud); // positions set from a value run no handler
-        ud->setValue(wert);
+void TZeichnen::WahlSetzen(const TSeitenwahl& w) {
+    const bool schriftlichNeu = w.CBSchriftlich && !wahl_.CBSchriftlich;
+    wahl_ = w;
+    const TSeitenfreigaben f = Freigaben(wahl_);
+    for (const TSchalterZeile& z : schalter_) {
+        const QSignalBlocker still(z.Knopf);
+        const bool an = (wahl_.*z.Feld) != z.Gegenteil;
+        // A radio button is only ever selected; its partner goes off by itself.
+        if (an || !z.Knopf->autoExclusive())
+            z.Knopf->setChecked(an);
+        if (z.Frei)
+            z.Knopf->setEnabled(f.*z.Frei);
     }
-    CBNummerierung->setChecked(w.CBNummerierung);
-    CBTrennlinien->setChecked(w.CBTrennlinien);
-    NummerierungMitZiffern = w.NummerierungMitZiffern;
-    ZeichenNachNummer = QString::fromStdString(w.ZeichenNachNummer);
-    CBNurRechnung->setChecked(w.CBNurRechnung);
-    CBQuersumme->setChecked(w.CBQuersumme);
-    CBLoesungaufPlatzhalter->setChecked(w.CBLoesungaufPlatzhalter);
-    CBSchriftlich->setChecked(w.CBSchriftlich);
-    CBLoesungenDurcheinander->setChecked(w.CBLoesungenDurcheinander);
-    CBVertikalNummerieren->setChecked(w.CBVertikalNummerieren);
-    paar(RBRechtsbuendig, RBZentriert, w.RBRechtsbuendig);
-    CBRechenkaestchen->setChecked(w.CBRechenkaestchen);
-    CBGespensterAufgaben->setChecked(w.CBGespensterAufgaben);
-    CBX->setChecked(w.CBX);
-    CBFragezeichen->setChecked(w.CBFragezeichen);
-    EQuersumme->setText(QString::fromStdString(w.EQuersumme));
-    plusKlammern_ = w.PlusKlammern;
-    platzhalterart_ = w.Platzhalterart;
+    for (const TZahlZeile& z : zahlen_) {
+        const QSignalBlocker still(z.UD); // positions set from a value run no handler
+        z.UD->setValue(wahl_.*z.Feld);
+        z.UD->setEnabled(f.*z.Frei);
+    }
+    CBLoesungenDurcheinander->setVisible(f.CBLoesungenDurcheinanderSichtbar);
+    FarbknoepfeZeigen();
+    if (schriftlichNeu)
+        SchriftlichPruefen();
+}
+
+void TZeichnen::Aendern(const TSeitenwahl& w, bool nurMitSeite) {
+    WahlSetzen(w);
+    if (!nurMitSeite || Seite)
+        Seitenmetrik();
 }
 
 void TZeichnen::ParameterUebergeben() {
-    const TSeitenwahl w = Seitenwahl();
-    const TSeitenfreigaben f = Freigaben(w);
-    RBRechtsbuendig->setEnabled(f.RBRechtsbuendig);
-    RBZentriert->setEnabled(f.RBZentriert);
-    CBRechenkaestchen->setEnabled(f.CBRechenkaestchen);
-    CBGespensterAufgaben->setEnabled(f.CBGespensterAufgaben);
-    CBX->setEnabled(f.CBX);
-    CBFragezeichen->setEnabled(f.CBFragezeichen);
-    FarbknoepfeZeigen();
-
     if (Seite)
-        ::ParameterUebergeben(w, *Seite);
+        ::ParameterUebergeben(wahl_, *Seite);
 }
 
 void TZeichnen::Seitenmetrik() {
     if (Ladevorgang)
         return;
     SeiteGueltig = false;
-    CBLoesungenDurcheinander->setVisible(CBLoesungen->isChecked());
     if (Generator) {
         if (!Seite)
             Seite = std::make_unique<TSeite>(*Generator, *Blatt);

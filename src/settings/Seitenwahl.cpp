@@ -18,6 +18,14 @@ TSeitenschrift Arial(std::int32_t groesse, std::int32_t stil) {
 
 } // namespace
 
+TSeitenwahl::TSeitenwahl() {
+    RandWerte = {0, 1.0, 1.0, 2.0, 2.0, 0.8, 0.5, 0.7, 0.3, 0.4};
+    UDZeilen = UDSpalten = 1;
+    NummerierungMitZiffern = true;
+    ZeichenNachNummer = ".";
+    CBX = CBFragezeichen = true;
+}
+
 std::array<TSeitenschrift, 6> TSeitenwahl::StandardSchriften() {
     return {TSeitenschrift{}, Arial(16, 0),    Arial(8, 0),
             Arial(24, Fett),  Arial(16, Fett), Arial(12, Kursiv)};
@@ -44,33 +52,17 @@ TSeitenwahl SeitenwahlAusDatei(const TUeberschriftTexte& texte, const THauptfens
     w.MArbeitsanweisung = texte.MArbeitsanweisung;
     for (int k = 1; k <= 5; ++k)
         w.Schriften[k] = TSeitenschrift{h.Schriften[k], {}};
-    w.RandWerte = h.RandWerte;
-    w.CBLoesungen = h.CBLoesungen;
-    w.RBGenauFestlegen = h.RBGenauFestlegen;
+    static_cast<TSeitenschalter&>(w) = h;
     w.UDSpalten = std::clamp(h.UDSpalten, SpaltenBereich.Min, SpaltenBereich.Max);
     w.UDZeilen = std::clamp(h.UDZeilen, ZeilenBereich.Min, ZeilenBereich.Max);
-    w.CBNummerierung = h.CBNummerierung;
-    w.CBTrennlinien = h.CBTrennlinien;
-    w.NummerierungMitZiffern = h.NummerierungMitZiffern;
-    w.ZeichenNachNummer = h.ZeichenNachNummer;
-    w.CBNurRechnung = h.CBNurRechnung;
-    w.CBQuersumme = h.CBQuersumme;
-    w.CBLoesungaufPlatzhalter = h.CBLoesungaufPlatzhalter;
     if (h.CBSchriftlich)
         w.CBSchriftlich = *h.CBSchriftlich;
-    if (const auto& g = h.Loesungsanordnung) {
-        w.CBLoesungenDurcheinander = g->CBLoesungenDurcheinander;
-        w.CBVertikalNummerieren = g->CBVertikalNummerieren;
-    }
-    if (const auto& g = h.Ausrichtung) {
-        w.RBRechtsbuendig = g->RBRechtsbuendig;
-        w.CBRechenkaestchen = g->CBRechenkaestchen;
-    }
-    if (const auto& g = h.LeereZiffern) {
-        w.CBGespensterAufgaben = g->CBGespensterAufgaben;
-        w.CBX = g->CBX;
-        w.CBFragezeichen = g->CBFragezeichen;
-    }
+    if (h.Loesungsanordnung)
+        static_cast<TLoesungsanordnung&>(w) = *h.Loesungsanordnung;
+    if (h.Ausrichtung)
+        static_cast<TAusrichtung&>(w) = *h.Ausrichtung;
+    if (h.LeereZiffern)
+        static_cast<TLeereZiffern&>(w) = *h.LeereZiffern;
     return w;
 }
 
@@ -81,21 +73,10 @@ TSeitenbloecke DateiAusSeitenwahl(const TSeitenwahl& w) {
     THauptfensterEinstellungen& h = b.Hauptfenster;
     for (int k = 1; k <= 5; ++k)
         h.Schriften[k] = w.Schriften[k].Schrift;
-    h.RandWerte = w.RandWerte;
-    h.CBLoesungen = w.CBLoesungen;
-    h.RBGenauFestlegen = w.RBGenauFestlegen;
-    h.UDSpalten = w.UDSpalten;
-    h.UDZeilen = w.UDZeilen;
-    h.CBNummerierung = w.CBNummerierung;
-    h.CBTrennlinien = w.CBTrennlinien;
-    h.NummerierungMitZiffern = w.NummerierungMitZiffern;
-    h.ZeichenNachNummer = w.ZeichenNachNummer;
-    h.CBNurRechnung = w.CBNurRechnung;
-    h.CBQuersumme = w.CBQuersumme;
-    h.CBLoesungaufPlatzhalter = w.CBLoesungaufPlatzhalter;
+    static_cast<TSeitenschalter&>(h) = w;
     h.CBSchriftlich = w.CBSchriftlich;
-    h.Loesungsanordnung = TLoesungsanordnung{w.CBLoesungenDurcheinander, w.CBVertikalNummerieren};
-    h.Ausrichtung = TAusrichtung{w.RBRechtsbuendig, w.CBRechenkaestchen};
-    h.LeereZiffern = TLeereZiffern{w.CBGespensterAufgaben, w.CBX, w.CBFragezeichen};
+    h.Loesungsanordnung = static_cast<const TLoesungsanordnung&>(w);
+    h.Ausrichtung = static_cast<const TAusrichtung&>(w);
+    h.LeereZiffern = static_cast<const TLeereZiffern&>(w);
     return b;
 }

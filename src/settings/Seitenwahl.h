@@ -20,36 +20,17 @@ struct TSeitenschrift {
 
 // Every page setting of the main window: the heading and text-below lines, the five fonts, the
 // nine lengths and every switch of its tabs, under the names of the controls that show them.
-// Default-constructed it is the window's built-in start state.
-struct TSeitenwahl {
+// The lengths and switches are the worksheet file's own fields (TSeitenschalter and the groups
+// of block D). Default-constructed it is the window's built-in start state.
+struct TSeitenwahl : TSeitenschalter, TLoesungsanordnung, TAusrichtung, TLeereZiffern {
+    TSeitenwahl();
+
     std::vector<std::string> MUeberschrift;     // the heading, one page line each
     std::vector<std::string> MArbeitsanweisung; // the text below the heading
     // [1] problems, [2] results, [3] heading, [4] numbering, [5] text below the heading.
     std::array<TSeitenschrift, 6> Schriften = StandardSchriften();
-    // Centimetres [1..9]: left, right, top, bottom margin, column spacing, box width, box
-    // height, row spacing, distance between number and problem.
-    std::array<double, 10> RandWerte{0, 1.0, 1.0, 2.0, 2.0, 0.8, 0.5, 0.7, 0.3, 0.4};
-
-    bool CBTrennlinien = false;
-    bool CBNurRechnung = false;
     bool CBSchriftlich = false;
-    bool CBRechenkaestchen = false;
-    bool RBRechtsbuendig = false; // false: RBZentriert is selected
-    bool CBGespensterAufgaben = false;
-    bool CBX = true;
-    bool CBFragezeichen = true;
-    bool CBNummerierung = false;
-    bool CBVertikalNummerieren = false;
-    bool NummerierungMitZiffern = true;
-    std::string ZeichenNachNummer = ".";
-    bool RBGenauFestlegen = false; // false: RBSeiteFuellen is selected
-    std::int32_t UDZeilen = 1;     // ZeilenBereich
-    std::int32_t UDSpalten = 1;    // SpaltenBereich
-    bool CBLoesungaufPlatzhalter = false;
-    bool CBQuersumme = false;
     std::string EQuersumme = "Quersumme";
-    bool CBLoesungen = false;
-    bool CBLoesungenDurcheinander = false;
 
     // Set from the problem-type settings, not stored with the page's block.
     bool PlusKlammern = false;

@@ -39,19 +39,21 @@ inline QMap<QString, QString> Einstellungsbild(const TZeichnen& z) {
     // dialog sets it; the nominal size is what counts. Lengths go through files with 15
     // significant digits.
     for (int k = 1; k <= 5; ++k) {
-        const QFont& f = z.Schriften[k];
+        const QFont& f = SeitenQFont(z.Seitenwahl().Schriften[k]);
         bild[QString("Schriften[%1]").arg(k)] = QString("%1 b%2 i%3 u%4 s%5")
                                                     .arg(f.family())
                                                     .arg(f.bold())
                                                     .arg(f.italic())
                                                     .arg(f.underline())
                                                     .arg(f.strikeOut());
-        bild[QString("Schriftgroessen[%1]").arg(k)] = QString::number(z.Schriftgroessen[k]);
+        bild[QString("Schriftgroessen[%1]").arg(k)] =
+            QString::number(z.Seitenwahl().Schriften[k].Schrift.Groesse);
     }
     for (int i = 1; i <= 9; ++i)
-        bild[QString("RandWerte[%1]").arg(i)] = QString::number(z.RandWerte[i], 'g', 12);
-    bild["NummerierungMitZiffern"] = QString::number(z.NummerierungMitZiffern);
-    bild["ZeichenNachNummer"] = z.ZeichenNachNummer;
+        bild[QString("RandWerte[%1]").arg(i)] =
+            QString::number(z.Seitenwahl().RandWerte[i], 'g', 12);
+    bild["NummerierungMitZiffern"] = QString::number(z.Seitenwahl().NummerierungMitZiffern);
+    bild["ZeichenNachNummer"] = QString::fromStdString(z.Seitenwahl().ZeichenNachNummer);
     bild["PlusKlammern"] = QString::number(z.PlusKlammern());
     bild["Platzhalterart"] = QString::number(z.Platzhalterart());
     if (const TMainForm* f = z.Fenster().Hauptformular) {

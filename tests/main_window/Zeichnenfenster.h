@@ -24,6 +24,13 @@
 #include <memory>
 #include <optional>
 
+// Changes the window's page settings as opening a worksheet would.
+template <class F> void SeitenwahlAendern(TZeichnen& z, F aendern) {
+    TSeitenwahl w = z.Seitenwahl();
+    aendern(w);
+    z.SeitenwahlZeigen(w);
+}
+
 // A shown main window with the real settings window and dialogs, a fixed random seed, and
 // every modal box replaced by a recorder: warnings and errors are collected, the font dialog
 // answers schriftAntwort (Cancel while unset), a modal dialog runs modal (Cancel while unset).

@@ -133,8 +133,10 @@ protected:
         z->RandUDCLick(1, true);
         z->RandUDCLick(8, false);
         z->RandUDCLick(6, true);
-        z->NummerierungMitZiffern = false;
-        z->ZeichenNachNummer = ")";
+        SeitenwahlAendern(*z, [](TSeitenwahl& w) {
+            w.NummerierungMitZiffern = false;
+            w.ZeichenNachNummer = ")";
+        });
         QFont serif("Liberation Serif", 20);
         serif.setBold(true);
         serif.setItalic(true);
@@ -364,7 +366,7 @@ TEST_F(Arbeitsblatt, RankZeroFileResetsOrKeepsTheGroupsItLacks) {
     EXPECT_EQ(f.Wahl().Zahlenraum, 100);
     EXPECT_TRUE(f.RBSchriftlich->isChecked());
     EXPECT_EQ(ueberschrift->UeberschriftZeilen(), QStringList{"Old"});
-    EXPECT_EQ(z->Schriftgroessen[1], 14);
+    EXPECT_EQ(z->Seitenwahl().Schriften[1].Schrift.Groesse, 14);
     EXPECT_TRUE(z->CBNummerierung->isChecked());
 
     // The stored problems without a digit map go into the page's own problem objects, which
@@ -484,11 +486,11 @@ INSTANTIATE_TEST_SUITE_P(
                       d.Hauptfenster.Schriften[4] = {"Arial", 9, 3, 255, 0};
                   },
                   [](const TZeichnen& z, const TMainForm&, const TFUeberschrift&) {
-                      EXPECT_EQ(z.Schriftgroessen[4], 9);
-                      EXPECT_TRUE(z.Schriften[4].bold());
-                      EXPECT_TRUE(z.Schriften[4].italic());
-                      EXPECT_EQ(z.Schriftfarben[4], 255);
-                      EXPECT_EQ(z.Schriftzeichensaetze[4], 0);
+                      EXPECT_EQ(z.Seitenwahl().Schriften[4].Schrift.Groesse, 9);
+                      EXPECT_TRUE(SeitenQFont(z.Seitenwahl().Schriften[4]).bold());
+                      EXPECT_TRUE(SeitenQFont(z.Seitenwahl().Schriften[4]).italic());
+                      EXPECT_EQ(z.Seitenwahl().Schriften[4].Schrift.Farbe, 255);
+                      EXPECT_EQ(z.Seitenwahl().Schriften[4].Schrift.Zeichensatz, 0);
                   }}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -829,7 +831,7 @@ TEST_F(Arbeitsblatt, TheHeadingTakesAtMostItsLimitFromTypingAndPasting) {
 TEST_F(Arbeitsblatt, AWorksheetTooLargeToOpenAgainIsNotSavedAndTheOldFileStays) {
     ASSERT_TRUE(z->SaveFile(Datei("alt.zkb")));
     const std::string alt = Lesen(Datei("alt.zkb"));
-    z->ZeichenNachNummer = QString(9 * 1024 * 1024, u'.');
+    SeitenwahlAendern(*z, [](TSeitenwahl& w) { w.ZeichenNachNummer.assign(9 * 1024 * 1024, '.'); });
     EXPECT_FALSE(z->SaveFile(Datei("alt.zkb")));
     ASSERT_EQ(fehler.size(), 1);
     EXPECT_TRUE(fehler[0].contains(Datei("alt.zkb"))) << fehler[0].toStdString();

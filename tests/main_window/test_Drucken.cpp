@@ -377,8 +377,8 @@ TEST_F(KopierTest, ThePictureIsCutToTheDrawnExtent) {
     EXPECT_EQ(z->Seite->Zeilenzahl * z->Seite->Spaltenzahl, 1);
     EXPECT_LT(bild.width(), ganz.width() / 2);
     EXPECT_LT(bild.height(), ganz.height() / 4);
-    EXPECT_NEAR(b.RahmenLinks, z->RandWerte[1], 0.5);
-    EXPECT_NEAR(b.RahmenOben, z->RandWerte[3], 0.5);
+    EXPECT_NEAR(b.RahmenLinks, z->Seitenwahl().RandWerte[1], 0.5);
+    EXPECT_NEAR(b.RahmenOben, z->Seitenwahl().RandWerte[3], 0.5);
     // The problem is in it, and the preview's scale holds: twice the zoom, twice the size.
     const QImage grau = bild.convertToFormat(QImage::Format_Grayscale8);
     int dunkel = 0;

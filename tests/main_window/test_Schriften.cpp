@@ -16,7 +16,7 @@ using Schriften = Zeichnenfenster;
 // Each font button against the real font dialog: the dialog shows the face the font is drawn
 // with and its style, and OK without a change keeps the font exactly, name included.
 TEST_F(Schriften, FontDialogShowsTheDrawnFaceAndOkWithoutAChangeKeepsTheFont) {
-    z->Schriften[1].setUnderline(true);
+    SeitenwahlAendern(*z, [](TSeitenwahl& w) { w.Schriften[1].Schrift.Stil |= 4; }); // underlined
     const QString gezeichnet = QFontInfo(QFont(QStringLiteral("Arial"))).family();
     ASSERT_FALSE(gezeichnet.isEmpty());
     const struct {
@@ -31,8 +31,8 @@ TEST_F(Schriften, FontDialogShowsTheDrawnFaceAndOkWithoutAChangeKeepsTheFont) {
                   {z->BNumSchrift, 4, "Bold"}};
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.tag);
-        const QFont vorher = z->Schriften[f.tag];
-        const int groesse = z->Schriftgroessen[f.tag];
+        const QFont vorher = SeitenQFont(z->Seitenwahl().Schriften[f.tag]);
+        const int groesse = z->Seitenwahl().Schriften[f.tag].Schrift.Groesse;
         QFont gezeigt;
         z->SchriftWaehlen = [&](const QFont& vorgabe) {
             QFontDialog dialog;
@@ -45,9 +45,9 @@ TEST_F(Schriften, FontDialogShowsTheDrawnFaceAndOkWithoutAChangeKeepsTheFont) {
         EXPECT_EQ(QFontDatabase::styleString(gezeigt), QString::fromLatin1(f.stil));
         EXPECT_EQ(gezeigt.underline(), vorher.underline());
         EXPECT_EQ(gezeigt.pointSize(), groesse);
-        EXPECT_EQ(z->Schriften[f.tag], vorher);
-        EXPECT_EQ(z->Schriften[f.tag].family(), QStringLiteral("Arial"));
-        EXPECT_EQ(z->Schriftgroessen[f.tag], groesse);
+        EXPECT_EQ(SeitenQFont(z->Seitenwahl().Schriften[f.tag]), vorher);
+        EXPECT_EQ(SeitenQFont(z->Seitenwahl().Schriften[f.tag]).family(), QStringLiteral("Arial"));
+        EXPECT_EQ(z->Seitenwahl().Schriften[f.tag].Schrift.Groesse, groesse);
     }
 
     // A real change is taken: another size in the dialog.
@@ -57,9 +57,9 @@ TEST_F(Schriften, FontDialogShowsTheDrawnFaceAndOkWithoutAChangeKeepsTheFont) {
         return f;
     };
     z->BUeberschrift->click();
-    EXPECT_EQ(z->Schriftgroessen[3], 30);
+    EXPECT_EQ(z->Seitenwahl().Schriften[3].Schrift.Groesse, 30);
     EXPECT_EQ(z->Seite->GroesseUeberschrift, 30);
-    EXPECT_TRUE(z->Schriften[3].bold());
+    EXPECT_TRUE(SeitenQFont(z->Seitenwahl().Schriften[3]).bold());
 }
 
 TEST_F(Schriften, ColourValuesOfTheFileAreColours) {
@@ -97,13 +97,13 @@ TEST_F(Schriften, ColourChoiceBesideEachFontButton) {
     z->SBUeberschriftfarbe->click();
     EXPECT_EQ(angeboten, QColor(Qt::black));
     EXPECT_EQ(titel, QStringLiteral("Colour of the caption"));
-    EXPECT_EQ(z->Schriftfarben[3], 0xFF0000);
+    EXPECT_EQ(z->Seitenwahl().Schriften[3].Schrift.Farbe, 0xFF0000);
     EXPECT_EQ(z->Seite->FarbeUeberschrift, blau);
 
     antwort.reset(); // Cancel
     z->SBUeberschriftfarbe->click();
     EXPECT_EQ(angeboten, blau);
-    EXPECT_EQ(z->Schriftfarben[3], 0xFF0000);
+    EXPECT_EQ(z->Seitenwahl().Schriften[3].Schrift.Farbe, 0xFF0000);
 
     antwort = QColor(200, 0, 200);
     z->SBNumFarbe->click();
@@ -118,11 +118,14 @@ TEST_F(Schriften, ColourChoiceBesideEachFontButton) {
     QTemporaryDir ordner;
     const QString datei = ordner.filePath(QStringLiteral("farben.zkb"));
     ASSERT_TRUE(z->DateiSpeichern(datei).Ok());
-    z->Schriftfarben = {};
+    SeitenwahlAendern(*z, [](TSeitenwahl& w) {
+        for (TSeitenschrift& s : w.Schriften)
+            s.Schrift.Farbe = 0;
+    });
     z->Seitenmetrik();
     ASSERT_EQ(z->Seite->FarbeUeberschrift, QColor(Qt::black));
     ASSERT_TRUE(z->DateiOeffnen(datei).Ok());
-    EXPECT_EQ(z->Schriftfarben[3], 0xFF0000);
+    EXPECT_EQ(z->Seitenwahl().Schriften[3].Schrift.Farbe, 0xFF0000);
     EXPECT_EQ(z->Seite->FarbeUeberschrift, blau);
     EXPECT_EQ(z->Seite->FarbeNummerierung, QColor(200, 0, 200));
 }
@@ -172,7 +175,9 @@ TEST_F(Farbbild, EveryTextIsDrawnInItsFontsColour) {
                               QColor(200, 0, 200),  // numbering
                               QColor(255, 140, 0)}; // text below, sheet number
     for (int tag = 1; tag <= 5; ++tag)
-        z->Schriftfarben[tag] = TZeichnen::Farbwert(farben[tag]);
+        SeitenwahlAendern(*z, [&](TSeitenwahl& w) {
+            w.Schriften[tag].Schrift.Farbe = TZeichnen::Farbwert(farben[tag]);
+        });
     NurPlusMinus();
     ueberschrift->MUeberschrift->setPlainText(QStringLiteral("Practice"));
     ueberschrift->MArbeitsanweisung->setPlainText(QStringLiteral("Work carefully"));
@@ -212,7 +217,8 @@ TEST_F(Farbbild, EveryTextIsDrawnInItsFontsColour) {
 
 // After a hidden digit's silver "?" the digits go on in the problems' colour.
 TEST_F(Farbbild, HiddenDigitsLeaveTheProblemsColour) {
-    z->Schriftfarben[1] = TZeichnen::Farbwert(QColor(255, 0, 0));
+    SeitenwahlAendern(
+        *z, [](TSeitenwahl& w) { w.Schriften[1].Schrift.Farbe = TZeichnen::Farbwert(Qt::red); });
     NurPlusMinus();
     z->CBSchriftlich->setChecked(true);
     z->CBGespensterAufgaben->setChecked(true);

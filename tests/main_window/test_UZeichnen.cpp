@@ -242,7 +242,23 @@ TEST_F(ZeichnenFenster, ControlsMakeOnePageSettingsValue) {
          [](TSeitenwahl& w) { w.RandWerte[1] += 0.1; }},
         {"EQuersumme", [](TZeichnen& f) { f.EQuersumme->setText("Summe"); },
          [](TSeitenwahl& w) { w.EQuersumme = "Summe"; }},
-        {"results font colour", [](TZeichnen& f) { f.Schriftfarben[2] = 0xFF; },
+        {"typed columns",
+         [](TZeichnen& f) {
+             f.ESpalten->setText(QStringLiteral("6"));
+             QTest::keyClick(f.ESpalten, Qt::Key_Return);
+         },
+         [](TSeitenwahl& w) { w.UDSpalten = 6; }},
+        {"RBZentriert", [](TZeichnen& f) { f.RBZentriert->click(); },
+         [](TSeitenwahl& w) { w.RBRechtsbuendig = false; }},
+        {"RBSeiteFuellen", [](TZeichnen& f) { f.RBSeiteFuellen->click(); },
+         [](TSeitenwahl& w) { w.RBGenauFestlegen = false; }},
+        {"CBLoesungenDurcheinander", [](TZeichnen& f) { f.CBLoesungenDurcheinander->click(); },
+         [](TSeitenwahl& w) { w.CBLoesungenDurcheinander = true; }},
+        {"results font colour",
+         [](TZeichnen& f) {
+             f.FarbeWaehlen = [](const QColor&, const QString&) { return QColor(Qt::red); };
+             f.FarbeCLick(2);
+         },
          [](TSeitenwahl& w) { w.Schriften[2].Schrift.Farbe = 0xFF; }},
     };
     for (const Fall& f : faelle) {
@@ -253,6 +269,48 @@ TEST_F(ZeichnenFenster, ControlsMakeOnePageSettingsValue) {
     }
     ueberschrift->MUeberschrift->setPlainText(QStringLiteral("Zeile 1\nZeile 2"));
     EXPECT_EQ(z->Seitenwahl().MUeberschrift, (std::vector<std::string>{"Zeile 1", "Zeile 2"}));
+}
+
+// The value is the only source: a control changed behind the window's back (no action ran)
+// reaches neither the page nor a saved worksheet, and the next action starts from the value.
+TEST_F(ZeichnenFenster, AControlChangedWithoutAnActionIsNotReadBack) {
+    const TSeitenwahl vorher = z->Seitenwahl();
+    const struct {
+        const char* Name;
+        std::function<void(TZeichnen&)> Verstellen;
+    } faelle[] = {
+        {"check box", [](TZeichnen& f) { f.CBQuersumme->setChecked(true); }},
+        {"radio button", [](TZeichnen& f) { f.RBRechtsbuendig->setChecked(true); }},
+        {"count", [](TZeichnen& f) { f.UDSpalten->setValue(7); }},
+        {"caption", [](TZeichnen& f) { f.EQuersumme->setText(QStringLiteral("Summe")); }},
+    };
+    const auto still = [this](bool an) {
+        for (QWidget* k : std::initializer_list<QWidget*>{
+                 z->CBQuersumme, z->RBRechtsbuendig, z->RBZentriert, z->UDSpalten, z->EQuersumme})
+            k->blockSignals(an);
+    };
+    for (const auto& f : faelle) {
+        still(true);
+        f.Verstellen(*z);
+        still(false);
+        z->BNeueAufgabeClick();
+        EXPECT_EQ(z->Seitenwahl(), vorher) << f.Name;
+        EXPECT_FALSE(z->Seite->MitQuersumme) << f.Name;
+        EXPECT_FALSE(z->Seite->Rechtsbuendig) << f.Name;
+        EXPECT_EQ(z->Seite->SpaltenWunsch, 1) << f.Name;
+        EXPECT_EQ(z->Seite->QuersummeText, QStringLiteral("Quersumme")) << f.Name;
+        z->SeitenwahlZeigen(vorher); // the controls show the value again
+        EXPECT_FALSE(z->CBQuersumme->isChecked()) << f.Name;
+        EXPECT_TRUE(z->RBZentriert->isChecked()) << f.Name;
+    }
+    // An action on one control changes its own field only.
+    still(true);
+    z->CBQuersumme->setChecked(true);
+    still(false);
+    z->CBTrennlinien->click();
+    TSeitenwahl erwartet = vorher;
+    erwartet.CBTrennlinien = true;
+    EXPECT_EQ(z->Seitenwahl(), erwartet);
 }
 
 // A page-settings value shown in the window comes back whole.
@@ -317,8 +375,8 @@ TEST_F(ZeichnenFenster, NumberingDialogIsTakenOverHoweverItCloses) {
         return int(QDialog::Rejected); // the close box
     };
     z->BNummerierungsart->click();
-    EXPECT_FALSE(z->NummerierungMitZiffern);
-    EXPECT_EQ(z->ZeichenNachNummer, QStringLiteral(")"));
+    EXPECT_FALSE(z->Seitenwahl().NummerierungMitZiffern);
+    EXPECT_EQ(QString::fromStdString(z->Seitenwahl().ZeichenNachNummer), QStringLiteral(")"));
     EXPECT_FALSE(z->Seite->NummerierungMitZiffern);
     EXPECT_EQ(z->Seite->ZeichenNachNummer, QStringLiteral(")"));
 }
@@ -376,9 +434,10 @@ TEST_F(ZeichnenFenster, HeadingDialogFollowsEveryKeystrokeAndSetsItsFonts) {
     f.setPointSize(30);
     schriftAntwort = f;
     ueberschrift->BAaSchrift->click();
-    EXPECT_EQ(z->Schriftgroessen[5], 30);
+    EXPECT_EQ(z->Seitenwahl().Schriften[5].Schrift.Groesse, 30);
     EXPECT_EQ(z->Seite->SchriftAnweisung.family(), QStringLiteral("Liberation Serif"));
-    EXPECT_EQ(z->Schriftgroessen[3], 24) << "the other font button is the heading's";
+    EXPECT_EQ(z->Seitenwahl().Schriften[3].Schrift.Groesse, 24)
+        << "the other font button is the heading's";
 }
 
 } // namespace

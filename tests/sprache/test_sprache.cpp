@@ -378,8 +378,8 @@ TEST(Sprache, LengthsInTheLocalesDecimalsTakeBothSeparators) {
     z.RandEdits[2]->setText(QStringLiteral("2,5 cm"));
     ASSERT_TRUE(z.RandWerteEditsLesen());
     EXPECT_TRUE(fehler.isEmpty()) << fehler.join(u'\n').toStdString();
-    EXPECT_EQ(z.RandWerte[1], 1.5);
-    EXPECT_EQ(z.RandWerte[2], 2.5);
+    EXPECT_EQ(z.Seitenwahl().RandWerte[1], 1.5);
+    EXPECT_EQ(z.Seitenwahl().RandWerte[2], 2.5);
     // Shown again in the locale's way, also after a length was typed with a point.
     EXPECT_EQ(z.RandEdits[1]->text(), QStringLiteral("1,50cm"));
     EXPECT_EQ(z.RandEdits[2]->text(), QStringLiteral("2,50cm"));
