@@ -24,11 +24,14 @@
 #include <memory>
 #include <optional>
 
-// Changes the window's page settings as opening a worksheet would.
+// Changes the window's page settings as reading a worksheet does, without a layout.
 template <class F> void SeitenwahlAendern(TZeichnen& z, F aendern) {
     TSeitenwahl w = z.Seitenwahl();
     aendern(w);
+    const bool laden = z.Ladevorgang;
+    z.Ladevorgang = true;
     z.SeitenwahlZeigen(w);
+    z.Ladevorgang = laden;
 }
 
 // A shown main window with the real settings window and dialogs, a fixed random seed, and
