@@ -46,17 +46,25 @@ struct TFaktorIntervalle { // radio button and up-down positions
 };
 
 // Block B: the problem-type settings.
-struct TAufgabenEinstellungen {
-    // B1: check boxes.
-    bool CBPluskommtvor = false, CBMinuskommtvor = false, CBMalkommtvor = false,
-         CBGeteiltkommtvor = false, CBNullKommtVor = false, CBSchwereEinmaleinshaeufiger = false,
+// The check boxes of block B1 that stand alone (no mirror in another tab): each is one
+// setting, stored as the box shows it. The settings value of the problem types holds the same
+// fields, so file and value share them.
+struct TEinzelkaesten {
+    bool CBNullKommtVor = false, CBSchwereEinmaleinshaeufiger = false,
          CBDivSchwerehaeufiger = false, CBEmalZ = false, CBZEmalZ = false,
-         CBNullkommtvorMultDiv = false, CBPlatzhalterkommenvormultdiv = false, CBMalUA = false,
-         CBGeteiltUA = false, CBPlatzhalterOp1 = false, CBPlatzhalterOp2 = false,
-         CBPlatzhalterErg = false, CBPlatzhaleraddsub = false, CBPlatzhalterMultDiv = false,
-         CBPluskv = false, CBMinuskv = false, CBGeteiltkv = false, CBMalkv = false,
+         CBNullkommtvorMultDiv = false, CBMalUA = false, CBGeteiltUA = false,
+         CBPlatzhalterOp1 = false, CBPlatzhalterOp2 = false, CBPlatzhalterErg = false,
          CBMultkzmalkz = false, CBMultkzmalgz = false, CBMultgzmalgz = false,
          CBDivkzdurchkz = false, CBDivgzdurchkz = false, CBDivgzdurchgz = false;
+    bool operator==(const TEinzelkaesten&) const = default;
+};
+
+struct TAufgabenEinstellungen : TEinzelkaesten {
+    // B1: check boxes, those of mirrored pairs here, the others in TEinzelkaesten.
+    bool CBPluskommtvor = false, CBMinuskommtvor = false, CBMalkommtvor = false,
+         CBGeteiltkommtvor = false, CBPlatzhalterkommenvormultdiv = false,
+         CBPlatzhaleraddsub = false, CBPlatzhalterMultDiv = false, CBPluskv = false,
+         CBMinuskv = false, CBGeteiltkv = false, CBMalkv = false;
     // B2: radio buttons, true for the selected one of its group.
     bool RBZRbis10 = false, RBZRbis20 = false, RBZRbis100 = false, RBZRbis1000 = false,
          RBZRbis10000 = false, RBZRbis100000 = false, RBZRbis1000000 = false,

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <initializer_list>
+#include <span>
 #include <utility>
 
 namespace {
@@ -18,11 +18,43 @@ template <class E> struct TKnopf {
     E wahl;
 };
 
+// The radio groups of the file, their buttons in file order; both directions use them.
+using Z = TZahlenraumwahl;
+using U = TUebergang;
+using D = TDreiwahl;
+constexpr TKnopf<Z> Zahlenraumknoepfe[] = {
+    {&TE::RBZRbis10, Z::bis10},           {&TE::RBZRbis20, Z::bis20},
+    {&TE::RBZRbis100, Z::bis100},         {&TE::RBZRbis1000, Z::bis1000},
+    {&TE::RBZRbis10000, Z::bis10000},     {&TE::RBZRbis100000, Z::bis100000},
+    {&TE::RBZRbis1000000, Z::bis1000000}, {&TE::RBManuelleEingabe, Z::andere}};
+constexpr TKnopf<U> Zehnerknoepfe[] = {
+    {&TE::RBOhneZU, U::ohne}, {&TE::RBMitZU, U::mit}, {&TE::RBImmerZU, U::immer}};
+constexpr TKnopf<TOperandenwahl> Operandenknoepfe[] = {
+    {&TE::RBAlleRechenarten, TOperandenwahl::alle},
+    {&TE::RBNichtAlle, TOperandenwahl::nurKombination}};
+constexpr TKnopf<U> Hunderterknoepfe[] = {
+    {&TE::RBOhneHU, U::ohne}, {&TE::RBMitHU, U::mit}, {&TE::RBImmerHU, U::immer}};
+// "within intervals" is stored in a later group of its own.
+constexpr TKnopf<TMalArt> Malknoepfe[] = {{&TE::RBEinmaleins, TMalArt::Einmaleins},
+                                          {&TE::RBSchriftlich, TMalArt::Schriftlich},
+                                          {&TE::RBBesondereProdukte, TMalArt::Besondere}};
+constexpr TKnopf<TGeteiltArt> Geteiltknoepfe[] = {
+    {&TE::RBEinmaleinsdiv, TGeteiltArt::Einmaleins},
+    {&TE::RBSchriftlichdiv, TGeteiltArt::Schriftlich}};
+constexpr TKnopf<D> Restknoepfe[] = {
+    {&TE::RBRestnie, D::nein}, {&TE::RBRestJa, D::ja}, {&TE::RBRestimmer, D::immer}};
+constexpr TKnopf<D> NegativPMKnoepfe[] = {{&TE::RBPlusMinusohneNegative, D::nein},
+                                          {&TE::RBPlusMinusmitNegative, D::ja},
+                                          {&TE::RBPlusMinusNegativeImmer, D::immer}};
+constexpr TKnopf<D> NegativMGKnoepfe[] = {{&TE::RBMalGeteiltNegativeNie, D::nein},
+                                          {&TE::RBMalGeteiltNegativeja, D::ja},
+                                          {&TE::RBMalGeteiltNegativeImmer, D::immer}};
+
 // The buttons of one group in file order, each set as opening a file always set them: a
 // selected button takes the group (its handler runs only when it was not selected already),
 // an unselected one that held the group leaves it without a selection.
 template <class E, class Handler>
-void Waehlen(std::optional<E>& gruppe, const TE& e, std::initializer_list<TKnopf<E>> knoepfe,
+void Waehlen(std::optional<E>& gruppe, const TE& e, std::span<const TKnopf<E>> knoepfe,
              Handler handler) {
     for (const TKnopf<E>& k : knoepfe) {
         if (e.*k.feld) {
@@ -37,8 +69,15 @@ void Waehlen(std::optional<E>& gruppe, const TE& e, std::initializer_list<TKnopf
 }
 
 template <class E>
-void Waehlen(std::optional<E>& gruppe, const TE& e, std::initializer_list<TKnopf<E>> knoepfe) {
+void Waehlen(std::optional<E>& gruppe, const TE& e, std::span<const TKnopf<E>> knoepfe) {
     Waehlen(gruppe, e, knoepfe, [](E) {});
+}
+
+// The file's flags of a group: only the chosen button is selected.
+template <class E>
+void Schreiben(TE& e, const std::optional<E>& gruppe, std::span<const TKnopf<E>> knoepfe) {
+    for (const TKnopf<E>& k : knoepfe)
+        e.*k.feld = gruppe == k.wahl;
 }
 
 // One selected flag for the file: whether the group's choice is w.
@@ -77,6 +116,11 @@ std::optional<std::int32_t> GanzeZahl(std::string_view text) {
     return static_cast<std::int32_t>(wert);
 }
 
+void ZahlenraumGewaehlt(TAufgabenwahl& w, TZahlenraumwahl z) {
+    w.Zahlenraum = z == TZahlenraumwahl::andere ? SecureStrtoInt(w.EZahlenraumbis, w.Zahlenraum)
+                                                : ZahlenraumVon(z);
+}
+
 bool ZahlenraumUnlesbar(const TE& e) {
     return e.RBManuelleEingabe && !e.EZahlenraumbis.empty() && !GanzeZahl(e.EZahlenraumbis);
 }
@@ -91,67 +135,18 @@ TAufgabenwahl AufgabenwahlAusDatei(const TE& e, std::int32_t dateiversion,
     w.CBGeteiltkommtvor = e.CBGeteiltkv;
     w.CBPlatzhalteraufgaben = e.CBPlatzhaleraddsub;
     w.CBPlatzhalterkommenvormultdiv = e.CBPlatzhalterMultDiv;
-    w.CBNullKommtVor = e.CBNullKommtVor;
-    w.CBSchwereEinmaleinshaeufiger = e.CBSchwereEinmaleinshaeufiger;
-    w.CBDivSchwerehaeufiger = e.CBDivSchwerehaeufiger;
-    w.CBEmalZ = e.CBEmalZ;
-    w.CBZEmalZ = e.CBZEmalZ;
-    w.CBNullkommtvorMultDiv = e.CBNullkommtvorMultDiv;
-    w.CBMalUA = e.CBMalUA;
-    w.CBGeteiltUA = e.CBGeteiltUA;
-    w.CBPlatzhalterOp1 = e.CBPlatzhalterOp1;
-    w.CBPlatzhalterOp2 = e.CBPlatzhalterOp2;
-    w.CBPlatzhalterErg = e.CBPlatzhalterErg;
-    w.CBMultkzmalkz = e.CBMultkzmalkz;
-    w.CBMultkzmalgz = e.CBMultkzmalgz;
-    w.CBMultgzmalgz = e.CBMultgzmalgz;
-    w.CBDivkzdurchkz = e.CBDivkzdurchkz;
-    w.CBDivgzdurchkz = e.CBDivgzdurchkz;
-    w.CBDivgzdurchgz = e.CBDivgzdurchgz;
+    static_cast<TEinzelkaesten&>(w) = e;
 
-    using Z = TZahlenraumwahl;
     // Choosing "other:" reads the edit's text as it stands before the file's text replaces it.
-    Waehlen<Z>(w.Zahlenraumwahl, e,
-               {{&TE::RBZRbis10, Z::bis10},
-                {&TE::RBZRbis20, Z::bis20},
-                {&TE::RBZRbis100, Z::bis100},
-                {&TE::RBZRbis1000, Z::bis1000},
-                {&TE::RBZRbis10000, Z::bis10000},
-                {&TE::RBZRbis100000, Z::bis100000},
-                {&TE::RBZRbis1000000, Z::bis1000000},
-                {&TE::RBManuelleEingabe, Z::andere}},
-               [&w](Z z) {
-                   w.Zahlenraum = z == Z::andere ? SecureStrtoInt(w.EZahlenraumbis, w.Zahlenraum)
-                                                 : ZahlenraumVon(z);
-               });
-    using U = TUebergang;
-    Waehlen<U>(w.Zehneruebergang, e,
-               {{&TE::RBOhneZU, U::ohne}, {&TE::RBMitZU, U::mit}, {&TE::RBImmerZU, U::immer}},
-               [&w](U u) { w.ZUModus = u; });
-    Waehlen<TOperandenwahl>(w.Operandenwahl, e,
-                            {{&TE::RBAlleRechenarten, TOperandenwahl::alle},
-                             {&TE::RBNichtAlle, TOperandenwahl::nurKombination}});
-    Waehlen<U>(w.Hunderteruebergang, e,
-               {{&TE::RBOhneHU, U::ohne}, {&TE::RBMitHU, U::mit}, {&TE::RBImmerHU, U::immer}},
-               [&w](U u) { w.HUModus = u; });
-    Waehlen<TMalArt>(w.MalArt, e,
-                     {{&TE::RBEinmaleins, TMalArt::Einmaleins},
-                      {&TE::RBSchriftlich, TMalArt::Schriftlich},
-                      {&TE::RBBesondereProdukte, TMalArt::Besondere}});
-    Waehlen<TGeteiltArt>(w.GeteiltArt, e,
-                         {{&TE::RBEinmaleinsdiv, TGeteiltArt::Einmaleins},
-                          {&TE::RBSchriftlichdiv, TGeteiltArt::Schriftlich}});
-    using D = TDreiwahl;
-    Waehlen<D>(w.Rest, e,
-               {{&TE::RBRestnie, D::nein}, {&TE::RBRestJa, D::ja}, {&TE::RBRestimmer, D::immer}});
-    Waehlen<D>(w.NegativPlusMinus, e,
-               {{&TE::RBPlusMinusohneNegative, D::nein},
-                {&TE::RBPlusMinusmitNegative, D::ja},
-                {&TE::RBPlusMinusNegativeImmer, D::immer}});
-    Waehlen<D>(w.NegativMalGeteilt, e,
-               {{&TE::RBMalGeteiltNegativeNie, D::nein},
-                {&TE::RBMalGeteiltNegativeja, D::ja},
-                {&TE::RBMalGeteiltNegativeImmer, D::immer}});
+    Waehlen<Z>(w.Zahlenraumwahl, e, Zahlenraumknoepfe, [&w](Z z) { ZahlenraumGewaehlt(w, z); });
+    Waehlen<U>(w.Zehneruebergang, e, Zehnerknoepfe, [&w](U u) { w.ZUModus = u; });
+    Waehlen<TOperandenwahl>(w.Operandenwahl, e, Operandenknoepfe);
+    Waehlen<U>(w.Hunderteruebergang, e, Hunderterknoepfe, [&w](U u) { w.HUModus = u; });
+    Waehlen<TMalArt>(w.MalArt, e, Malknoepfe);
+    Waehlen<TGeteiltArt>(w.GeteiltArt, e, Geteiltknoepfe);
+    Waehlen<D>(w.Rest, e, Restknoepfe);
+    Waehlen<D>(w.NegativPlusMinus, e, NegativPMKnoepfe);
+    Waehlen<D>(w.NegativMalGeteilt, e, NegativMGKnoepfe);
 
     for (int t = 1; t <= 16; ++t)
         w.UDStellenIntervall[t] =
@@ -235,58 +230,17 @@ TE DateiAusAufgabenwahl(const TAufgabenwahl& w) {
     e.CBGeteiltkommtvor = e.CBGeteiltkv = w.CBGeteiltkommtvor;
     e.CBPlatzhaleraddsub = w.CBPlatzhalteraufgaben;
     e.CBPlatzhalterkommenvormultdiv = e.CBPlatzhalterMultDiv = w.CBPlatzhalterkommenvormultdiv;
-    e.CBNullKommtVor = w.CBNullKommtVor;
-    e.CBSchwereEinmaleinshaeufiger = w.CBSchwereEinmaleinshaeufiger;
-    e.CBDivSchwerehaeufiger = w.CBDivSchwerehaeufiger;
-    e.CBEmalZ = w.CBEmalZ;
-    e.CBZEmalZ = w.CBZEmalZ;
-    e.CBNullkommtvorMultDiv = w.CBNullkommtvorMultDiv;
-    e.CBMalUA = w.CBMalUA;
-    e.CBGeteiltUA = w.CBGeteiltUA;
-    e.CBPlatzhalterOp1 = w.CBPlatzhalterOp1;
-    e.CBPlatzhalterOp2 = w.CBPlatzhalterOp2;
-    e.CBPlatzhalterErg = w.CBPlatzhalterErg;
-    e.CBMultkzmalkz = w.CBMultkzmalkz;
-    e.CBMultkzmalgz = w.CBMultkzmalgz;
-    e.CBMultgzmalgz = w.CBMultgzmalgz;
-    e.CBDivkzdurchkz = w.CBDivkzdurchkz;
-    e.CBDivgzdurchkz = w.CBDivgzdurchkz;
-    e.CBDivgzdurchgz = w.CBDivgzdurchgz;
+    static_cast<TEinzelkaesten&>(e) = w;
 
-    using Z = TZahlenraumwahl;
-    const auto& z = w.Zahlenraumwahl;
-    e.RBZRbis10 = Ist(z, Z::bis10);
-    e.RBZRbis20 = Ist(z, Z::bis20);
-    e.RBZRbis100 = Ist(z, Z::bis100);
-    e.RBZRbis1000 = Ist(z, Z::bis1000);
-    e.RBZRbis10000 = Ist(z, Z::bis10000);
-    e.RBZRbis100000 = Ist(z, Z::bis100000);
-    e.RBZRbis1000000 = Ist(z, Z::bis1000000);
-    e.RBManuelleEingabe = Ist(z, Z::andere);
-    using U = TUebergang;
-    e.RBOhneZU = Ist(w.Zehneruebergang, U::ohne);
-    e.RBMitZU = Ist(w.Zehneruebergang, U::mit);
-    e.RBImmerZU = Ist(w.Zehneruebergang, U::immer);
-    e.RBAlleRechenarten = Ist(w.Operandenwahl, TOperandenwahl::alle);
-    e.RBNichtAlle = Ist(w.Operandenwahl, TOperandenwahl::nurKombination);
-    e.RBOhneHU = Ist(w.Hunderteruebergang, U::ohne);
-    e.RBMitHU = Ist(w.Hunderteruebergang, U::mit);
-    e.RBImmerHU = Ist(w.Hunderteruebergang, U::immer);
-    e.RBEinmaleins = Ist(w.MalArt, TMalArt::Einmaleins);
-    e.RBSchriftlich = Ist(w.MalArt, TMalArt::Schriftlich);
-    e.RBBesondereProdukte = Ist(w.MalArt, TMalArt::Besondere);
-    e.RBEinmaleinsdiv = Ist(w.GeteiltArt, TGeteiltArt::Einmaleins);
-    e.RBSchriftlichdiv = Ist(w.GeteiltArt, TGeteiltArt::Schriftlich);
-    using D = TDreiwahl;
-    e.RBRestnie = Ist(w.Rest, D::nein);
-    e.RBRestJa = Ist(w.Rest, D::ja);
-    e.RBRestimmer = Ist(w.Rest, D::immer);
-    e.RBPlusMinusohneNegative = Ist(w.NegativPlusMinus, D::nein);
-    e.RBPlusMinusmitNegative = Ist(w.NegativPlusMinus, D::ja);
-    e.RBPlusMinusNegativeImmer = Ist(w.NegativPlusMinus, D::immer);
-    e.RBMalGeteiltNegativeNie = Ist(w.NegativMalGeteilt, D::nein);
-    e.RBMalGeteiltNegativeja = Ist(w.NegativMalGeteilt, D::ja);
-    e.RBMalGeteiltNegativeImmer = Ist(w.NegativMalGeteilt, D::immer);
+    Schreiben<Z>(e, w.Zahlenraumwahl, Zahlenraumknoepfe);
+    Schreiben<U>(e, w.Zehneruebergang, Zehnerknoepfe);
+    Schreiben<TOperandenwahl>(e, w.Operandenwahl, Operandenknoepfe);
+    Schreiben<U>(e, w.Hunderteruebergang, Hunderterknoepfe);
+    Schreiben<TMalArt>(e, w.MalArt, Malknoepfe);
+    Schreiben<TGeteiltArt>(e, w.GeteiltArt, Geteiltknoepfe);
+    Schreiben<D>(e, w.Rest, Restknoepfe);
+    Schreiben<D>(e, w.NegativPlusMinus, NegativPMKnoepfe);
+    Schreiben<D>(e, w.NegativMalGeteilt, NegativMGKnoepfe);
 
     e.UDStellenIntervall = w.UDStellenIntervall;
     e.CBMalReihe = w.CBMalReihe;
@@ -299,7 +253,7 @@ TE DateiAusAufgabenwahl(const TAufgabenwahl& w) {
     // the range in force is what the sheet uses, so that is what the file keeps. The same holds
     // for the lowest result of a division, which lives in an up-down the file does not store.
     e.EZahlenraumbis = w.EZahlenraumbis;
-    if (Ist(z, Z::andere) && GanzeZahl(w.EZahlenraumbis) != w.Zahlenraum)
+    if (Ist(w.Zahlenraumwahl, Z::andere) && GanzeZahl(w.EZahlenraumbis) != w.Zahlenraum)
         e.EZahlenraumbis = std::to_string(w.Zahlenraum);
     e.EMinErgDivision = w.EMinErgDivision;
     if (SecureStrtoInt(w.EMinErgDivision, -1) != w.UDMinErgDivision)

@@ -31,37 +31,29 @@ std::int32_t ZahlenraumVon(TZahlenraumwahl wahl);
 // of each radio group, up-down positions, edit texts and the window's own fields. A
 // default-constructed value is the window's start state. Arrays are 1-based like the controls
 // they stand for (index 0 unused). Mirrored check boxes (the left column and the tabs, the two
-// placeholder pairs, the two parenthesis boxes) are one setting and so one field here.
-struct TAufgabenwahl {
-    // --- check boxes, named after the tab's box of a mirrored pair ---
-    bool CBPluskommtvor = false;    // mirrored by CBPluskv
-    bool CBMinuskommtvor = false;   // mirrored by CBMinuskv
-    bool CBMalkommtvor = true;      // mirrored by CBMalkv
-    bool CBGeteiltkommtvor = false; // mirrored by CBGeteiltkv
-    bool CBNullKommtVor = false;
+// placeholder pairs, the two parenthesis boxes) are one setting and so one field here; the
+// check boxes that stand alone are the fields a worksheet file stores them in.
+struct TAufgabenwahl : TEinzelkaesten {
+    // The window starts with these boxes checked; a file's record starts with none.
+    TAufgabenwahl()
+        : TEinzelkaesten{.CBPlatzhalterOp1 = true,
+                         .CBPlatzhalterOp2 = true,
+                         .CBPlatzhalterErg = true,
+                         .CBMultkzmalkz = true,
+                         .CBDivkzdurchkz = true} {}
+
+    // --- the other check boxes, named after the tab's box of a mirrored pair ---
+    bool CBPluskommtvor = false;        // mirrored by CBPluskv
+    bool CBMinuskommtvor = false;       // mirrored by CBMinuskv
+    bool CBMalkommtvor = true;          // mirrored by CBMalkv
+    bool CBGeteiltkommtvor = false;     // mirrored by CBGeteiltkv
     bool CBPlatzhalteraufgaben = false; // mirrored by CBPlatzhaleraddsub
     bool CBErgZehner = false;
     bool CBErgHunderter = false;
     bool CBNurFolgendeOperanden = false;
     bool CBPositiveZahlenKlammernMG = false; // mirrored by CBPositiveZahlenKlammernPM
-    bool CBMalUA = false;
-    bool CBMultkzmalkz = true;
-    bool CBMultkzmalgz = false;
-    bool CBMultgzmalgz = false;
-    bool CBSchwereEinmaleinshaeufiger = false;
     bool CBQuadrataufgaben = false;
-    bool CBEmalZ = false;
-    bool CBZEmalZ = false;
-    bool CBGeteiltUA = false;
-    bool CBDivkzdurchkz = true;
-    bool CBDivgzdurchkz = false;
-    bool CBDivgzdurchgz = false;
-    bool CBDivSchwerehaeufiger = false;
-    bool CBNullkommtvorMultDiv = false;
     bool CBPlatzhalterkommenvormultdiv = false; // mirrored by CBPlatzhalterMultDiv
-    bool CBPlatzhalterOp1 = true;
-    bool CBPlatzhalterOp2 = true;
-    bool CBPlatzhalterErg = true;
     bool CBMinimalWert = false;
     bool CBKeine10HochN = false;
 
@@ -111,6 +103,10 @@ struct TAufgabenwahl {
 
     bool operator==(const TAufgabenwahl&) const = default;
 };
+
+// Choosing the number-range button z: the range in force follows it ("other:" reads the
+// edit's text as it stands, keeping the range when that is no number).
+void ZahlenraumGewaehlt(TAufgabenwahl& w, TZahlenraumwahl z);
 
 // The settings a worksheet file's block B gives, applied to the settings in force (bisher) as
 // opening the file always did: check boxes and radio buttons take the file's states (a group

@@ -3,6 +3,7 @@
 #include "Aufbauhilfen.h"
 #include "SecureStrtoInt.h"
 #include "Uebertragen.h"
+#include "Wahltabelle.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -17,6 +18,7 @@
 #include <QTabWidget>
 
 #include <algorithm>
+#include <tuple>
 
 using namespace aufbau;
 
@@ -78,131 +80,47 @@ void TMainForm::ZeigenUeber(const QWidget* hauptfenster) {
     activateWindow();
 }
 
-void TMainForm::KastenVerbinden(QCheckBox* cb, bool TAufgabenwahl::*feld) {
-    connect(cb, &QCheckBox::toggled, this,
-            [this, feld](bool an) { Aendern([feld, an](TAufgabenwahl& w) { w.*feld = an; }); });
-}
-
-namespace {
-
-// A radio button and the choice it stands for in its group.
-template <class E> struct TKnopfWahl {
-    QRadioButton* rb;
-    E wahl;
-};
-
-} // namespace
-
 void TMainForm::HandlerVerbinden() {
+    using namespace wahltabelle;
     connect(BitBtn1, &QPushButton::clicked, this, [this] { VorschauClick(); });
 
-    // Choosing a button sets its group's choice; some set a field of the window too.
-    auto beiWahl = [this](QRadioButton* rb, std::function<void(TAufgabenwahl&)> aenderung) {
-        connect(rb, &QRadioButton::toggled, this, [this, aenderung](bool an) {
-            if (an)
-                Aendern(aenderung);
+    for (const TKasten& k : Kaesten())
+        connect(this->*k.kasten, &QCheckBox::toggled, this, [this, feld = k.feld](bool an) {
+            Aendern([feld, an](TAufgabenwahl& w) { w.*feld = an; });
         });
-    };
-    auto gruppe = [&beiWahl]<class E>(std::optional<E> TAufgabenwahl::*feld,
-                                      std::initializer_list<TKnopfWahl<E>> knoepfe) {
-        for (const TKnopfWahl<E>& k : knoepfe)
-            beiWahl(k.rb, [feld, wahl = k.wahl](TAufgabenwahl& w) { w.*feld = wahl; });
-    };
-
-    using Z = TZahlenraumwahl;
-    for (const auto& [rb, z] : {std::pair{RBZRbis10, Z::bis10},
-                                {RBZRbis20, Z::bis20},
-                                {RBZRbis100, Z::bis100},
-                                {RBZRbis1000, Z::bis1000},
-                                {RBZRbis10000, Z::bis10000},
-                                {RBZRbis100000, Z::bis100000},
-                                {RBZRbis1000000, Z::bis1000000}})
-        beiWahl(rb, [z](TAufgabenwahl& w) {
-            w.Zahlenraumwahl = z;
-            w.Zahlenraum = ZahlenraumVon(z);
-        });
-    beiWahl(RBManuelleEingabe, [](TAufgabenwahl& w) {
-        w.Zahlenraumwahl = Z::andere;
-        w.Zahlenraum = SecureStrtoInt(w.EZahlenraumbis, w.Zahlenraum);
-    });
-    for (QLineEdit* e : {EZahlenraumbis, EQuadrataufgabenBis, EMinimalwert})
-        e->installEventFilter(this);
-    using U = TUebergang;
-    for (const auto& [rb, u] :
-         {std::pair{RBOhneZU, U::ohne}, {RBMitZU, U::mit}, {RBImmerZU, U::immer}})
-        beiWahl(rb, [u](TAufgabenwahl& w) { w.Zehneruebergang = w.ZUModus = u; });
-    for (const auto& [rb, u] :
-         {std::pair{RBOhneHU, U::ohne}, {RBMitHU, U::mit}, {RBImmerHU, U::immer}})
-        beiWahl(rb, [u](TAufgabenwahl& w) { w.Hunderteruebergang = w.HUModus = u; });
-
-    using D = TDreiwahl;
-    gruppe(&TAufgabenwahl::Operandenwahl, {{RBAlleRechenarten, TOperandenwahl::alle},
-                                           {RBNichtAlle, TOperandenwahl::nurKombination}});
-    gruppe(&TAufgabenwahl::Reihenfolge, {{RBZEplusE, TReihenfolge::gewaehlt},
-                                         {RBEplusZE, TReihenfolge::vertauscht},
-                                         {RBPlusArtenbeide, TReihenfolge::beide}});
-    gruppe(&TAufgabenwahl::NegativPlusMinus, {{RBPlusMinusohneNegative, D::nein},
-                                              {RBPlusMinusmitNegative, D::ja},
-                                              {RBPlusMinusNegativeImmer, D::immer}});
-    gruppe(&TAufgabenwahl::MalArt, {{RBEinmaleins, TMalArt::Einmaleins},
-                                    {RBSchriftlich, TMalArt::Schriftlich},
-                                    {RBFaktorenInnerhalbVonIntervallen, TMalArt::Intervalle},
-                                    {RBBesondereProdukte, TMalArt::Besondere}});
-    gruppe(&TAufgabenwahl::GeteiltArt, {{RBEinmaleinsdiv, TGeteiltArt::Einmaleins},
-                                        {RBSchriftlichdiv, TGeteiltArt::Schriftlich}});
-    gruppe(&TAufgabenwahl::Rest,
-           {{RBRestnie, D::nein}, {RBRestJa, D::ja}, {RBRestimmer, D::immer}});
-    gruppe(&TAufgabenwahl::NegativMalGeteilt, {{RBMalGeteiltNegativeNie, D::nein},
-                                               {RBMalGeteiltNegativeja, D::ja},
-                                               {RBMalGeteiltNegativeImmer, D::immer}});
-
-    using W = TAufgabenwahl;
-    // Each box of a mirrored pair stands for the same setting.
-    for (const auto& [cb, feld] :
-         {std::pair{CBPluskv, &W::CBPluskommtvor},
-          {CBPluskommtvor, &W::CBPluskommtvor},
-          {CBMinuskv, &W::CBMinuskommtvor},
-          {CBMinuskommtvor, &W::CBMinuskommtvor},
-          {CBMalkv, &W::CBMalkommtvor},
-          {CBMalkommtvor, &W::CBMalkommtvor},
-          {CBGeteiltkv, &W::CBGeteiltkommtvor},
-          {CBGeteiltkommtvor, &W::CBGeteiltkommtvor},
-          {CBPlatzhalteraufgaben, &W::CBPlatzhalteraufgaben},
-          {CBPlatzhaleraddsub, &W::CBPlatzhalteraufgaben},
-          {CBPlatzhalterkommenvormultdiv, &W::CBPlatzhalterkommenvormultdiv},
-          {CBPlatzhalterMultDiv, &W::CBPlatzhalterkommenvormultdiv},
-          {CBErgZehner, &W::CBErgZehner},
-          {CBErgHunderter, &W::CBErgHunderter},
-          {CBNullKommtVor, &W::CBNullKommtVor},
-          {CBNurFolgendeOperanden, &W::CBNurFolgendeOperanden},
-          {CBMalUA, &W::CBMalUA},
-          {CBGeteiltUA, &W::CBGeteiltUA},
-          {CBMultkzmalkz, &W::CBMultkzmalkz},
-          {CBMultkzmalgz, &W::CBMultkzmalgz},
-          {CBMultgzmalgz, &W::CBMultgzmalgz},
-          {CBDivkzdurchkz, &W::CBDivkzdurchkz},
-          {CBDivgzdurchkz, &W::CBDivgzdurchkz},
-          {CBDivgzdurchgz, &W::CBDivgzdurchgz},
-          {CBSchwereEinmaleinshaeufiger, &W::CBSchwereEinmaleinshaeufiger},
-          {CBDivSchwerehaeufiger, &W::CBDivSchwerehaeufiger},
-          {CBQuadrataufgaben, &W::CBQuadrataufgaben},
-          {CBEmalZ, &W::CBEmalZ},
-          {CBZEmalZ, &W::CBZEmalZ},
-          {CBNullkommtvorMultDiv, &W::CBNullkommtvorMultDiv},
-          {CBPlatzhalterOp1, &W::CBPlatzhalterOp1},
-          {CBPlatzhalterOp2, &W::CBPlatzhalterOp2},
-          {CBPlatzhalterErg, &W::CBPlatzhalterErg},
-          {CBMinimalWert, &W::CBMinimalWert},
-          {CBKeine10HochN, &W::CBKeine10HochN}})
-        KastenVerbinden(cb, feld);
+    // Choosing a button sets its group's choice and whatever follows from it.
+    std::apply(
+        [this](const auto&... gruppe) {
+            auto verbinden = [this](const auto& g) {
+                for (const auto& k : g.knoepfe)
+                    connect(this->*k.knopf, &QRadioButton::toggled, this,
+                            [this, feld = g.feld, wahl = k.wahl, auch = g.auchSetzen](bool an) {
+                                if (!an)
+                                    return;
+                                Aendern([&](TAufgabenwahl& w) {
+                                    w.*feld = wahl;
+                                    if (auch)
+                                        auch(w, wahl);
+                                });
+                            });
+            };
+            (verbinden(gruppe), ...);
+        },
+        Gruppen());
+    for (const TZaehler& z : Zaehler())
+        connect(this->*z.zaehler, &TUpDownEdit::Click, this,
+                [this, ud = this->*z.zaehler, feld = z.feld] {
+                    Aendern([ud, feld](TAufgabenwahl& w) { w.*feld = ud->value(); });
+                });
 
     // Typed text counts only on Enter or on leaving the edit; until then it is only kept.
-    for (const auto& [e, feld] : {std::pair{EZahlenraumbis, &W::EZahlenraumbis},
-                                  {EQuadrataufgabenBis, &W::EQuadrataufgabenBis},
-                                  {EMinimalwert, &W::EMinimalwert}})
-        connect(e, &QLineEdit::textChanged, this, [this, feld](const QString& text) {
-            Aendern([&](TAufgabenwahl& w) { w.*feld = text.toStdString(); }, false);
-        });
+    for (const TZahlfeld& z : Zahlfelder()) {
+        (this->*z.feld)->installEventFilter(this);
+        connect(this->*z.feld, &QLineEdit::textChanged, this,
+                [this, text = z.text](const QString& neu) {
+                    Aendern([&](TAufgabenwahl& w) { w.*text = neu.toStdString(); }, false);
+                });
+    }
     connect(EMinErgDivision, &QLineEdit::textChanged, this, [this](const QString& text) {
         Aendern([&](TAufgabenwahl& w) {
             w.EMinErgDivision = text.toStdString();
@@ -217,13 +135,6 @@ void TMainForm::HandlerVerbinden() {
             w.EMinErgDivision = std::to_string(w.UDMinErgDivision);
         });
     });
-    for (const auto& [ud, feld] : {std::pair{UDIntFaktor1Von, &W::UDIntFaktor1Von},
-                                   {UDIntFaktor1Bis, &W::UDIntFaktor1Bis},
-                                   {UDIntFaktor2Von, &W::UDIntFaktor2Von},
-                                   {UdIntFaktor2Bis, &W::UdIntFaktor2Bis}})
-        connect(ud, &TUpDownEdit::Click, this, [this, ud, feld] {
-            Aendern([ud, feld](TAufgabenwahl& w) { w.*feld = ud->value(); });
-        });
     // The parentheses only change how the page shows its problems: no new set.
     for (QCheckBox* cb : {CBPositiveZahlenKlammernPM, CBPositiveZahlenKlammernMG})
         connect(cb, &QCheckBox::toggled, this, [this](bool an) {
@@ -247,14 +158,10 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         lesen = key == Qt::Key_Return || key == Qt::Key_Enter;
     }
-    if (lesen) {
-        if (watched == EZahlenraumbis)
-            EZahlenraumbisExit();
-        else if (watched == EQuadrataufgabenBis)
-            EQuadrataufgabenBisExit();
-        else if (watched == EMinimalwert)
-            EMinimalwertExit();
-    }
+    if (lesen)
+        for (const wahltabelle::TZahlfeld& z : wahltabelle::Zahlfelder())
+            if (watched == this->*z.feld)
+                ZahlFeldLesen(z.text, z.zahl);
     return QWidget::eventFilter(watched, event);
 }
 
@@ -264,21 +171,23 @@ void TMainForm::Aendern(const std::function<void(TAufgabenwahl&)>& aenderung, bo
     const TAufgabenwahl vorher = Wahl();
     TAufgabenwahl neu = vorher;
     aenderung(neu);
+    // The control the user changed shows neu already; the check may take the change back.
     if (pruefen) {
-        Pruefen(neu, {&vorher, hauptfenster_ && hauptfenster_->SchriftlichGewaehlt()});
+        Pruefen(neu, {&vorher, hauptfenster_ && hauptfenster_->SchriftlichGewaehlt()}, &neu);
     } else {
         ergebnis_ = ::LogikCheck(neu);
-        Anzeigen();
+        Anzeigen(&neu);
         HauptfensterMelden(false);
     }
 }
 
-void TMainForm::Pruefen(const TAufgabenwahl& w, const TUmfeld& umfeld) {
+void TMainForm::Pruefen(const TAufgabenwahl& w, const TUmfeld& umfeld,
+                        const TAufgabenwahl* beruehrt) {
     ergebnis_ = ::LogikCheck(w, umfeld);
     for (const THinweis& h : ergebnis_.Hinweise)
         WarnungZeigen(QCoreApplication::translate("TMainForm", h.Titel.c_str()),
                       QCoreApplication::translate("TMainForm", h.Text.c_str()));
-    Anzeigen();
+    Anzeigen(beruehrt);
     if (hauptfenster_ && hauptfenster_->IstSichtbar()) {
         EinstellungenUebertragen();
         hauptfenster_->GeneratorSetzen(Generator.get());

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QCheckBox;
@@ -244,17 +245,21 @@ private:
     void Aendern(const std::function<void(TAufgabenwahl&)>& aenderung, bool pruefen = true);
     // Checks w (umfeld: the settings before, for the warnings), shows the result and, with
     // the main window visible, hands it to the generator with a new set of problems.
-    void Pruefen(const TAufgabenwahl& w, const TUmfeld& umfeld);
-    // Sets every control from ergebnis_, the user's actions ignored meanwhile.
-    void Anzeigen();
+    // beruehrt: what the controls show after a user's action, before the check.
+    void Pruefen(const TAufgabenwahl& w, const TUmfeld& umfeld,
+                 const TAufgabenwahl* beruehrt = nullptr);
+    // Sets the controls from ergebnis_, the user's actions ignored meanwhile. Only settings
+    // that differ from those last shown, or from beruehrt (what a user's action changed), are
+    // set again; the enabled states only when one of them changed.
+    void Anzeigen(const TAufgabenwahl* beruehrt = nullptr);
     // Reads a numeric edit into a field on Enter or on leaving it, then shows the value.
     void ZahlFeldLesen(std::string TAufgabenwahl::*text, std::int32_t TAufgabenwahl::*feld);
     // Tells the main window the parenthesis and placeholder choices.
     void HauptfensterMelden(bool platzhalterart);
-    // Connects a check box to the setting it shows.
-    void KastenVerbinden(QCheckBox* cb, bool TAufgabenwahl::*feld);
 
     THauptfenster* hauptfenster_ = nullptr;
     TLogikErgebnis ergebnis_;
+    std::optional<TLogikErgebnis> gezeigt_; // what the controls show
+    bool stellenGetippt_ = false; // a digit-count edit was typed into: show its position again
     bool anzeigend_ = false;
 };

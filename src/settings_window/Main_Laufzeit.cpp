@@ -182,6 +182,8 @@ void TMainForm::LaufzeitHandlerVerbinden() {
         // made consistent and the edit shows the position again.
         connect(EStellenIntervall[t], &QLineEdit::textChanged, this,
                 [this, t](const QString& text) {
+                    if (!anzeigend_)
+                        stellenGetippt_ = true;
                     Aendern([t, v = SecureStrtoInt(text.toStdString(), 10)](W& w) {
                         if (v >= 1 && v <= 7)
                             w.UDStellenIntervall[t] =

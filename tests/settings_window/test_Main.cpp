@@ -257,6 +257,26 @@ TEST_F(Logik, HasToIncludeChecksAndLocksMayInclude) {
     EXPECT_TRUE(darf->isEnabled());
 }
 
+// The window sets again only what changed; a change the check takes back (here made from code
+// on a locked box) and the mirror of a changed box still show the setting in force.
+TEST_F(Logik, ControlsShowTheCheckedSettingsAfterEveryChange) {
+    f.CBNurFolgendeOperanden->click();
+    f.CBStellenwert[1][2][2]->click();
+    QCheckBox* darf = f.CBStellenwert[1][1][2];
+    darf->setChecked(false);
+    EXPECT_TRUE(darf->isChecked()) << "has to include keeps may include";
+    EXPECT_TRUE(f.Wahl().CBStellenwert[1][1][2]);
+
+    for (const auto& [geklickt, spiegel] : {std::pair{f.CBPluskv, f.CBPluskommtvor},
+                                            {f.CBMalkommtvor, f.CBMalkv},
+                                            {f.CBPlatzhaleraddsub, f.CBPlatzhalteraufgaben}}) {
+        const bool vorher = spiegel->isChecked();
+        geklickt->click();
+        EXPECT_NE(spiegel->isChecked(), vorher) << spiegel->objectName().toStdString();
+        EXPECT_EQ(spiegel->isChecked(), geklickt->isChecked());
+    }
+}
+
 struct Uebergangsfall {
     const char* zehner;
     const char* hunderter;
