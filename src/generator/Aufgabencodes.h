@@ -46,3 +46,6 @@ enum class TMalArt : std::uint8_t {
 
 // How division problems are made.
 enum class TGeteiltArt : std::uint8_t { Einmaleins = 0, Schriftlich = 1 };
+
+// The line a pupil writes a blank number on.
+enum class TPlatzhalterlinie : std::uint8_t { einfach = 0, doppelt = 1 };

@@ -92,8 +92,8 @@ public:
     void SeitenwahlZeigen(const TSeitenwahl& w);
     bool PlusKlammern() const override { return wahl_.PlusKlammern; }
     void SetzePlusKlammern(bool an) override { wahl_.PlusKlammern = an; }
-    int Platzhalterart() const override { return wahl_.Platzhalterart; }
-    void SetzePlatzhalterart(int art) override { wahl_.Platzhalterart = art; }
+    TPlatzhalterlinie Platzhalterart() const override { return wahl_.Platzhalterart; }
+    void SetzePlatzhalterart(TPlatzhalterlinie art) override { wahl_.Platzhalterart = art; }
     bool SchriftlichGewaehlt() const override { return wahl_.CBSchriftlich; }
 
     // --- commands ---

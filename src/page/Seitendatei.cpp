@@ -111,7 +111,7 @@ TArbeitsblattGelesen ArbeitsblattLesen(const QString& name, TBlatt& blatt,
     const std::optional<TSeitenabbruch>& abbruch = d.Seite.Abbruch;
     TSeitenwahl w = SeitenwahlAusDatei(d.Texte, d.Hauptfenster, bisher);
     // The placeholder lines come with the problem types; a layout without them has single ones.
-    w.Platzhalterart = d.Einstellungen.RGPlatzhalterart.value_or(0);
+    w.Platzhalterart = Platzhalterlinie(d.Einstellungen.RGPlatzhalterart);
     if (abbruch && !abbruch->Dateiende &&
         static_cast<std::size_t>(Zeilenbedarf(blatt, w, d.Seite)) > abbruch->Zeile)
         return {G::Fehlerhaft,

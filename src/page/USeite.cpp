@@ -93,7 +93,8 @@ void TSeite::Masse() {
     if (Schriftlich)
         Zeilenhoehe = 3 * Zellenhoehe + 1.4 * Leerbreite;
     else
-        Zeilenhoehe = Zellenhoehe + (Platzhalterart == 1 ? 0.4 * Leerbreite : 0.0);
+        Zeilenhoehe =
+            Zellenhoehe + (Platzhalterart == TPlatzhalterlinie::doppelt ? 0.4 * Leerbreite : 0.0);
 
     b.MessSchriftSetzen(SchriftLoesungen, GroesseLoesungen);
     LoesungZiffernhoehe = b.TextHoehe(QStringLiteral("1234567890"));

@@ -140,7 +140,7 @@ struct TSeitenEinstellungen {
     QString QuersummeText = "Quersumme";
     bool LoesungAufPlatzhalter = false;
     bool PlusKlammern = false;
-    std::int32_t Platzhalterart = 0; // 0 single line, 1 double line
+    TPlatzhalterlinie Platzhalterart = TPlatzhalterlinie::einfach;
     bool LoesungenDurcheinander = false;
     bool VertikalNummerieren = false;
     bool Rechtsbuendig = false;

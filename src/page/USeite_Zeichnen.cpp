@@ -71,7 +71,8 @@ void TSeite::SeiteZeichnen() {
             // sum below them.
             const double a = y + Zellenhoehe;
             const double q =
-                a + (Platzhalterart == 1 ? 0.4 * Leerbreite : 0.0) + 0.1 * LoesungZiffernhoehe;
+                a + (Platzhalterart == TPlatzhalterlinie::doppelt ? 0.4 * Leerbreite : 0.0) +
+                0.1 * LoesungZiffernhoehe;
             b.StiftSetzen(strich);
             p.Links = p.Oben = p.Rechts = p.Unten = 0;
             ++laufend;
@@ -135,7 +136,7 @@ void TSeite::Platzhalterlinien(double x, double breite, double a) {
     TBlatt& b = *Blatt;
     b.Bewege(x, a);
     b.Linie(x + breite, a);
-    if (Platzhalterart == 1) {
+    if (Platzhalterart == TPlatzhalterlinie::doppelt) {
         const double a2 = a + 0.4 * Leerbreite;
         b.Bewege(x, a2);
         b.Linie(x + breite, a2);

@@ -92,6 +92,10 @@ std::int32_t ZahlenraumVon(TZahlenraumwahl wahl) {
     return Grenzen[static_cast<int>(wahl)];
 }
 
+TPlatzhalterlinie Platzhalterlinie(std::optional<std::int32_t> index) {
+    return index.value_or(0) >= 1 ? TPlatzhalterlinie::doppelt : TPlatzhalterlinie::einfach;
+}
+
 std::optional<std::int32_t> GanzeZahl(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size() && text[i] == ' ')
@@ -193,8 +197,7 @@ TAufgabenwahl AufgabenwahlAusDatei(const TE& e, std::int32_t dateiversion,
     }
     w.CBPositiveZahlenKlammernMG =
         dateiversion >= 3 && e.CBPositiveZahlenKlammernMG.value_or(false);
-    // The group has two items; an index from elsewhere takes the nearer one.
-    w.RGPlatzhalterart = std::clamp(e.RGPlatzhalterart.value_or(0), 0, 1);
+    w.RGPlatzhalterart = Platzhalterlinie(e.RGPlatzhalterart);
     const TQuadrataufgaben quadrat = e.Quadrataufgaben.value_or(TQuadrataufgaben{});
     w.CBQuadrataufgaben = quadrat.CBQuadrataufgaben;
     w.QuadrataufgabenBis = quadrat.QuadrataufgabenBis;
@@ -265,7 +268,7 @@ TE DateiAusAufgabenwahl(const TAufgabenwahl& w) {
                              Ist(w.Reihenfolge, TReihenfolge::vertauscht),
                              Ist(w.Reihenfolge, TReihenfolge::beide)};
     e.CBPositiveZahlenKlammernMG = w.CBPositiveZahlenKlammernMG;
-    e.RGPlatzhalterart = w.RGPlatzhalterart;
+    e.RGPlatzhalterart = static_cast<std::int32_t>(w.RGPlatzhalterart);
     e.Quadrataufgaben = TQuadrataufgaben{w.CBQuadrataufgaben, w.QuadrataufgabenBis};
     e.Minimalwert = TMinimalwert{w.CBMinimalWert, w.Minimalwert, w.CBKeine10HochN};
     e.Ergaenzen = TErgaenzen{w.CBErgZehner, w.CBErgHunderter};

@@ -27,6 +27,10 @@ enum class TOperandenwahl : std::uint8_t { alle, nurKombination };
 // The upper bound a number-range button stands for; 0 for "other:".
 std::int32_t ZahlenraumVon(TZahlenraumwahl wahl);
 
+// The placeholder line an item index of its group stands for: none is the single line, a number
+// from elsewhere the nearer item.
+TPlatzhalterlinie Platzhalterlinie(std::optional<std::int32_t> index);
+
 // Every problem-type setting as the settings window shows it: check states, the chosen button
 // of each radio group, up-down positions, edit texts and the window's own fields. A
 // default-constructed value is the window's start state. Arrays are 1-based like the controls
@@ -68,7 +72,7 @@ struct TAufgabenwahl : TEinzelkaesten {
     std::optional<TGeteiltArt> GeteiltArt = TGeteiltArt::Schriftlich;
     std::optional<TDreiwahl> Rest = TDreiwahl::nein; // RBRestnie .. RBRestimmer
     std::optional<TDreiwahl> NegativMalGeteilt = TDreiwahl::nein;
-    std::int32_t RGPlatzhalterart = 0; // 0 single line, 1 double line
+    TPlatzhalterlinie RGPlatzhalterart = TPlatzhalterlinie::einfach;
 
     // --- run-time arrays ---
     // [first operand's kind i][second operand's kind k], k <= i.

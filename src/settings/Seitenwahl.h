@@ -34,7 +34,7 @@ struct TSeitenwahl : TSeitenschalter, TLoesungsanordnung, TAusrichtung, TLeereZi
 
     // Set from the problem-type settings, not stored with the page's block.
     bool PlusKlammern = false;
-    std::int32_t Platzhalterart = 0; // 0 single line, 1 double line
+    TPlatzhalterlinie Platzhalterart = TPlatzhalterlinie::einfach;
 
     bool operator==(const TSeitenwahl&) const = default;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Aufgabencodes.h"
+
 class TGSAufgabengenerator;
 
 // The part of the main window that the problem-type settings window talks to. The main
@@ -24,9 +26,9 @@ public:
     // Every operand in parentheses with its sign.
     virtual bool PlusKlammern() const = 0;
     virtual void SetzePlusKlammern(bool an) = 0;
-    // Placeholder look: 0 single line, 1 double line.
-    virtual int Platzhalterart() const = 0;
-    virtual void SetzePlatzhalterart(int art) = 0;
+    // The line a blank number is written on.
+    virtual TPlatzhalterlinie Platzhalterart() const = 0;
+    virtual void SetzePlatzhalterart(TPlatzhalterlinie art) = 0;
     // True while the main window's "written form" layout box is checked.
     virtual bool SchriftlichGewaehlt() const = 0;
 };

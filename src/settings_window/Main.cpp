@@ -147,7 +147,7 @@ void TMainForm::HandlerVerbinden() {
     connect(RGPlatzhalterart, &TRadioGroup::Click, this, [this](int index) {
         if (anzeigend_)
             return;
-        Aendern([index](TAufgabenwahl& w) { w.RGPlatzhalterart = index; }, false);
+        Aendern([index](TAufgabenwahl& w) { w.RGPlatzhalterart = Platzhalterlinie(index); }, false);
         HauptfensterMelden(true);
     });
 }

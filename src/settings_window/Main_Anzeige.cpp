@@ -88,7 +88,7 @@ void TMainForm::Anzeigen(const TAufgabenwahl* beruehrt) {
         },
         Gruppen());
     if (neu(&TAufgabenwahl::RGPlatzhalterart))
-        RGPlatzhalterart->SetzeItemIndex(w.RGPlatzhalterart);
+        RGPlatzhalterart->SetzeItemIndex(static_cast<int>(w.RGPlatzhalterart));
 
     if (neu(&TAufgabenwahl::CBOperandenkombination))
         for (int i = 1; i <= 7; ++i)

@@ -55,7 +55,7 @@ inline QMap<QString, QString> Einstellungsbild(const TZeichnen& z) {
     bild["NummerierungMitZiffern"] = QString::number(z.Seitenwahl().NummerierungMitZiffern);
     bild["ZeichenNachNummer"] = QString::fromStdString(z.Seitenwahl().ZeichenNachNummer);
     bild["PlusKlammern"] = QString::number(z.PlusKlammern());
-    bild["Platzhalterart"] = QString::number(z.Platzhalterart());
+    bild["Platzhalterart"] = QString::number(static_cast<int>(z.Platzhalterart()));
     if (const TMainForm* f = z.Fenster().Hauptformular) {
         steuerelemente(*f, "settings.", true);
         bild["RGPlatzhalterart"] = QString::number(f->RGPlatzhalterart->ItemIndex());

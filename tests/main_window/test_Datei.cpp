@@ -479,7 +479,7 @@ INSTANTIATE_TEST_SUITE_P(
                   [](TArbeitsblattDatei& d) { d.Einstellungen.RGPlatzhalterart = 7; },
                   [](const TZeichnen& z, const TMainForm& f, const TFUeberschrift&) {
                       EXPECT_EQ(f.RGPlatzhalterart->ItemIndex(), 1);
-                      EXPECT_EQ(z.Platzhalterart(), 1);
+                      EXPECT_EQ(z.Platzhalterart(), TPlatzhalterlinie::doppelt);
                   }},
         Anwendung{"FontColourAndCharacterSetAreKeptForSaving",
                   [](TArbeitsblattDatei& d) {

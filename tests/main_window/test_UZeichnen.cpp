@@ -334,7 +334,7 @@ TEST_F(ZeichnenFenster, AValueShownComesBackAsItWas) {
     w.CBLoesungaufPlatzhalter = w.CBQuersumme = true;
     w.EQuersumme = "Summe";
     w.PlusKlammern = true;
-    w.Platzhalterart = 1;
+    w.Platzhalterart = TPlatzhalterlinie::doppelt;
     z->SeitenwahlZeigen(w);
     EXPECT_EQ(z->Seitenwahl(), w);
     EXPECT_FALSE(z->RBZentriert->isEnabled()) << "enabled states follow the value";

@@ -49,7 +49,7 @@ const Fall Faelle[] = {
      [](TSeite& s) {
          s.Rechtsbuendig = true;
          s.PlusKlammern = true;
-         s.Platzhalterart = 1;
+         s.Platzhalterart = TPlatzhalterlinie::doppelt;
          s.AnzahlFest = true;
          s.ZeilenWunsch = 9;
          s.SpaltenWunsch = 3;

@@ -87,9 +87,11 @@ TEST_F(ParameterTest, EverySettingReachesThePage) {
         {"from the problem types",
          [](TSeitenwahl& w) {
              w.PlusKlammern = true;
-             w.Platzhalterart = 1;
+             w.Platzhalterart = TPlatzhalterlinie::doppelt;
          },
-         [](const TSeite& s) { return s.PlusKlammern && s.Platzhalterart == 1; }},
+         [](const TSeite& s) {
+             return s.PlusKlammern && s.Platzhalterart == TPlatzhalterlinie::doppelt;
+         }},
         {"heading texts",
          [](TSeitenwahl& w) {
              w.MUeberschrift = {"Übung", "Name:"};

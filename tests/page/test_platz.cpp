@@ -156,7 +156,7 @@ void Fest(TSeite& s, int zeilen, int spalten) {
 const Fall Faelle[] = {
     {"horizontal, small boxes, double lines, everything on", Waagrechte, 6, 6, 6, 0.2, 0.2,
      [](TSeite& s) {
-         s.Platzhalterart = 1;
+         s.Platzhalterart = TPlatzhalterlinie::doppelt;
          s.MitQuersumme = s.MitNummerierung = s.MitLoesungsspalte = true;
          s.LoesungenDurcheinander = true;
      }},
@@ -173,7 +173,7 @@ const Fall Faelle[] = {
      0.5, 0.7,
      [](TSeite& s) {
          s.PlusKlammern = s.Rechtsbuendig = s.NurRechnung = s.MitTrennlinien = true;
-         s.Platzhalterart = 1;
+         s.Platzhalterart = TPlatzhalterlinie::doppelt;
          s.MitLoesungsspalte = true;
      }},
     {"written, boxes, hidden digits, cross sums", Schriftliche, 16, 8, 16, 0.5, 0.7,

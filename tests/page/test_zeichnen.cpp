@@ -289,13 +289,15 @@ TEST_F(ZeichnenTest, PlaceholderLinesAndPrintedResults) {
     Fest(1, 1);
     const struct {
         TPlatzhalterPos pos;
-        int art;
+        TPlatzhalterlinie art;
         bool loesungen;
         bool ergebnisGezeigt;
     } faelle[] = {
-        {TPlatzhalterPos::Ergebnis, 0, true, true},   // "print results" writes above the line
-        {TPlatzhalterPos::Ergebnis, 0, false, false}, // a blank
-        {TPlatzhalterPos::Operand2, 1, false, true},  // double line under the second operand
+        {TPlatzhalterPos::Ergebnis, TPlatzhalterlinie::einfach, true,
+         true}, // "print results" writes above the line
+        {TPlatzhalterPos::Ergebnis, TPlatzhalterlinie::einfach, false, false}, // a blank
+        {TPlatzhalterPos::Operand2, TPlatzhalterlinie::doppelt, false,
+         true}, // double line under the second operand
     };
     for (const auto& f : faelle) {
         seite->Platzhalterart = f.art;
@@ -332,7 +334,7 @@ TEST_F(ZeichnenTest, PlaceholderLinesAndPrintedResults) {
         };
         SCOPED_TRACE(static_cast<int>(f.pos));
         EXPECT_TRUE(durchgehend(linie));
-        EXPECT_EQ(durchgehend(linie + 0.4 * sp), f.art == 1);
+        EXPECT_EQ(durchgehend(linie + 0.4 * sp), f.art == TPlatzhalterlinie::doppelt);
     }
 }
 

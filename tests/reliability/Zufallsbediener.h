@@ -57,14 +57,14 @@ public:
     void ParameterUebergeben() override {}
     bool PlusKlammern() const override { return plusKlammern_; }
     void SetzePlusKlammern(bool an) override { plusKlammern_ = an; }
-    int Platzhalterart() const override { return platzhalterart_; }
-    void SetzePlatzhalterart(int art) override { platzhalterart_ = art; }
+    TPlatzhalterlinie Platzhalterart() const override { return platzhalterart_; }
+    void SetzePlatzhalterart(TPlatzhalterlinie art) override { platzhalterart_ = art; }
     bool SchriftlichGewaehlt() const override { return false; }
 
 protected:
     virtual void NeueMenge(TGSAufgabengenerator& generator) = 0;
     bool plusKlammern_ = false;
-    int platzhalterart_ = 0;
+    TPlatzhalterlinie platzhalterart_ = TPlatzhalterlinie::einfach;
 
 private:
     TGSAufgabengenerator* generator_ = nullptr;

@@ -26,7 +26,7 @@ TAufgabenwahl Bunt() {
     w.GeteiltArt = TGeteiltArt::Einmaleins;
     w.Rest = TDreiwahl::immer;
     w.NegativMalGeteilt = TDreiwahl::immer;
-    w.RGPlatzhalterart = 1;
+    w.RGPlatzhalterart = TPlatzhalterlinie::doppelt;
     w.CBOperandenkombination[5][3] = true;
     w.CBStellenwert[2][1][4] = true;
     w.CBMalReihe[3] = false;
@@ -73,7 +73,7 @@ TEST(Aufgabenwahl, OlderLayoutsKeepOrResetTheGroupsTheyLack) {
     EXPECT_TRUE(w.CBStellenwert[2][1][4]);              // unchanged
     EXPECT_EQ(w.Reihenfolge, TReihenfolge::vertauscht); // unchanged
     EXPECT_FALSE(w.CBPositiveZahlenKlammernMG);
-    EXPECT_EQ(w.RGPlatzhalterart, 0);
+    EXPECT_EQ(w.RGPlatzhalterart, TPlatzhalterlinie::einfach);
     EXPECT_FALSE(w.CBQuadrataufgaben);
     EXPECT_EQ(w.QuadrataufgabenBis, 10);
     EXPECT_EQ(w.EQuadrataufgabenBis, "10");
@@ -160,7 +160,7 @@ TEST(Aufgabenwahl, MirroredBoxesTakeTheLaterBoxAndValuesStayInRange) {
     EXPECT_EQ(w.UDStellenIntervall[3], 6);
     EXPECT_EQ(w.UDStellenIntervall[1], 1);
     EXPECT_EQ(w.UDIntFaktor1Bis, 100);
-    EXPECT_EQ(w.RGPlatzhalterart, 1);
+    EXPECT_EQ(w.RGPlatzhalterart, TPlatzhalterlinie::doppelt);
     EXPECT_EQ(w.UDMinErgDivision, 3);
     EXPECT_EQ(w.EMinErgDivision, "12");
     // Saved again, the file holds the lowest result in force.

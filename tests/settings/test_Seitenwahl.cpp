@@ -68,11 +68,11 @@ TEST(Seitenwahl, WhatNoFileHoldsStaysAsItWas) {
     TSeitenwahl bisher;
     bisher.EQuersumme = "Summe";
     bisher.PlusKlammern = true;
-    bisher.Platzhalterart = 1;
+    bisher.Platzhalterart = TPlatzhalterlinie::doppelt;
     const TSeitenwahl w = UeberDatei(Verstellt(), bisher);
     EXPECT_EQ(w.EQuersumme, "Summe");
     EXPECT_TRUE(w.PlusKlammern);
-    EXPECT_EQ(w.Platzhalterart, 1);
+    EXPECT_EQ(w.Platzhalterart, TPlatzhalterlinie::doppelt);
 }
 
 TEST(Seitenwahl, AFontFromAFileIsItsNameAndStyleAlone) {

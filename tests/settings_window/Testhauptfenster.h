@@ -11,7 +11,7 @@ public:
     bool sichtbar = false;
     bool schriftlich = false;
     bool plusKlammern = false;
-    int platzhalterart = 0;
+    TPlatzhalterlinie platzhalterart = TPlatzhalterlinie::einfach;
     int neueAufgaben = 0;
     int seitenmetriken = 0;
     int parameterUebergaben = 0;
@@ -29,8 +29,8 @@ public:
     void ParameterUebergeben() override { ++parameterUebergaben; }
     bool PlusKlammern() const override { return plusKlammern; }
     void SetzePlusKlammern(bool an) override { plusKlammern = an; }
-    int Platzhalterart() const override { return platzhalterart; }
-    void SetzePlatzhalterart(int art) override { platzhalterart = art; }
+    TPlatzhalterlinie Platzhalterart() const override { return platzhalterart; }
+    void SetzePlatzhalterart(TPlatzhalterlinie art) override { platzhalterart = art; }
     bool SchriftlichGewaehlt() const override { return schriftlich; }
 };
 

@@ -530,11 +530,11 @@ TEST_F(FensterTest, ToMainWindowShowsItAndMakesASetOnlyWhenItWasHidden) {
 
 TEST_F(FensterTest, PlaceholderLookGoesToTheMainWindowWhenItChanges) {
     f.RGPlatzhalterart->SetzeItemIndex(1);
-    EXPECT_EQ(hw.platzhalterart, 1);
+    EXPECT_EQ(hw.platzhalterart, TPlatzhalterlinie::doppelt);
     EXPECT_EQ(hw.parameterUebergaben, 1);
     EXPECT_EQ(hw.seitenmetriken, 1);
     // The main window already has the look (as after opening a file): nothing to do.
-    hw.platzhalterart = 0;
+    hw.platzhalterart = TPlatzhalterlinie::einfach;
     f.RGPlatzhalterart->SetzeItemIndex(0);
     EXPECT_EQ(hw.parameterUebergaben, 1);
 }

@@ -50,7 +50,7 @@ public:
     bool sichtbar = false;
     bool schriftlich = false;
     bool plusKlammern = false;
-    int platzhalterart = 0;
+    TPlatzhalterlinie platzhalterart = TPlatzhalterlinie::einfach;
     std::uint64_t startwert = 1;
     TGSAufgabengenerator* generator = nullptr;
 
@@ -65,8 +65,8 @@ public:
     void ParameterUebergeben() override {}
     bool PlusKlammern() const override { return plusKlammern; }
     void SetzePlusKlammern(bool an) override { plusKlammern = an; }
-    int Platzhalterart() const override { return platzhalterart; }
-    void SetzePlatzhalterart(int art) override { platzhalterart = art; }
+    TPlatzhalterlinie Platzhalterart() const override { return platzhalterart; }
+    void SetzePlatzhalterart(TPlatzhalterlinie art) override { platzhalterart = art; }
     bool SchriftlichGewaehlt() const override { return schriftlich; }
 };
 
@@ -363,7 +363,7 @@ public:
             hw.sichtbar = false;
             Steuerelemente(z, *fenster, true);
             z["k"] = std::to_string(hw.plusKlammern);
-            z["p"] = std::to_string(hw.platzhalterart);
+            z["p"] = std::to_string(static_cast<int>(hw.platzhalterart));
             Generatorwerte(z, *fenster->Generator);
             z["m"] = Menge(*fenster->Generator);
             bloecke.push_back(Speichern(*fenster));
