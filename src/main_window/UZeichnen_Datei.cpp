@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QStandardPaths>
 
@@ -38,18 +39,6 @@ using TErgebnis = TZeichnen::TDateiErgebnis;
 std::string Pfad(const QString& name) {
     return QFile::encodeName(name).toStdString();
 }
-
-// Holds Ladevorgang set for as long as it lives, also when an error ends the reading.
-class Ladend {
-public:
-    explicit Ladend(bool& flag) : flag_(flag) { flag_ = true; }
-    ~Ladend() { flag_ = false; }
-    Ladend(const Ladend&) = delete;
-    Ladend& operator=(const Ladend&) = delete;
-
-private:
-    bool& flag_;
-};
 
 TArbeitsblattDatei Sammeln(const TZeichnen& z) {
     TArbeitsblattDatei d;
@@ -66,7 +55,7 @@ TArbeitsblattDatei Sammeln(const TZeichnen& z) {
 
 void Anwenden(TZeichnen& z, const TArbeitsblattDatei& d) {
     {
-        const Ladend laden(z.Ladevorgang);
+        const QScopedValueRollback laden(z.Ladevorgang, true);
         z.Dateiversion = d.Dateiversion;
         if (TMainForm* f = z.Fenster().Hauptformular)
             LoadSettings(*f, d.Einstellungen, d.Dateiversion);

@@ -19,6 +19,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -26,18 +27,6 @@
 #include <algorithm>
 
 namespace {
-
-// Holds a flag set for as long as it lives, also when an exception leaves the scope.
-class Gesetzt {
-public:
-    explicit Gesetzt(bool& flag) : flag_(flag) { flag_ = true; }
-    ~Gesetzt() { flag_ = false; }
-    Gesetzt(const Gesetzt&) = delete;
-    Gesetzt& operator=(const Gesetzt&) = delete;
-
-private:
-    bool& flag_;
-};
 
 class Sanduhr {
 public:
@@ -203,7 +192,7 @@ void TZeichnen::MeldungZeigen(const QString& meldung) {
 // --- painting ---
 
 void TZeichnen::PaintBoxPaint(QPainter& flaeche) {
-    const Gesetzt malt(Zeichnet);
+    const QScopedValueRollback malt(Zeichnet, true);
     SeiteMalen(*Blatt, SeiteGueltig ? Seite.get() : nullptr, flaeche);
 }
 

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 
 #include <tuple>
 
@@ -44,23 +45,11 @@ template <class E> void Waehlen(const std::optional<E>& wahl, QRadioButton* rb, 
     }
 }
 
-// Sets a flag for as long as it lives.
-class Gesetzt {
-public:
-    explicit Gesetzt(bool& b) : b_(b) { b_ = true; }
-    ~Gesetzt() { b_ = false; }
-    Gesetzt(const Gesetzt&) = delete;
-    Gesetzt& operator=(const Gesetzt&) = delete;
-
-private:
-    bool& b_;
-};
-
 } // namespace
 
 void TMainForm::Anzeigen(const TAufgabenwahl* beruehrt) {
     using namespace wahltabelle;
-    const Gesetzt anzeigend(anzeigend_);
+    const QScopedValueRollback anzeigend(anzeigend_, true);
     const TAufgabenwahl& w = ergebnis_.Wahl;
     const TAktivierung& a = ergebnis_.Aktiv;
     // Setting a control costs even when it already shows the value; most actions change

@@ -1,5 +1,6 @@
 #include "Zufallsbediener.h"
 
+#include "Bedienung.h"
 #include "Main.h"
 #include "Zufall.h"
 
@@ -16,19 +17,8 @@
 
 namespace {
 
-// Shown as soon as its tab is: hidden by nothing but the tab control's page switching.
-bool Sichtbar(const QWidget* w, const QWidget* fenster) {
-    for (; w && w != fenster; w = w->parentWidget())
-        if (w->isHidden() && !qobject_cast<const QStackedWidget*>(w->parentWidget()))
-            return false;
-    return true;
-}
-
-// What users type: the edges of every range, too long and non-numeric texts.
-const char* const Texte[] = {
-    "0",          "1",           "2",   "5",    "7",     "9",      "10",         "12",
-    "20",         "99",          "100", "1000", "65535", "999999", "2000000000", "2147483647",
-    "2147483648", "99999999999", "-3",  "x",    "",      "1 000",  "7a"};
+using bedienung::Sichtbar;
+using bedienung::Texte;
 
 } // namespace
 
