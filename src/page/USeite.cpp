@@ -161,7 +161,7 @@ void TSeite::Mischen() {
     }
 }
 
-bool TSeite::RueckgabenErsetzen(std::int32_t zeilenVorher, std::int32_t spaltenVorher) {
+bool TSeite::RueckgabenErsetzen(const std::vector<std::int32_t>& gezeigt) {
     bool ersetzt = false;
     for (int i = 0; i + 1 < Zeilenzahl && Spaltenzahl > 0; ++i) {
         const TAufgabe& erste = Aufgabe(i + 1, 0);
@@ -169,7 +169,7 @@ bool TSeite::RueckgabenErsetzen(std::int32_t zeilenVorher, std::int32_t spaltenV
             continue;
         // A place shown before keeps its problem even if it is a twin: the teacher saw it, and
         // where the set is nearly all twins no new problem would differ.
-        for (int j = i < zeilenVorher ? spaltenVorher : 0; j < Spaltenzahl; ++j) {
+        for (int j = i < static_cast<int>(gezeigt.size()) ? gezeigt[i] : 0; j < Spaltenzahl; ++j) {
             TAufgabe& p = Aufgabe(i, j);
             if (!p.IstFehler() && TGSAufgabengenerator::GleicheAufgabe(p.Daten, erste.Daten)) {
                 p.NeueAufgabe(*Generator);
@@ -181,8 +181,7 @@ bool TSeite::RueckgabenErsetzen(std::int32_t zeilenVorher, std::int32_t spaltenV
 }
 
 QString TSeite::Anordnen(bool neueAufgaben) {
-    const std::int32_t zeilenVorher = Zeilenzahl;
-    const std::int32_t spaltenVorher = Spaltenzahl;
+    const std::vector<std::int32_t> gezeigt = std::move(gezeigt_);
     Masse();
     // The problem the last row handed back stays there as its hidden last one; a row that grows
     // now would show it a second time, so the generator's next one comes instead.
@@ -194,20 +193,23 @@ QString TSeite::Anordnen(bool neueAufgaben) {
     // Each row keeps the problem handed back to the next row as its hidden last one; when more
     // columns show than before, it would stand on the page twice. A new problem takes its place
     // and the page is laid out again; a few rounds suffice unless the set is nearly all twins.
-    for (int runde = 0;
-         !neueAufgaben && runde < 3 && RueckgabenErsetzen(zeilenVorher, spaltenVorher); ++runde) {
+    for (int runde = 0; !neueAufgaben && runde < 3 && RueckgabenErsetzen(gezeigt); ++runde) {
         const QString meldung = ErsteMeldung;
         Masse();
         ErsteMeldung = meldung;
         ZeilenAnordnen(false, nullptr);
     }
     Mischen();
+    gezeigt_.assign(static_cast<std::size_t>(Zeilenzahl), Spaltenzahl);
     return ErsteMeldung;
 }
 
 QString TSeite::AnordnenGeladen(const std::vector<std::vector<TGSAufgabe>>& zeilen) {
     Masse();
     ZeilenAnordnen(false, &zeilen);
+    gezeigt_.assign(static_cast<std::size_t>(Zeilenzahl), Spaltenzahl);
+    for (std::size_t r = 0; r < zeilen.size() && r < gezeigt_.size(); ++r)
+        gezeigt_[r] = std::clamp(static_cast<std::int32_t>(zeilen[r].size()) - 1, 0, Spaltenzahl);
     return ErsteMeldung;
 }
 

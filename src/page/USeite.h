@@ -218,11 +218,14 @@ private:
     friend class TAufgabe;
     void Masse();
     void ZeilenAnordnen(bool neueAufgaben, const std::vector<std::vector<TGSAufgabe>>* gelesen);
-    // Gives a problem that repeats the next row's first a new one, at the places that were not
-    // shown in the layout of zeilenVorher x spaltenVorher. True when any was replaced.
-    bool RueckgabenErsetzen(std::int32_t zeilenVorher, std::int32_t spaltenVorher);
+    // Gives a problem that repeats the next row's first a new one, at the places of each row
+    // behind the first gezeigt[row] (all of a row beyond gezeigt). True when any was replaced.
+    bool RueckgabenErsetzen(const std::vector<std::int32_t>& gezeigt);
     void Mischen();
     double Kopfblockhoehe(const QFont& schrift, int groesse, const QStringList& zeilen);
+    // How many places of each row the last layout showed. For rows read from a file, those its
+    // own layout showed: a stored row always ends with the hidden problem it handed on.
+    std::vector<std::int32_t> gezeigt_;
     void WaagrechtZeichnen(const TAufgabe& p, const TAufgabe& m, double x, double u, double a,
                            double q);
     void SchriftlichZeichnen(const TAufgabe& p, const TAufgabe& m, double x, double y);

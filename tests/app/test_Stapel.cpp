@@ -670,3 +670,29 @@ TEST_F(Stapel, EveryModeRunsWithoutAnyWidget) {
     }
     ZufallFreigeben();
 }
+
+// A page saved on small paper and opened on wider paper: each stored row ends with the hidden
+// problem it handed on to the next row, and that problem must not come into view as well.
+TEST_F(Stapel, WiderPaperShowsNoStoredProblemTwice) {
+    ZufallFesterStartwert(5);
+    {
+        TStapelblatt w(*PapierNachName(QStringLiteral("A5")));
+        w.Aufgaben.CBPluskommtvor = true;
+        w.Aufgaben.CBMalkommtvor = false;
+        w.Pruefen();
+        w.NeueAufgaben();
+        Schreiben(Pfad("a5.zkb"), QByteArray::fromStdString(serialize(w.Datei())));
+    }
+    ZufallFreigeben();
+    for (const char* papier : {"A5", "A4", "Letter", "A3"}) {
+        const TLauf l = Starten({QStringLiteral("--problems"), QStringLiteral("--paper"),
+                                 QString::fromLatin1(papier), Pfad("a5.zkb")});
+        ASSERT_EQ(l.Code, 0) << papier << l.Fehler;
+        QStringList zeilen = l.Aus.split(QChar('\n'), Qt::SkipEmptyParts);
+        ASSERT_GT(zeilen.size(), 20) << papier;
+        ASSERT_TRUE(zeilen.front().contains(QStringLiteral(" + "))) << zeilen.front();
+        const qsizetype alle = zeilen.size();
+        zeilen.removeDuplicates();
+        EXPECT_EQ(zeilen.size(), alle) << papier;
+    }
+}
