@@ -283,6 +283,9 @@ public:
     bool SeiteGueltig = true;
     bool KopierHinweisGezeigt = false;
     bool ErsteGroessenaenderung = true;
+    // Takes the page out of the window, counted as freed; the window has no page until the
+    // next layout.
+    std::unique_ptr<TSeite> SeiteAbnehmen();
     // Counts the pages freed so far: whoever holds a problem of the page can tell whether it
     // still exists.
     std::uint64_t Seitenstand() const { return seitenstand_; }

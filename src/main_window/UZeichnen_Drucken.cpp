@@ -218,9 +218,26 @@ bool Drucklauf(TZeichnen& z, TDruckziel& ziel, int verschiedeneBlaetter, int exe
     const auto vorschau = qScopeGuard([&] { z.PaintBox->setUpdatesEnabled(vorschauAn); });
 
     Fortschritt fortschritt(z, Druckseiten(umfang));
+    // The new sets of further sheets are for the printer only: afterwards the teacher's page,
+    // edited by hand or not, and the generator's set come back as they were.
+    std::unique_ptr<TSeite> lehrerseite;
+    std::optional<TGSAufgabengenerator> satz;
+    const auto zurueck = qScopeGuard([&] {
+        if (!lehrerseite)
+            return;
+        *z.Generator = std::move(*satz);
+        z.Seite = std::move(lehrerseite);
+        z.Seitenmetrik();
+    });
     TDrucklaufAufrufe aufrufe;
     aufrufe.Seite = [&z] { return z.Seite.get(); };
-    aufrufe.NeueAufgaben = [&z] { z.BNeueAufgabeClick(); };
+    aufrufe.NeueAufgaben = [&] {
+        if (!lehrerseite && z.Generator) {
+            satz = *z.Generator;
+            lehrerseite = z.SeiteAbnehmen();
+        }
+        z.BNeueAufgabeClick();
+    };
     aufrufe.Neuanordnen = [&z] { z.SeiteNeuAnordnen(); };
     aufrufe.Zeichnen = [&z](QPainter& p) { z.PaintBoxPaint(p); };
     aufrufe.Weiter = [&fortschritt](int gedruckt) { return fortschritt.Weiter(gedruckt); };

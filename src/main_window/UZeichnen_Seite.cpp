@@ -177,6 +177,12 @@ void TZeichnen::BNeueAufgabeClick() {
     VorschauZeichnen();
 }
 
+std::unique_ptr<TSeite> TZeichnen::SeiteAbnehmen() {
+    if (Seite)
+        ++seitenstand_;
+    return std::move(Seite);
+}
+
 void TZeichnen::SeiteFreigeben() {
     if (!Seite)
         return;

@@ -152,6 +152,32 @@ TEST_F(DruckTest, NewSetsAreTriedUntilTheFirstSheetsShapeComesBack) {
     EXPECT_EQ(z->Seite->Zeilenzahl, 4) << "the last set is used";
 }
 
+// The new sets of further sheets exist only for the printer: the page the teacher edited by
+// hand comes back, and a save afterwards stores the page that was shown.
+TEST_F(DruckTest, SeveralSheetsGiveThePreviewBackAsItWas) {
+    for (const bool loesungen : {false, true}) {
+        TAufgabe& p = z->Seite->Aufgabe(0, 0);
+        p.Daten.Operand1 = 77;
+        p.Daten.Operand2 = 3;
+        p.Daten.Rechenart = TRechenart::Mal;
+        p.Daten.Ergebnis = 231;
+        p.QuersummeBerechnen();
+        const std::vector<TGSAufgabe> vorher = Aufgaben();
+        ASSERT_TRUE(z->SaveFile(ordner.filePath("vorher.zkb")));
+
+        const std::vector<Druckseite> s = Drucken(3, 1, false, loesungen);
+        ASSERT_EQ(s.size(), loesungen ? 6u : 3u);
+        EXPECT_TRUE(s.front().Text.contains("77")) << s.front().Text.toStdString();
+        EXPECT_NE(s.front().Text, s.back().Text);
+
+        EXPECT_EQ(Aufgaben(), vorher) << "with solution sheets: " << loesungen;
+        ASSERT_TRUE(z->SaveFile(ordner.filePath("nachher.zkb")));
+        QFile a(ordner.filePath("vorher.zkb")), b(ordner.filePath("nachher.zkb"));
+        ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+        EXPECT_EQ(a.readAll(), b.readAll());
+    }
+}
+
 TEST_F(DruckTest, ACancelledRunLeavesNoFileAndThePageAsItWas) {
     QFile alt(pdf);
     ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
