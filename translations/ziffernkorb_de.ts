@@ -441,7 +441,7 @@ andere Datei AUS wird erst ersetzt, wenn sie vollständig geschrieben ist.
     </message>
     <message>
         <source>Try &apos;ziffernkorb --help&apos; for more information.</source>
-        <translation>Mehr dazu mit &apos;ziffernkorb --help&apos;.</translation>
+        <translation>Mehr dazu mit „ziffernkorb --help“.</translation>
     </message>
 </context>
 <context>

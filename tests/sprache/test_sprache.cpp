@@ -49,29 +49,6 @@
 
 namespace {
 
-TEST(Sprache, ChosenFromTheEnvironmentInGettextsOrder) {
-    const QStringList vorhanden = {QStringLiteral("de")};
-    struct Fall {
-        const char *language, *lcAll, *lcMessages, *lang, *erwartet;
-    } faelle[] = {
-        {"", "", "", "de_DE.UTF-8", "de"},
-        {"de", "", "", "", "de"},                    // LANGUAGE alone
-        {"fr:de_CH", "", "", "en_US.UTF-8", "de"},   // the first of the list there is
-        {"en:de", "", "", "", "en"},                 // English asked for first
-        {"", "C", "", "de_DE.UTF-8", "en"},          // LC_ALL before LANG
-        {"", "", "de_AT.UTF-8@euro", "en_GB", "de"}, // LC_MESSAGES before LANG
-        {"", "", "", "POSIX", "en"},
-        {"", "", "", "fr_FR.UTF-8", "en"}, // no French: the source texts
-        {"", "", "", "", "en"},
-        {"::", " ", "", "de", "de"},
-    };
-    for (const Fall& f : faelle)
-        EXPECT_EQ(SpracheWaehlen(f.language, f.lcAll, f.lcMessages, f.lang, vorhanden),
-                  QString::fromLatin1(f.erwartet))
-            << f.language << "|" << f.lcAll << "|" << f.lcMessages << "|" << f.lang;
-    EXPECT_TRUE(VorhandeneSprachen().contains(QStringLiteral("de")));
-}
-
 struct TLauf {
     int Status = -1;
     QByteArray Ausgabe, Fehler;
@@ -97,6 +74,46 @@ TLauf Programm(const QStringList& argumente, const QStringList& sprache,
             p.readAllStandardError()};
 }
 
+// The language Qt's choice gives for the environment, seen in the program's --help: the
+// empty English catalogue stops the choice at English where the user lists it first.
+TEST(Sprache, ChosenFromTheEnvironmentInGettextsOrder) {
+    struct Fall {
+        const char *language, *lcAll, *lcMessages, *lang, *erwartet;
+    } faelle[] = {
+        {"", "", "", "de_DE.UTF-8", "de"},
+        {"de", "", "", "", "de"},                    // LANGUAGE alone
+        {"fr:de_CH", "", "", "en_US.UTF-8", "de"},   // the first of the list there is
+        {"en:de", "", "", "", "en"},                 // English asked for first
+        {"", "C", "", "de_DE.UTF-8", "en"},          // LC_ALL before LANG
+        {"", "", "de_AT.UTF-8@euro", "en_GB", "de"}, // LC_MESSAGES before LANG
+        {"", "", "", "POSIX", "en"},
+        {"", "", "", "fr_FR.UTF-8", "en"}, // no French: the source texts
+        {"", "", "", "", "en"},
+        {"::", "", "", "de", "de"}, // empty entries and variables count as unset
+        {"", " ", "", "de", "en"},  // a blank LC_ALL is set, names no locale: C
+    };
+    for (const Fall& f : faelle) {
+        QStringList umgebung;
+        const std::pair<const char*, const char*> werte[] = {{"LANGUAGE", f.language},
+                                                             {"LC_ALL", f.lcAll},
+                                                             {"LC_MESSAGES", f.lcMessages},
+                                                             {"LANG", f.lang}};
+        for (const auto& [name, wert] : werte)
+            if (*wert)
+                umgebung << QString::fromLatin1(name) + u'=' + QString::fromLatin1(wert);
+        const QByteArray hilfe = Programm({QStringLiteral("--help")}, umgebung).Ausgabe;
+        const char* gefunden = hilfe.startsWith("Aufruf:\n")  ? "de"
+                               : hilfe.startsWith("Usage:\n") ? "en"
+                                                              : "?";
+        EXPECT_STREQ(gefunden, f.erwartet)
+            << f.language << "|" << f.lcAll << "|" << f.lcMessages << "|" << f.lang;
+    }
+    EXPECT_EQ(VorhandeneSprachen(), QStringList{QStringLiteral("de")});
+    // The same choice in the process, for a given locale.
+    EXPECT_EQ(Umgebungssprache(QLocale(QLocale::German, QLocale::Austria)), QStringLiteral("de"));
+    EXPECT_EQ(Umgebungssprache(QLocale(QLocale::French)), QStringLiteral("en"));
+}
+
 TEST(Sprache, TheCommandLineSpeaksTheLocalesLanguage) {
     const QStringList deutsch = {QStringLiteral("LANG=de_DE.UTF-8")};
     const QStringList englisch = {QStringLiteral("LANG=en_US.UTF-8")};
@@ -111,7 +128,7 @@ TEST(Sprache, TheCommandLineSpeaksTheLocalesLanguage) {
     EXPECT_EQ(fehler.Status, 2);
     EXPECT_EQ(QString::fromUtf8(fehler.Fehler),
               QStringLiteral("ziffernkorb: Die Option --zoom braucht eine Prozentzahl von 11 bis "
-                             "999, nicht „5“.\nMehr dazu mit 'ziffernkorb --help'.\n"));
+                             "999, nicht „5“.\nMehr dazu mit „ziffernkorb --help“.\n"));
 }
 
 TEST(Sprache, AWorksheetIsTheSameInEveryLanguage) {
@@ -509,22 +526,18 @@ TBeschriftungen AlleFenster() {
 
 class DeutscheFenster : public ::testing::Test {
 protected:
-    QByteArray alteSprache = qgetenv("LANGUAGE");
     void TearDown() override {
         for (QTranslator* t : qApp->findChildren<QTranslator*>()) {
             QCoreApplication::removeTranslator(t);
             delete t;
         }
-        qputenv("LANGUAGE", alteSprache);
     }
 };
 
 TEST_F(DeutscheFenster, NoEnglishCaptionIsLeft) {
-    qputenv("LANGUAGE", "en");
-    SpracheEinrichten();
+    SpracheEinrichten(QLocale(QLocale::English));
     const TBeschriftungen englisch = AlleFenster();
-    qputenv("LANGUAGE", "de");
-    SpracheEinrichten();
+    SpracheEinrichten(QLocale(QLocale::German));
     const TBeschriftungen deutsch = AlleFenster();
     const auto nurIn = [](const TBeschriftungen& a, const TBeschriftungen& b) {
         QStringList s;
@@ -571,8 +584,7 @@ TEST_F(DeutscheFenster, NoEnglishCaptionIsLeft) {
 // Every reason a write can fail for, in both sentences it can stand in: German through and
 // through, the file name and the system's text kept.
 TEST_F(DeutscheFenster, EveryWriteFailureIsSaidInGerman) {
-    qputenv("LANGUAGE", "de");
-    SpracheEinrichten();
+    SpracheEinrichten(QLocale(QLocale::German));
     const std::string pfad = "/tmp/Blatt.zkb", system = "Disk quota exceeded";
     for (const char* grund : Dateimeldungen::Gruende)
         for (const Dateimeldungen::TSchreibfehler& art :
