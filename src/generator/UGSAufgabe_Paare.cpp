@@ -2,6 +2,7 @@
 // remainder are accepted, the tries that cannot be accepted are skipped in one step instead of
 // being drawn one by one. The tries that remain are drawn exactly as SchriftlichZahl draws them,
 // so problem sets keep their distribution (up to the rounding of doubles).
+#include "Chance.h"
 #include "UGSAufgabe.h"
 
 #include "Zehnerpotenzen.h"
@@ -86,6 +87,7 @@ void TGSAufgabengenerator::KastenAnfuegen(Paarverteilung& v, int i, int j, std::
 void TGSAufgabengenerator::PaareAbschliessen(Paarverteilung& v) {
     for (std::size_t k = 1; k < v.paarBeginn.size(); ++k)
         v.paarBeginn[k] = std::max(v.paarBeginn[k], v.paarBeginn[k - 1]);
+    v.q = Chance(v.q);
     v.logDaneben = std::log1p(-v.q);
     v.aktiv = v.q < HoechstensImKasten;
 }

@@ -1,3 +1,4 @@
+#include "Chance.h"
 #include "Meldungen.h"
 #include "UGSAufgabe.h"
 
@@ -234,10 +235,10 @@ void TGSAufgabengenerator::KombiZaehlen(bool minus, Operandenart ka, Operandenar
     machbar_.kombi[minus][ka][kb] = !gute.empty();
     // Addition draws its first operand up to 30 times, subtraction up to 100 times.
     const double zuege = minus ? 100 : 30;
-    kombiErfolg_[minus][ka][kb] = annehmbar == 0
-                                      ? 0
-                                      : -std::expm1(zuege * std::log1p(-double(annehmbar) / art)) *
-                                            static_cast<double>(gute.size()) / annehmbar;
+    kombiErfolg_[minus][ka][kb] =
+        annehmbar == 0 ? 0
+                       : Chance(-std::expm1(zuege * std::log1p(-double(annehmbar) / art)) *
+                                static_cast<double>(gute.size()) / annehmbar);
 }
 
 // The rules on the first operand see only its last two digits, and a larger one leaves a larger
@@ -442,7 +443,7 @@ void TGSAufgabengenerator::KombiwahlVorbereiten(bool minus) {
         gezaehlt[k.erste][k.zweite] = true;
         w.bis[i] = summe += kombiErfolg_[minus][k.erste][k.zweite];
     }
-    w.p = anzahl > 0 ? summe / anzahl : 0;
+    w.p = anzahl > 0 ? Chance(summe / anzahl) : 0;
     w.genau = w.p > 0 && w.p < 0.5;
 }
 
@@ -604,8 +605,8 @@ void TGSAufgabengenerator::AllewahlVorbereiten(bool minus) {
         return;
     w.alleGelistet = gute == static_cast<std::int64_t>(w.gute.size());
     const double gezogen = static_cast<double>(bis - von + 1);
-    w.p = -std::expm1(100 * std::log1p(-static_cast<double>(annehmbar) / gezogen)) *
-          static_cast<double>(gute) / static_cast<double>(annehmbar);
+    w.p = Chance(-std::expm1(100 * std::log1p(-static_cast<double>(annehmbar) / gezogen)) *
+                 static_cast<double>(gute) / static_cast<double>(annehmbar));
     // Sampled only where every good first operand is listed; beyond the list most endings have
     // a candidate, so calls there seldom fail.
     w.genau = w.p > 0 && w.p < 0.5 && w.alleGelistet;

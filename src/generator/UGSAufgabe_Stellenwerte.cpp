@@ -1,3 +1,4 @@
+#include "Chance.h"
 #include "UGSAufgabe.h"
 
 #include "Zufall.h"
@@ -167,7 +168,8 @@ void TGSAufgabengenerator::StellenwertwahlVorbereiten(bool minus) {
         w.faktor[o][1] = NullKommtVor || q >= 1 ? 1 : (1 - std::pow(q, Versuche)) / (1 - q);
     }
     merkLeeren();
-    w.p = StellenwertMasse(w, 7, 0, true, true);
+    // The masses of every accepted digit pair add up to the chance; their sum may round past 1.
+    w.p = Chance(StellenwertMasse(w, 7, 0, true, true));
     StellenwertListeBilden(w);
     w.genau = machbar_.stellenwert[minus] && (w.p < SeltenAb || !w.listeBis.empty());
 }

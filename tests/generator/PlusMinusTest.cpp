@@ -1,5 +1,7 @@
 #include "GeneratorTestHilfe.h"
 
+#include <cmath>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -220,6 +222,85 @@ TEST_F(GeneratorTest, PlaceValueSubtractionWithoutZeroNeverTakesEqualOperands) {
         EXPECT_NE(p.Operand1, p.Operand2);
         EXPECT_GE(p.Ergebnis, 0);
     }
+}
+
+// Every value of operand o that a try can give: the chosen places' digits (an operand of 0 comes
+// only after 101 drawings of 0, so without zero it is left out).
+std::vector<std::int32_t> StellenwertWerte(const TGSAufgabengenerator& g, int o) {
+    std::vector<std::int32_t> werte{0};
+    for (int p = 1, stelle = 1; p <= 7; ++p, stelle *= 10) {
+        if (!g.Stellenwert[o][1][p])
+            continue;
+        std::vector<std::int32_t> neu;
+        for (std::int32_t v : werte)
+            for (int d = g.Stellenwert[o][2][p] ? 1 : 0; d <= 9; ++d)
+                neu.push_back(v + d * stelle);
+        werte = std::move(neu);
+    }
+    if (!g.NullKommtVor)
+        std::erase(werte, 0);
+    return werte;
+}
+
+// Whether every try is accepted: the sum, or the difference of the larger minus the smaller,
+// lies in the range, and without zero no two operands are equal.
+bool AlleVersucheAnnehmbar(const TGSAufgabengenerator& g, bool minus) {
+    for (std::int32_t a : StellenwertWerte(g, 1))
+        for (std::int32_t b : StellenwertWerte(g, 2)) {
+            const std::int64_t wert = minus ? std::abs(std::int64_t{a} - b) : std::int64_t{a} + b;
+            if (wert > g.Zahlenraum || (minus && !g.NullKommtVor && a == b))
+                return false;
+        }
+    return true;
+}
+
+// Each place of an operand none, "may include" or "has to include" (which implies may).
+void StellenEinstellen(TGSAufgabengenerator& g, int o, int stellen, int code) {
+    for (int p = 1; p <= 7; ++p)
+        g.Stellenwert[o][1][p] = g.Stellenwert[o][2][p] = false;
+    for (int p = 1; p <= stellen; ++p, code /= 3) {
+        g.Stellenwert[o][1][p] = code % 3 >= 1;
+        g.Stellenwert[o][2][p] = code % 3 == 2;
+    }
+}
+
+// A place-value setting whose every try is acceptable never fails, with or without zero, for
+// every set of ones, tens and hundreds of both operands (and thousands against ones); the chance
+// of an accepted try, summed over the digit pairs, must not come out above 1.
+TEST_F(GeneratorTest, PlaceValueSettingsWhoseTriesAreAllAcceptableNeverFail) {
+    struct Bereich {
+        int stellen1, stellen2; // places of each operand that vary, from the ones up
+        std::int32_t raum;
+    } const bereiche[] = {{3, 3, 100}, {3, 3, 2000}, {4, 1, 10000}};
+    int gepruefte = 0;
+    for (const Bereich& bereich : bereiche) {
+        const int codes1 = static_cast<int>(std::pow(3, bereich.stellen1));
+        const int codes2 = static_cast<int>(std::pow(3, bereich.stellen2));
+        for (bool minus : {false, true})
+            for (bool null : {false, true})
+                for (int c1 = 1; c1 < codes1; ++c1)
+                    for (int c2 = 1; c2 < codes2; ++c2) {
+                        auto gen = std::make_unique<TGSAufgabengenerator>();
+                        gen->PlusKommtVor = !minus;
+                        gen->MinusKommtVor = minus;
+                        gen->Zahlenraum = bereich.raum;
+                        gen->ZUModus = gen->HUModus = TUebergang::mit;
+                        gen->NullKommtVor = null;
+                        gen->NurStellenwerte = true;
+                        StellenEinstellen(*gen, 1, bereich.stellen1, c1);
+                        StellenEinstellen(*gen, 2, bereich.stellen2, c2);
+                        if (!AlleVersucheAnnehmbar(*gen, minus))
+                            continue;
+                        ++gepruefte;
+                        gen->ErzeugeAufgabenmenge();
+                        for (int i = 1; i <= gen->Anzahl; ++i)
+                            ASSERT_TRUE(gen->Aufgaben[i].Meldung.empty())
+                                << (minus ? "minus" : "plus") << (null ? " with" : " without")
+                                << " zero, places " << c1 << " and " << c2 << ", range "
+                                << bereich.raum << ": " << gen->Aufgaben[i].Meldung;
+                    }
+    }
+    EXPECT_GT(gepruefte, 1000);
 }
 
 TEST_F(GeneratorTest, PlaceValueAdditionBeyondTheRangeFails) {
