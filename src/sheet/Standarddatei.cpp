@@ -23,5 +23,11 @@ QString StartStandarddatei() {
     const QString eigene = StandardeinstellungenDatei();
     if (QFileInfo::exists(eigene))
         return eigene;
+    // The user's folder comes first in Qt's list too; the system's follow in their order.
+    const QString schule =
+        QStandardPaths::locate(QStandardPaths::GenericConfigLocation,
+                               QStringLiteral("ziffernkorb/") + QLatin1String(Standardname));
+    if (!schule.isEmpty())
+        return schule;
     return QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(Standardname);
 }

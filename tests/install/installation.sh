@@ -117,6 +117,9 @@ manual)
     for section in NAME DESCRIPTION 'EXIT STATUS' FILES EXAMPLES; do
         grep -q "^$section" <<<"$text" || fail "the page has no $section section"
     done
+    # Where a school's default settings go.
+    grep -q '/etc/xdg/ziffernkorb/Standard.zkb' <<<"$text" ||
+        fail "the page does not name the system's default settings"
     # Made from --help, so every option --help lists is on the page.
     for option in $(help_options); do
         grep -q -E -- "(^|[^-[:alnum:]])$option([^-[:alnum:]]|$)" <<<"$text" ||
