@@ -198,10 +198,13 @@ QString MimePaket(const TDateityp& typ) {
                           "    <icon name=\"%3\"/>\n"
                           "    <generic-icon name=\"x-office-document\"/>\n"
                           "    <glob pattern=\"*.%4\"/>\n"
+                          "    <magic priority=\"50\">\n"
+                          "      <match type=\"string\" offset=\"0\" value=\"%6\"/>\n"
+                          "    </magic>\n"
                           "  </mime-type>\n"
                           "</mime-info>\n")
         .arg(XmlText(typ.MimeTyp), XmlText(typ.Beschreibung), XmlText(DokumentSymbolname(typ)),
-             XmlText(typ.Erweiterung), kommentare);
+             XmlText(typ.Erweiterung), kommentare, XmlText(typ.Kopf));
 }
 
 namespace {

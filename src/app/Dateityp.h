@@ -14,6 +14,8 @@ struct TDateityp {
     QString MimeTyp = QStringLiteral("application/x-ziffernkorb");
     QString Beschreibung = QString::fromUtf8(QT_TRANSLATE_NOOP("Dateityp", "Math problem file"));
     QString Anwendung = QStringLiteral("ziffernkorb"); // name of the application entry and icon
+    // How every file of the type begins, whatever its name: the header token's opening.
+    QString Kopf = QStringLiteral("[Ziffernkorb ");
 };
 
 // One file of the desktop's data folder (XDG_DATA_HOME or <prefix>/share).

@@ -92,6 +92,9 @@ TEST_F(Registrierung, WritesTheFilesOnceAndOnlyWhatChanges) {
     EXPECT_EQ(gestartet, Erwartet(true, true));
     EXPECT_TRUE(Inhalt(paket).contains("<mime-type type=\"application/x-ziffernkorb\">"));
     EXPECT_TRUE(Inhalt(paket).contains("<glob pattern=\"*.zkb\"/>"));
+    // Known by its header too, when renamed without .zkb.
+    EXPECT_TRUE(
+        Inhalt(paket).contains("<match type=\"string\" offset=\"0\" value=\"[Ziffernkorb \"/>"));
     EXPECT_TRUE(Inhalt(paket).contains("<icon name=\"application-x-ziffernkorb\"/>"));
     EXPECT_TRUE(Inhalt(eintrag).contains("\nMimeType=application/x-ziffernkorb;\n"));
     EXPECT_TRUE(Inhalt(eintrag).contains("\nIcon=ziffernkorb\n"));

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Checks an installation of Ziffernkorb with the real tools a desktop and Debian use.
 #   installation.sh CHECK BUILD-DIR PREFIX WORK-DIR
-# CHECK is one of: install, tree, desktop, metainfo, manual, completion, package.
-# "install" installs the build into PREFIX; the other checks read it and work in WORK-DIR.
+# CHECK is one of: install, tree, desktop, metainfo, manual, completion, package, caches_home,
+# caches_system, staged. "install" installs the build into PREFIX; the other checks read it
+# and work in WORK-DIR.
 set -euo pipefail
 
 check="$1"
@@ -33,6 +34,58 @@ complete_words() {
         printf "%s\n" "${COMPREPLY[@]}" | sort' _ "$prefix" "$program" "$@"
 }
 
+# The caches `cmake --install` brings up to date under the prefix.
+installed_caches() {
+    echo share/applications/mimeinfo.cache
+    echo share/icons/hicolor/icon-theme.cache
+    echo share/mime/mime.cache
+}
+
+# What the desktop finds for worksheets with its data folders set as a user of PREFIX has them:
+# "home" (PREFIX is the user's ~/.local) or "system" (PREFIX is /usr/local). A fresh
+# configuration, no desktop of its own: the generic ways of xdg-utils, and GLib's.
+desktop_sees() {
+    local style="$1" files="$work/files"
+    mkdir -p "$files" "$work/data-home" "$work/config"
+    # The installed entry starts the program by name: its folder is on PATH, as ~/.local/bin and
+    # /usr/local/bin are.
+    # A worksheet, the same renamed without its extension, and a text that is no worksheet.
+    "$program" --save "$files/Blatt.zkb" --new --seed 1 </dev/null
+    cp "$files/Blatt.zkb" "$files/Blatt ohne Endung"
+    printf 'Ziffernkorb [3.2]\n' >"$files/notiz"
+    local data_home data_dirs
+    if [ "$style" = home ]; then
+        data_home="$prefix/share" data_dirs=/usr/share
+    else
+        data_home="$work/data-home" data_dirs="$prefix/share:/usr/share"
+    fi
+    env -u XDG_CURRENT_DESKTOP -u DESKTOP_SESSION -u GNOME_DESKTOP_SESSION_ID -u KDE_FULL_SESSION \
+        XDG_DATA_HOME="$data_home" XDG_DATA_DIRS="$data_dirs" XDG_CONFIG_HOME="$work/config" \
+        XDG_CONFIG_DIRS="$work/config" GIO_USE_VFS=local LANGUAGE=en LC_ALL=C.UTF-8 \
+        PATH="$prefix/bin:$PATH" \
+        bash -c '
+            cd "$1"
+            for f in Blatt.zkb "Blatt ohne Endung" notiz; do
+                echo "xdg-mime $f: $(xdg-mime query filetype "$f")"
+                echo "gio $f: $(gio info -a standard::content-type "$f" |
+                    sed -n "s/^ *standard::content-type: //p")"
+            done
+            echo "xdg-mime default: $(xdg-mime query default application/x-ziffernkorb)"
+            echo "gio default: $(gio mime application/x-ziffernkorb 2>&1 | sed -n "s/^Default application.*: //p")"
+        ' _ "$files"
+}
+
+expected_sight() {
+    for f in Blatt.zkb "Blatt ohne Endung"; do
+        echo "xdg-mime $f: application/x-ziffernkorb"
+        echo "gio $f: application/x-ziffernkorb"
+    done
+    echo "xdg-mime notiz: text/plain"
+    echo "gio notiz: text/plain"
+    echo "xdg-mime default: ziffernkorb.desktop"
+    echo "gio default: ziffernkorb.desktop"
+}
+
 expected_tree() {
     echo bin/ziffernkorb
     echo share/applications/ziffernkorb.desktop
@@ -60,7 +113,13 @@ install)
     ;;
 
 tree)
-    diff -u <(expected_tree | sort) <(cd "$prefix" && find . -type f -printf '%P\n' | sort) ||
+    # Besides what the package holds: the caches of the prefix, and the database that
+    # update-mime-database writes beside the packages with its cache.
+    diff -u <( (expected_tree && installed_caches) | sort) \
+        <(cd "$prefix" && {
+            find . -type f -printf '%P\n' | grep -v -E '^share/mime/'
+            find share/mime -type f \( -path 'share/mime/packages/*' -o -name mime.cache \)
+        } | sort) ||
         fail "the installed files differ from the expected ones"
     [ -x "$program" ] || fail "the program is not executable"
     "$program" --version | grep -q -E '3\.2' || fail "the installed program does not run"
@@ -168,6 +227,30 @@ package)
         fail "the packaged program lists no problems"
     lintian --fail-on error,warning \
         "$deb" || fail "lintian reports errors or warnings"
+    ;;
+
+caches_home | caches_system)
+    # Installed under a prefix of the user's (its data folder is XDG_DATA_HOME) or of the
+    # system's (one of XDG_DATA_DIRS): worksheets, also one renamed without .zkb, are known by
+    # their name and their header, and they open with the program.
+    for cache in $(installed_caches); do
+        [ -s "$prefix/$cache" ] || fail "the install did not write $cache"
+    done
+    diff -u <(expected_sight) <(desktop_sees "${check#caches_}") ||
+        fail "the desktop does not know worksheets under a ${check#caches_} prefix"
+    ;;
+
+staged)
+    # Installed into a staging folder (DESTDIR, as a package build does): no caches there; the
+    # package manager makes them on the target system.
+    DESTDIR="$work/root" cmake --install "$build" --prefix /usr/local >/dev/null
+    [ -f "$work/root/usr/local/share/mime/packages/x-ziffernkorb.xml" ] ||
+        fail "the staged install is incomplete"
+    for cache in $(installed_caches); do
+        [ ! -e "$work/root/usr/local/$cache" ] || fail "the staged install wrote $cache"
+    done
+    [ -z "$(find "$work/root/usr/local/share/mime" -mindepth 1 -maxdepth 1 ! -name packages)" ] ||
+        fail "the staged install wrote a MIME database"
     ;;
 
 *)
