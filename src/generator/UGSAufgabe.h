@@ -1,15 +1,12 @@
 #pragma once
 
 #include "Aufgabencodes.h"
+#include "Generatoreinstellungen.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
-
-// Operand kind of a number below 1000 by its non-zero place values:
-// 1 O, 2 T, 3 TO, 4 H, 5 HO, 6 HT, 7 HTO.
-using Operandenart = std::uint8_t;
 
 // One arithmetic problem as the generator makes it and the page, file and edit dialog hold it.
 struct TGSAufgabe {
@@ -39,62 +36,13 @@ inline constexpr std::array<std::int32_t, 8> KleinsteZahlMitStellen = {
 inline constexpr std::array<std::int32_t, 8> GroessteZahlMitStellen = {
     0, 9, 99, 999, 9999, 99999, 999999, 9999999};
 
-// The one problem generator: the problem-type settings in plain fields, the constant tables,
-// and the current problem set from which pages take their problems.
-class TGSAufgabengenerator {
+// The one problem generator: the problem-type settings (its base, under their own names), the
+// constant tables, and the current problem set from which pages take their problems.
+class TGSAufgabengenerator : public TGeneratoreinstellungen {
 public:
     // Builds ArtDerZahl and Schwierigkeit and seeds the random source; every setting is
     // zero or false until the settings window transfers its controls.
     TGSAufgabengenerator();
-
-    // --- settings for addition and subtraction ---
-    bool PlusKommtVor = false;
-    bool MinusKommtVor = false;
-    std::int32_t Zahlenraum = 0;
-    TUebergang ZUModus = TUebergang::ohne; // crossing a ten
-    TUebergang HUModus = TUebergang::ohne; // crossing a hundred
-    bool ErgZehner = false;
-    bool ErgHunderter = false;
-    bool NurKombination = false;
-    bool Kombination[8][8] = {}; // [i][k], k <= i, kinds 1..7
-    TReihenfolge Reihenfolge = TReihenfolge::gewaehlt;
-    bool NurStellenwerte = false;
-    bool Stellenwert[3][3][8] = {}; // [operand 1..2][1 may, 2 has to include][place 1..7]
-    bool NullKommtVor = false;
-    TDreiwahl NegativPlusMinus = TDreiwahl::nein;
-    bool PlatzhalterPlusMinus = false;
-
-    // --- settings for multiplication and division ---
-    bool MalKommtVor = false;
-    bool GeteiltKommtVor = false;
-    TMalArt MalArt = TMalArt::Einmaleins;
-    TGeteiltArt GeteiltArt = TGeteiltArt::Einmaleins;
-    bool MalTabelle[21][21] = {};     // [row r][other factor m]: m * r
-    bool GeteiltTabelle[21][21] = {}; // [divisor d][quotient q]: (d * q) : d
-    bool MalSchwereHaeufiger = false;
-    bool GeteiltSchwereHaeufiger = false;
-    bool Quadrataufgaben = false;
-    std::int32_t QuadrataufgabenBis = 0;
-    Operandenart BesondereProdukte[9][2] = {}; // [1..8][0 first factor, 1 second factor]
-    std::int32_t BesondereProdukteAnzahl = 0;
-    std::int32_t Faktor1Von = 0, Faktor1Bis = 0;
-    std::int32_t Faktor2Von = 0, Faktor2Bis = 0;
-    // Written form, [1..16]: four groups of four (multiplicand, multiplier, dividend,
-    // divisor), each digits from, digits up to, zeros from, zeros up to.
-    std::int32_t Stellenintervall[17] = {};
-    TDreiwahl RestModus = TDreiwahl::nein;
-    std::int32_t MinErgebnisDivision = 0;
-    bool NullMalGeteilt = false;
-    TDreiwahl NegativMalGeteilt = TDreiwahl::nein;
-    bool PlatzhalterMalGeteilt = false;
-
-    // --- settings for every operator ---
-    bool PlatzhalterOp1 = false;
-    bool PlatzhalterOp2 = false;
-    bool PlatzhalterErg = false;
-    bool MinimalwertAktiv = false;
-    std::int32_t Minimalwert = 0;
-    bool Keine10HochN = false;
 
     // --- tables built by the constructor ---
     Operandenart ArtDerZahl[1001] = {};

@@ -33,7 +33,7 @@ void TabelleFuellen(bool tabelle[21][21], const std::array<bool, 21>& reihen,
 
 } // namespace
 
-void EinstellungenUebertragen(const TAufgabenwahl& w, TGSAufgabengenerator& g) {
+void EinstellungenUebertragen(const TAufgabenwahl& w, TGeneratoreinstellungen& g) {
     g.PlusKommtVor = w.CBPluskommtvor;
     g.MinusKommtVor = w.CBMinuskommtvor;
     g.Zahlenraum = w.Zahlenraum;

@@ -122,7 +122,7 @@ TEST_F(Uebertragung, ChoicesBecomeTheGeneratorsCodes) {
         QRadioButton* radio;
         std::function<bool(const TGSAufgabengenerator&)> gilt;
     };
-    const auto ist = [](auto TGSAufgabengenerator::*feld, auto wert) {
+    const auto ist = [](auto TGeneratoreinstellungen::*feld, auto wert) {
         return [feld, wert](const TGSAufgabengenerator& g) { return g.*feld == wert; };
     };
     const Fall faelle[] = {
