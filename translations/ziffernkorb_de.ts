@@ -85,9 +85,10 @@ Options for all:
   --new              draw a new problem set instead of the one stored in FILE
   --seed N           reproducible random numbers
   --paper NAME       the paper the page is laid out on: A4, A5, Letter, Legal, ...
-                     (default: the paper of the locale, from LC_PAPER, else LC_ALL
-                     or LANG: Letter in the US, Canada, Mexico and the other Letter
-                     countries, A4 elsewhere)
+                     (default: the paper of the locale of LC_ALL, else LC_PAPER,
+                     else LANG: its own where the system has it, else Letter in
+                     the US, Canada, Mexico and the other Letter countries, A4
+                     elsewhere; with none set, the system&apos;s paper, /etc/papersize)
   -h, --help         show this help and end
   -V, --version      show the version and end
 
@@ -117,9 +118,11 @@ Optionen für alle:
   --new              neue Aufgaben ziehen statt der in DATEI gespeicherten
   --seed N           wiederholbare Zufallszahlen
   --paper NAME       das Papier, für das die Seite gestaltet wird: A4, A5, Letter,
-                     Legal, ... (Vorgabe: das Papier des Gebietsschemas, aus LC_PAPER,
-                     sonst LC_ALL oder LANG: Letter in den USA, Kanada, Mexiko und den
-                     anderen Letter-Ländern, sonst A4)
+                     Legal, ... (Vorgabe: das Papier des Gebietsschemas aus LC_ALL,
+                     sonst LC_PAPER, sonst LANG: sein eigenes, wo das System es hat,
+                     sonst Letter in den USA, Kanada, Mexiko und den anderen
+                     Letter-Ländern, sonst A4; ist keine gesetzt, das Papier des
+                     Systems, /etc/papersize)
   -h, --help         diese Hilfe zeigen und beenden
   -V, --version      die Version zeigen und beenden
 
