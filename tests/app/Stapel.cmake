@@ -3,6 +3,7 @@
 # made anywhere on the way could not be built, or would abort the run.
 add_executable(test_app_stapel ${PROJECT_SOURCE_DIR}/tests/sheet/qt_test_main.cpp
   test_Befehlszeile.cpp test_Stapel.cpp)
+target_include_directories(test_app_stapel PRIVATE ${PROJECT_SOURCE_DIR}/tests/common)
 target_link_libraries(test_app_stapel PRIVATE app_stapel Qt6::Gui GTest::gtest)
 target_compile_definitions(test_app_stapel PRIVATE ZK_PROGRAMM="$<TARGET_FILE:ziffernkorb>")
 add_dependencies(test_app_stapel ziffernkorb)

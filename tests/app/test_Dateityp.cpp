@@ -4,8 +4,10 @@
 #include "Symbol.h"
 #include "UInfo.h"
 #include "USplash.h"
+#include "Warten.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -265,7 +267,7 @@ QString Ausfuehren(const QStringList& befehl, const QProcessEnvironment& umgebun
     p.setProcessEnvironment(umgebung);
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(befehl.first(), befehl.mid(1));
-    p.waitForFinished(20000);
+    p.waitForFinished(Wartefrist);
     if (status)
         *status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
     return QString::fromUtf8(p.readAll()).trimmed();
@@ -302,9 +304,10 @@ TEST_P(Oeffnen, TheOpenerStartsTheProgramWithTheWorksheet) {
     int status = -1;
     const QString meldung = Ausfuehren(GetParam().befehl + QStringList{blatt}, umgebung, &status);
     EXPECT_EQ(status, 0) << meldung.toStdString();
-    // Some openers start the program and return at once.
-    for (int i = 0; i < 100 && !QFileInfo::exists(aufgezeichnet); ++i)
-        QThread::msleep(50);
+    // Some openers start the program and return at once: its record comes when it comes.
+    for (QDeadlineTimer frist(Wartefrist);
+         !QFileInfo::exists(aufgezeichnet) && !frist.hasExpired();)
+        QThread::msleep(20);
     EXPECT_EQ(Inhalt(aufgezeichnet), blatt + "\n") << meldung.toStdString();
 }
 

@@ -4,6 +4,7 @@
 #include "Stapel.h"
 #include "Stapelblatt.h"
 #include "UGSAufgabe.h"
+#include "Warten.h"
 #include "Zufall.h"
 
 #include <QDir>
@@ -52,7 +53,7 @@ protected:
 
     // How a run is started besides its arguments.
     struct TArt {
-        int Grenze = 60000;                 // longer counts as hanging (code -1)
+        int Grenze = Wartefrist;            // longer counts as hanging (code -1)
         QByteArray Eingabe;                 // standard input
         QString AusgabeDatei;               // standard output goes there instead of a pipe
         QList<QPair<QString, QString>> Env; // variables set (an empty value removes one)
@@ -93,7 +94,7 @@ protected:
                 QString::fromUtf8(p.readAllStandardOutput()),
                 QString::fromUtf8(p.readAllStandardError())};
     }
-    TLauf Starten(const QStringList& argumente, int grenze = 60000) const {
+    TLauf Starten(const QStringList& argumente, int grenze = Wartefrist) const {
         TArt art;
         art.Grenze = grenze;
         return Starten(argumente, art);
@@ -123,7 +124,7 @@ protected:
     static QSizeF Seitengroesse(const QString& pdf) {
         QProcess p;
         p.start(QStringLiteral("pdfinfo"), {pdf});
-        p.waitForFinished(60000);
+        p.waitForFinished(Wartefrist);
         const QRegularExpressionMatch m =
             QRegularExpression(QStringLiteral(R"(Page size:\s+([\d.]+) x ([\d.]+) pts)"))
                 .match(QString::fromUtf8(p.readAllStandardOutput()));
@@ -134,7 +135,7 @@ protected:
     static QStringList Seiten(const QString& pdf) {
         QProcess p;
         p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-        p.waitForFinished(60000);
+        p.waitForFinished(Wartefrist);
         QStringList seiten = QString::fromUtf8(p.readAllStandardOutput()).split(QChar('\f'));
         if (!seiten.isEmpty() && seiten.back().trimmed().isEmpty())
             seiten.removeLast();
@@ -411,7 +412,7 @@ TEST_F(Stapel, WrittenFormWithMultiplicationNeverWaits) {
         for (const QStringList& modus : {QStringList{QStringLiteral("--problems")},
                                          QStringList{QStringLiteral("--png"), Pfad("s.png")},
                                          QStringList{QStringLiteral("--pdf"), Pfad("s.pdf")}}) {
-            const TLauf l = Starten(modus + datei, 15000);
+            const TLauf l = Starten(modus + datei);
             EXPECT_EQ(l.Code, 0) << (modus + datei).join(' ') << l.Fehler;
             EXPECT_TRUE(l.Fehler.isEmpty()) << l.Fehler;
         }

@@ -7,6 +7,7 @@
 #include "UUeberschrift.h"
 #include "UZeichnen.h"
 #include "Version.h"
+#include "Warten.h"
 #include "Zufall.h"
 
 #include <QCheckBox>
@@ -98,7 +99,7 @@ TEST_F(Programmstart, SplashOpensTheNamedWorksheetAtItsFirstTickAndClosesAtTheSe
     ZufallFesterStartwert(5);
     Starten({datei, "ignored.zkb"}, true);
     EXPECT_TRUE(programm->Splash->isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(!programm->Splash->isVisible(), 6000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !programm->Splash->isVisible(); }, Wartefrist));
     EXPECT_FALSE(programm->Splash->OeffnenAusstehend);
     EXPECT_FALSE(programm->Splash->Timer1->isActive());
     EXPECT_EQ(programm->Ueberschrift->UeberschriftZeilen(), QStringList{"Week 3"});

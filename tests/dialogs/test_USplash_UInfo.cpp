@@ -2,6 +2,7 @@
 #include "UInfo.h"
 #include "USplash.h"
 #include "Version.h"
+#include "Warten.h"
 #include "Zierzeichen.h"
 
 #include <QApplication>
@@ -57,7 +58,7 @@ TEST(Splash, TimerClosesItWithoutTheUser) {
     splash.Timer1->setInterval(1); // the real interval, shortened for the test
     QSignalSpy zu(&splash, &TFSplash::Geschlossen);
     splash.show();
-    EXPECT_TRUE(zu.wait(2000));
+    EXPECT_TRUE(zu.wait(Wartefrist));
     EXPECT_FALSE(splash.isVisible());
 }
 

@@ -17,9 +17,13 @@ xvfb-run -a -s "-screen 0 1280x1024x24" sh -c '
   "$1" >"$2/ausgabe" 2>&1 &
   pid=$!
   titel="Ziffernkorb 3.2 - prints pages full of highly configurable math problems"
-  for i in $(seq 1 100); do
+  # Until the window has its title, however long a busy machine takes to start the program;
+  # a program that ends first has nothing more to show.
+  ende=$(($(date +%s) + 120))
+  while :; do
     xwininfo -root -tree >"$2/fenster" 2>/dev/null || true
     if grep -qF "\"$titel\"" "$2/fenster"; then break; fi
+    if ! kill -0 "$pid" 2>/dev/null || [ "$(date +%s)" -ge "$ende" ]; then break; fi
     sleep 0.1
   done
   kill "$pid" 2>/dev/null || true

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Warten.h"
+
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSizeF>
@@ -21,7 +23,7 @@ struct Druckseite {
 inline std::vector<Druckseite> Seiten(const QString& pdf) {
     QProcess prozess;
     prozess.start("pdftotext", {"-bbox", pdf, "-"});
-    EXPECT_TRUE(prozess.waitForFinished(60000));
+    EXPECT_TRUE(prozess.waitForFinished(Wartefrist));
     const QString html = QString::fromUtf8(prozess.readAllStandardOutput());
     static const QRegularExpression wortMuster(
         R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)">([^<]*)</word>)re");
@@ -51,7 +53,7 @@ inline std::vector<Druckseite> Seiten(const QString& pdf) {
 inline std::vector<QSizeF> Seitengroessen(const QString& pdf) {
     QProcess zaehlen;
     zaehlen.start("pdfinfo", {pdf});
-    EXPECT_TRUE(zaehlen.waitForFinished(60000));
+    EXPECT_TRUE(zaehlen.waitForFinished(Wartefrist));
     static const QRegularExpression seitenzahl(R"(Pages: +(\d+))");
     const auto anzahl = seitenzahl.match(QString::fromUtf8(zaehlen.readAllStandardOutput()));
     EXPECT_TRUE(anzahl.hasMatch()) << "pdfinfo cannot read " << pdf.toStdString();
@@ -59,7 +61,7 @@ inline std::vector<QSizeF> Seitengroessen(const QString& pdf) {
         return {};
     QProcess prozess;
     prozess.start("pdfinfo", {"-f", "1", "-l", anzahl.captured(1), pdf});
-    EXPECT_TRUE(prozess.waitForFinished(60000));
+    EXPECT_TRUE(prozess.waitForFinished(Wartefrist));
     static const QRegularExpression muster(R"(Page +\d+ size: +([\d.]+) x ([\d.]+) pts)");
     std::vector<QSizeF> groessen;
     const QString text = QString::fromUtf8(prozess.readAllStandardOutput());

@@ -1,6 +1,7 @@
 #include "Zeichnenfenster.h"
 
 #include "Steuerelemente.h"
+#include "Warten.h"
 
 #include <QFocusEvent>
 #include <QToolButton>
@@ -138,7 +139,8 @@ TEST_F(Raender, OneClickStepsOnceWhateverBoxComesUpInBetween) {
         gedrueckt.push_back(knopf);
         f.falsch->setText(gut);
     }
-    QTest::qWait(450); // beyond the arrows' repeat delay
+    // Until a repeat of any of the arrows would have come.
+    ZeitgeberAbwarten(gedrueckt[0]->autoRepeatDelay() + gedrueckt[0]->autoRepeatInterval());
     for (std::size_t i = 0; i < gedrueckt.size(); ++i)
         EXPECT_FALSE(gedrueckt[i]->isDown()) << i;
     EXPECT_NEAR(z->Seitenwahl().RandWerte[3], 2.1, 1e-9);

@@ -4,6 +4,7 @@
 // (pdftotext -bbox), and every glyph's ink box and every line (pdftocairo -svg).
 
 #include "USeite.h"
+#include "Warten.h"
 
 #include <QFile>
 #include <QPageLayout>
@@ -49,7 +50,7 @@ inline QPageLayout A4OhneRand() {
 }
 
 inline QString Ausgabe(QProcess& prozess) {
-    EXPECT_TRUE(prozess.waitForFinished(20000)) << prozess.program().toStdString();
+    EXPECT_TRUE(prozess.waitForFinished(Wartefrist)) << prozess.program().toStdString();
     return QString::fromUtf8(prozess.readAllStandardOutput());
 }
 

@@ -1,5 +1,7 @@
 #include "Druckserver.h"
 
+#include "Warten.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -83,13 +85,13 @@ DataDir /usr/share/cups
     cupsd_.setProcessChannelMode(QProcess::MergedChannels);
     cupsd_.start(QStringLiteral("/usr/sbin/cupsd"),
                  {"-f", "-c", o.filePath("cupsd.conf"), "-s", o.filePath("cups-files.conf")});
-    if (!cupsd_.waitForStarted(5000)) {
+    if (!cupsd_.waitForStarted(Wartefrist)) {
         fehler_ = QStringLiteral("cupsd could not be started: ") + cupsd_.errorString();
         return;
     }
     QElapsedTimer uhr;
     uhr.start();
-    while (uhr.elapsed() < 10000) {
+    while (uhr.elapsed() < Wartefrist) {
         http_t* http = httpConnect2("127.0.0.1", port_, nullptr, AF_UNSPEC, HTTP_ENCRYPTION_NEVER,
                                     1, 200, nullptr);
         if (http) {
@@ -125,7 +127,7 @@ void TDruckserver::Werkzeug(const QString& programm, QStringList argumente) {
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(programm, argumente);
-    ASSERT_TRUE(p.waitForFinished(10000)) << programm.toStdString();
+    ASSERT_TRUE(p.waitForFinished(Wartefrist)) << programm.toStdString();
     ASSERT_EQ(p.exitCode(), 0) << programm.toStdString() << ": "
                                << QString::fromLocal8Bit(p.readAll()).toStdString();
 }

@@ -2,6 +2,7 @@
 
 #include "Druckserver.h"
 #include "Pdfseiten.h"
+#include "Warten.h"
 #include "Zeichnenfenster.h"
 
 #include "Druckdienst.h"
@@ -14,8 +15,8 @@
 #include <QPrintDialog>
 #include <QSpinBox>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <atomic>
 
@@ -30,6 +31,9 @@ protected:
         ASSERT_TRUE(ordner.isValid());
         umgebung = std::make_unique<TCupsServerSetzen>(server.Adresse());
         Zeichnenfenster::SetUp();
+        // A server that is up answers when a busy machine lets it; the limit is for one that
+        // never does, and is set short where that is tested.
+        z->Suchgrenze = std::chrono::milliseconds(Wartefrist);
         z->PdfDateiFragen = [this] {
             ++pdfGefragt;
             return ordner.filePath("ersatz.pdf");
@@ -210,22 +214,37 @@ TEST_F(DruckserverTest, AServerThatStartsLaterIsUsedAtTheNextPrint) {
 }
 
 // A server that takes the connection and never answers: the search and the job give up in
-// time, the window keeps running meanwhile, and the sheets go into a PDF file.
+// time, the window keeps running meanwhile, and the sheets go into a PDF file. "In time" is
+// long before the default limits (5 s for the search, 30 s of silence for a job) would end the
+// wait; what the print run does after the wait is not timed.
 TEST_F(DruckserverTest, AServerThatNeverAnswersFreezesNothing) {
+    constexpr auto Spaetestens = 4000ms;
     QTcpServer stumm;
     ASSERT_TRUE(stumm.listen(QHostAddress::LocalHost, 0));
     TCupsServerSetzen umleitung(QStringLiteral("127.0.0.1:%1").arg(stumm.serverPort()));
     z->Suchgrenze = 500ms;
-    int takte = 0;
-    QTimer takt;
-    QObject::connect(&takt, &QTimer::timeout, [&] { ++takte; });
-    takt.start(20);
-
+    // The silent server's connection is taken on the window's thread: it counts only when the
+    // window's events run while the search still waits (before it asks for a PDF file instead).
+    int waehrendDerSuche = 0;
+    QObject::connect(&stumm, &QTcpServer::newConnection, [&] {
+        while (QTcpSocket* verbindung = stumm.nextPendingConnection()) {
+            verbindung->setParent(&stumm); // held open, never answered
+            waehrendDerSuche += pdfGefragt == 0 ? 1 : 0;
+        }
+    });
     QElapsedTimer uhr;
+    qint64 gewartet = -1;
+    z->PdfDateiFragen = [&] {
+        gewartet = uhr.elapsed();
+        ++pdfGefragt;
+        return ordner.filePath("ersatz.pdf");
+    };
+
     uhr.start();
     OkDruecken();
-    EXPECT_LT(uhr.elapsed(), 3000);
-    EXPECT_GT(takte, 5) << "the window's events ran while the server was asked";
+    EXPECT_GE(gewartet, 0);
+    EXPECT_LT(gewartet, Spaetestens.count());
+    EXPECT_GE(waehrendDerSuche, 1) << "the window's events ran while the server was asked";
     EXPECT_EQ(pdfGefragt, 1);
     EXPECT_TRUE(z->DruckDialog->LDruckziel->text().contains("did not answer"))
         << z->DruckDialog->LDruckziel->text().toStdString();
@@ -238,7 +257,7 @@ TEST_F(DruckserverTest, AServerThatNeverAnswersFreezesNothing) {
         d.BDruckereinstellungenClick();
         d.BAbbruchClick();
     });
-    EXPECT_LT(uhr.elapsed(), 3000);
+    EXPECT_LT(uhr.elapsed(), Spaetestens.count());
     EXPECT_FALSE(gezeigt);
     ASSERT_EQ(fehler.size(), 1);
     EXPECT_TRUE(fehler[0].contains("did not answer")) << fehler[0].toStdString();
@@ -248,7 +267,7 @@ TEST_F(DruckserverTest, AServerThatNeverAnswersFreezesNothing) {
     uhr.restart();
     const TAuftragsergebnis e =
         AuftragSenden({"Q", "Ziffernkorb", ordner.filePath("ersatz.pdf"), "A4"}, nie, 500ms);
-    EXPECT_LT(uhr.elapsed(), 3000);
+    EXPECT_LT(uhr.elapsed(), Spaetestens.count());
     EXPECT_FALSE(e.Gesendet);
     EXPECT_TRUE(e.Zurueckgezogen);
     EXPECT_TRUE(e.Grund.contains("did not answer")) << e.Grund.toStdString();

@@ -89,13 +89,23 @@ TEST(AbsturzsicheresSpeichern, KilledSaveLeavesOneCompleteWorksheet) {
         int fd = -1;
         const pid_t pid = SchleifeStarten(ziel.string(), dateiA, dateiB, fd);
         ASSERT_GT(pid, 0);
+        // Every other round kills only after a save has completed, however slow the disk is
+        // today; the others may kill the first save as well.
+        std::string fertig;
+        if (runde % 2 == 1) {
+            char c;
+            if (::read(fd, &c, 1) == 1)
+                fertig += c;
+            else
+                ADD_FAILURE() << "the saving loop ended before a save completed";
+        }
         std::this_thread::sleep_for(
             std::chrono::microseconds(std::uniform_int_distribution<int>(0, 40000)(zufall)));
         ASSERT_EQ(::kill(pid, SIGKILL), 0);
         int status = 0;
         ASSERT_EQ(::waitpid(pid, &status, 0), pid);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the saving loop stopped by itself: " << status;
-        const std::string fertig = AllesLesen(fd);
+        fertig += AllesLesen(fd);
         gespeichert += static_cast<int>(fertig.size());
 
         const std::optional<std::string> inhalt = DateiLesen(ziel.string());

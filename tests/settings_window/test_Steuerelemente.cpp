@@ -1,4 +1,5 @@
 #include "Steuerelemente.h"
+#include "Warten.h"
 
 #include <QTest>
 #include <QToolButton>
@@ -27,8 +28,9 @@ TEST(Pfeilpaar, RepeatsWhileHeldAndStopsWhenABoxTookTheRelease) {
     QTest::mousePress(fenster.windowHandle(), Qt::LeftButton, {},
                       hoch->mapTo(&fenster, hoch->rect().center()));
     EXPECT_TRUE(hoch->isDown());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return klicks >= 2; }, 3000)) << "held, it repeats";
-    QTest::qWait(350);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return klicks >= 2; }, Wartefrist)) << "held, it repeats";
+    // The next tick lets the arrow go; one that clicks again instead shows the fault at once.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !hoch->isDown() || klicks > 2; }, Wartefrist));
     EXPECT_EQ(klicks, 2);
     EXPECT_FALSE(hoch->isDown());
     EXPECT_EQ(pfeile->Position(), 52);

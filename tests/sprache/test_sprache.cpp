@@ -8,6 +8,7 @@
 #include "Sprache.h"
 #include "Start.h"
 #include "Uebersetzt.h"
+#include "Warten.h"
 
 #include "Main.h"
 #include "UAufgbearbeiten.h"
@@ -69,7 +70,7 @@ TLauf Programm(const QStringList& argumente, const QStringList& sprache,
     if (!ausgabe.isEmpty())
         p.setStandardOutputFile(ausgabe);
     p.start(QStringLiteral(ZK_PROGRAMM), argumente);
-    p.waitForFinished(60000);
+    p.waitForFinished(Wartefrist);
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
             p.readAllStandardError()};
 }
