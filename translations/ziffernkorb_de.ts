@@ -650,6 +650,10 @@ Vielen Dank!</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later).</source>
+        <translation>Freie Software unter der GNU General Public License, Version 3 oder neuer (GPL-3.0-or-later).</translation>
+    </message>
 </context>
 <context>
     <name>TFNummerierung</name>

@@ -232,6 +232,10 @@ QString Stichwortelemente(const QString& liste, const QString& sprache) {
 
 } // namespace
 
+QString Komponentenkennung(const TDateityp& typ) {
+    return QStringLiteral("io.github.ziffernkorb.") + typ.Anwendung;
+}
+
 TDesktopDatei Metainfo(const TDateityp& typ) {
     static constexpr const char* Absaetze[] = {
         QT_TRANSLATE_NOOP("Dateityp",
@@ -248,7 +252,7 @@ TDesktopDatei Metainfo(const TDateityp& typ) {
                           "everything to a worksheet file. From the command line it prints "
                           "worksheets to PDF files without a window."),
     };
-    const QString id = QStringLiteral("org.example.") + typ.Anwendung;
+    const QString id = Komponentenkennung(typ);
     QString beschreibung;
     for (const char* absatz : Absaetze)
         beschreibung += Elemente(QStringLiteral("    "), QStringLiteral("p"), absatz);
@@ -260,7 +264,7 @@ TDesktopDatei Metainfo(const TDateityp& typ) {
                        "<component type=\"desktop-application\">\n"
                        "  <id>%1</id>\n"
                        "  <metadata_license>CC0-1.0</metadata_license>\n"
-                       "  <project_license>LicenseRef-proprietary</project_license>\n"
+                       "  <project_license>GPL-3.0-or-later</project_license>\n"
                        "  <name>Ziffernkorb</name>\n"
                        "%2"
                        "  <description>\n"
@@ -278,8 +282,6 @@ TDesktopDatei Metainfo(const TDateityp& typ) {
                        "  <keywords>\n"
                        "%6"
                        "  </keywords>\n"
-                       "  <url type=\"homepage\">https://ziffernkorb.example.org/</url>\n"
-                       "  <url type=\"donation\">https://ziffernkorb.example.org/donate</url>\n"
                        "  <developer_name>The Ziffernkorb developers</developer_name>\n"
                        "  <content_rating type=\"oars-1.1\"/>\n"
                        "  <releases>\n"

@@ -37,6 +37,11 @@ QString AnwendungsEintrag(const QString& programmaufruf, const TDateityp& typ = 
 // The content of the file-type package.
 QString MimePaket(const TDateityp& typ = {});
 
+// The AppStream component id, "io.github.ziffernkorb.ziffernkorb". The project has no domain of
+// its own, so by AppStream's rule the id is the reverse-DNS name of the project on its code
+// hosting service: io.github.<owner>.<project>.
+QString Komponentenkennung(const TDateityp& typ = {});
+
 // The AppStream metainfo of an installation, with the summary, description and keywords in
 // every language there is a translation for.
 TDesktopDatei Metainfo(const TDateityp& typ = {});

@@ -67,6 +67,11 @@ TFInfo::TFInfo(QWidget* parent) : QDialog(parent), UrlOeffner(&QDesktopServices:
     Label4 = new QLabel(tr("Idea: the primary-school teachers who asked for it"), this);
     Label5 = new QLabel(tr("Didactic advice: teachers of primary-school mathematics"), this);
 
+    LLizenz = new QLabel(tr("Free software under the GNU General Public License, version 3 or "
+                            "later (GPL-3.0-or-later)."),
+                         this);
+    LLizenz->setWordWrap(true);
+
     Memo1 = new QPlainTextEdit(tr(kSpendentext), this);
     Memo1->setReadOnly(true);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -92,7 +97,7 @@ TFInfo::TFInfo(QWidget* parent) : QDialog(parent), UrlOeffner(&QDesktopServices:
 
     auto* spalte = new QVBoxLayout(this);
     spalte->addWidget(kopf);
-    for (QLabel* l : {Label3, Label4, Label5}) {
+    for (QLabel* l : {Label3, Label4, Label5, LLizenz}) {
         l->setAlignment(Qt::AlignCenter);
         spalte->addWidget(l);
     }

@@ -34,6 +34,7 @@ public:
     QLabel* Label3;
     QLabel* Label4;
     QLabel* Label5;
+    QLabel* LLizenz; // the licence the program is given under
     QPlainTextEdit* Memo1;
     QLabel* Label14;
     QLabel* URLLabel;

@@ -81,6 +81,7 @@ TEST_F(About, ShowsNameVersionCreditsAndTheProductAddress) {
     EXPECT_EQ(info.Label2->text(), "Version 3.2 , 2018-04-11");
     for (QLabel* l : {info.Label3, info.Label4, info.Label5})
         EXPECT_FALSE(l->text().isEmpty());
+    EXPECT_TRUE(info.LLizenz->text().contains("GPL-3.0-or-later"));
     EXPECT_EQ(info.Label14->text(),
               "Download newest program version and other freeware programs on");
     EXPECT_EQ(info.URLLabel->text(), Adressen::Produktseite);

@@ -99,7 +99,7 @@ expected_tree() {
     echo share/icons/hicolor/scalable/apps/ziffernkorb.svg
     echo share/icons/hicolor/scalable/mimetypes/application-x-ziffernkorb.svg
     echo share/man/man1/ziffernkorb.1.gz
-    echo share/metainfo/org.example.ziffernkorb.metainfo.xml
+    echo share/metainfo/io.github.ziffernkorb.ziffernkorb.metainfo.xml
     echo share/mime/packages/x-ziffernkorb.xml
 }
 
@@ -151,8 +151,12 @@ desktop)
     ;;
 
 metainfo)
-    info="$prefix/share/metainfo/org.example.ziffernkorb.metainfo.xml"
+    info="$prefix/share/metainfo/io.github.ziffernkorb.ziffernkorb.metainfo.xml"
     appstreamcli validate --no-net --pedantic "$info" || fail "appstreamcli rejects the metainfo"
+    grep -q '^  <project_license>GPL-3.0-or-later</project_license>$' "$info" ||
+        fail "the metainfo does not name the licence"
+    # No address that leads nowhere, in any file the installation carries beside the program.
+    ! grep -r -l -i -E 'example\.(org|com|net)' "$prefix/share" || fail "a placeholder address is left"
     # Every language of translations/ has each text of the metainfo.
     for ts in "$(dirname "$0")"/../../translations/ziffernkorb_*.ts; do
         lang=$(basename "$ts" .ts)
@@ -206,7 +210,9 @@ completion)
 package)
     out="$work/package"
     rm -rf "$out"
-    cpack --config "$build/CPackConfig.cmake" -G DEB -B "$out" >"$work/cpack.log" ||
+    # The maintainer is whoever builds the package, as Debian's tools name them.
+    DEBFULLNAME="Anna Lehrerin" DEBEMAIL="anna.lehrerin@grundschule.de" \
+        cpack --config "$build/CPackConfig.cmake" -G DEB -B "$out" >"$work/cpack.log" ||
         { cat "$work/cpack.log"; fail "cpack could not build the package"; }
     deb="$(ls "$out"/ziffernkorb_*.deb)"
     contents="$(dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./||' | grep -v '/$' | sort)"
@@ -221,8 +227,20 @@ package)
     done
     grep -q '^ Recommends: fonts-liberation' <<<"$info" || fail "fonts-liberation is not recommended"
     grep -q '^ Section: math' <<<"$info" || fail "wrong section"
+    grep -q '^ Maintainer: Anna Lehrerin <anna.lehrerin@grundschule.de>$' <<<"$info" ||
+        fail "the maintainer is not the one who built the package"
+    ! grep -q -i -E '^ (Homepage:|.*example\.(org|com|net))' <<<"$info" ||
+        fail "the package names an address that leads nowhere"
     # The packaged program runs on its own, outside the build.
     dpkg-deb -x "$deb" "$work/root"
+    # Debian's copyright format, the licence by its short name and the system's copy of its text.
+    copyright="$work/root/usr/share/doc/ziffernkorb/copyright"
+    grep -q '^License: GPL-3+$' "$copyright" || fail "the copyright file names no GPL-3+"
+    grep -q '/usr/share/common-licenses/GPL-3' "$copyright" ||
+        fail "the copyright file does not point to the licence's text"
+    zcat "$work/root/usr/share/doc/ziffernkorb/changelog.gz" |
+        grep -q '^ -- Anna Lehrerin <anna.lehrerin@grundschule.de>  ' ||
+        fail "the change log is not signed by the maintainer"
     [ -n "$("$work/root/usr/bin/ziffernkorb" --problems --seed 1 </dev/null)" ] ||
         fail "the packaged program lists no problems"
     lintian --fail-on error,warning \

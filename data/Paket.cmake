@@ -1,0 +1,3 @@
+# Read by cpack when it makes the package.
+include(${CMAKE_CURRENT_LIST_DIR}/Betreuer.cmake)
+zk_betreuer(CPACK_DEBIAN_PACKAGE_MAINTAINER)
