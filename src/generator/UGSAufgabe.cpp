@@ -1,5 +1,6 @@
 #include "UGSAufgabe.h"
 #include "Meldungen.h"
+#include "Regeln.h"
 
 #include "Zufall.h"
 
@@ -43,20 +44,8 @@ std::int32_t Laenge(std::int32_t x) {
 } // namespace
 
 TGSAufgabengenerator::TGSAufgabengenerator() {
-    for (int v = 0; v <= 1000; ++v) {
-        if (v <= 9)
-            ArtDerZahl[v] = 1;
-        else if (v <= 99)
-            ArtDerZahl[v] = v % 10 == 0 ? 2 : 3;
-        else if (v % 100 == 0)
-            ArtDerZahl[v] = 4;
-        else if (v % 10 == 0)
-            ArtDerZahl[v] = 6;
-        else if ((v / 10) % 10 == 0)
-            ArtDerZahl[v] = 5;
-        else
-            ArtDerZahl[v] = 7;
-    }
+    for (int v = 0; v <= 1000; ++v)
+        ArtDerZahl[v] = Regeln::ArtDerZahl(v);
     for (int a = 0; a <= 10; ++a)
         for (int b = 0; b <= 10; ++b)
             Schwierigkeit[a][b] = SchwierigkeitTabelle[a][b];
@@ -293,29 +282,7 @@ TGSAufgabengenerator::Schluessel TGSAufgabengenerator::SchluesselVon(const TGSAu
 }
 
 bool TGSAufgabengenerator::IstTrivial(const TGSAufgabe& p) const {
-    const std::int64_t werte[3] = {std::llabs(p.Operand1), std::llabs(p.Operand2),
-                                   std::llabs(p.Ergebnis)};
-    if (MinimalwertAktiv)
-        for (std::int64_t x : werte)
-            if (x < Minimalwert)
-                return true;
-    if (!Keine10HochN)
-        return false;
-    std::int64_t m = std::max({werte[0], werte[1], werte[2]});
-    if (m == 0)
-        m = 10;
-    // log10(m) rounded: m reaches 10^(n + 0.5), rounded up, for every n below the result.
-    constexpr std::int64_t halbeStellen[] = {4,      32,      317,      3163,      31623,
-                                             316228, 3162278, 31622777, 316227767, 3162277661};
-    const int e =
-        static_cast<int>(std::upper_bound(std::begin(halbeStellen), std::end(halbeStellen), m) -
-                         std::begin(halbeStellen));
-    std::int64_t potenz = 1;
-    for (int n = 0; n <= e; ++n, potenz *= 10)
-        for (std::int64_t x : werte)
-            if (x % potenz == 0 && x / potenz <= 9)
-                return true;
-    return false;
+    return Regeln::IstTrivial(*this, p);
 }
 
 void TGSAufgabengenerator::NaechsteAufgabe(TGSAufgabe& a) {
@@ -394,11 +361,6 @@ TPlatzhalterPos TGSAufgabengenerator::PlatzhalterWaehlen(bool enabled) {
     return n == 0 ? TPlatzhalterPos::Ergebnis : liste[Zufall(n)];
 }
 
-bool TGSAufgabengenerator::PasstIn32Bit(std::int64_t v) {
-    return v >= std::numeric_limits<std::int32_t>::min() &&
-           v <= std::numeric_limits<std::int32_t>::max();
-}
-
 void TGSAufgabengenerator::StrategieBeginnen(TGSAufgabe& a, TRechenart rechenart, bool null) {
     KleinsterOperand = null ? 0 : 1;
     a.Meldung.clear();
@@ -408,7 +370,7 @@ void TGSAufgabengenerator::StrategieBeginnen(TGSAufgabe& a, TRechenart rechenart
 void TGSAufgabengenerator::Eintragen(TGSAufgabe& a, std::int64_t x, std::int64_t y,
                                      std::int64_t erg, std::int64_t rest, bool platzhalter) {
     a.PlatzhalterPos = PlatzhalterWaehlen(platzhalter);
-    if (!PasstIn32Bit(x) || !PasstIn32Bit(y) || !PasstIn32Bit(erg)) {
+    if (!Regeln::PasstIn32Bit(x) || !Regeln::PasstIn32Bit(y) || !Regeln::PasstIn32Bit(erg)) {
         // The record holds 32-bit numbers; a problem beyond them would show a wrong result.
         if (a.Meldung.empty())
             a.Meldung =

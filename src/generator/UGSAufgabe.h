@@ -156,19 +156,6 @@ private:
     std::vector<std::int16_t> kandidatenzahlen_[2][8][100];
     const std::vector<std::int16_t>& Kandidatenzahlen(bool minus, std::int32_t a, Operandenart art);
 
-    // The rule that a candidate second operand meets against the first operand: the crossing
-    // rules by its last one and two digits, its kind (0 any) and zero only when allowed.
-    struct Kandidatenregel {
-        bool zehner[10], hunderter[100];
-        const Operandenart* artDerZahl;
-        Operandenart art;
-        bool null;
-        bool passt(std::int32_t j) const {
-            return (art == 0 || artDerZahl[j] == art) && zehner[j % 10] && hunderter[j % 100] &&
-                   (j != 0 || null);
-        }
-    };
-    Kandidatenregel Regel(bool minus, std::int32_t a, Operandenart art) const;
     std::int32_t KleinsterKandidat(bool minus, std::int32_t a, Operandenart art);
 
     // The operands of an accepted place-value try, sampled exactly where accepted tries are
@@ -331,7 +318,6 @@ private:
     bool PaarTrivial(std::int64_t a, std::int64_t b, TDreiwahl negativ) const;
     // Rules that make every problem of a strategy trivial: one of its numbers always is.
     bool NurTrivial(int strategie);
-    bool ZahlTrivial(std::int64_t x) const;
     bool LaufTrivial(std::int64_t lo, std::int64_t hi, std::int64_t p) const;
     bool ArtTrivial(Operandenart k) const;
     bool GewichteTrivial(const Gewichtstabelle& g, bool zeile) const;
@@ -341,40 +327,14 @@ private:
     bool MalMachbar();
     bool GeteiltMachbar();
 
-    // The single rules of the strategies, shared by the searches and by the feasibility check.
-    bool KannZahlDerArt(std::int32_t v, Operandenart k) const;
-    void StellenwertZiffern(std::int32_t o, std::int32_t p, std::int32_t& lo,
-                            std::int32_t& hi) const;
-    void StellenwertZiel(bool minus, std::int64_t& von, std::int64_t& bis) const;
-    bool StellenwertPasst(bool minus, std::int64_t wert) const;
-    bool OhneUebergangsregel() const {
-        return ZUModus == TUebergang::mit && HUModus == TUebergang::mit;
-    }
-    bool PlusKombiErsterPasst(std::int64_t a, Operandenart kb) const;
-    std::int64_t PlusKombiGrenze(std::int64_t a, Operandenart kb) const;
-    std::int64_t PlusAlleErsterBis() const;
-    bool PlusAlleErsterPasst(std::int64_t a) const;
-    std::int64_t PlusAlleGrenze(std::int64_t a) const;
-    bool MinusKombiErsterPasst(std::int64_t a, Operandenart kb) const;
-    std::int64_t MinusKombiGrenze(std::int64_t a, Operandenart kb) const;
-    bool MinusAlleErsterPasst(std::int64_t a) const;
-    std::int64_t MinusAlleGrenze(std::int64_t a) const;
-    std::int32_t KleinsteSignifikante(std::int32_t n) const;
-    void SchriftlichNullen(std::int32_t k, std::int32_t d, std::int32_t& zLo,
-                           std::int32_t& zHi) const;
+    // Helpers of the written numbers that the feasibility checks and the pair boxes share.
     struct Lauf {
         std::int64_t lo = 0, hi = 0, p = 1;
     };
     int SchriftlichLaeufe(std::int32_t k, Lauf laeufe[49]) const;
-    bool MitRestPasst(std::int64_t a, std::int64_t b) const;
     bool MitRestMoeglich() const;
     void SchriftlichSpanne(std::int32_t k, std::int64_t& kleinste, std::int64_t& kleinstePositiv,
                            std::int64_t& groesste) const;
-    void Quotientenbereich(std::int64_t b, std::int64_t p, std::int64_t& qLo,
-                           std::int64_t& qHi) const;
-    bool QuotientReicht(std::int64_t a, std::int64_t b) const;
-    static bool PasstIn32Bit(std::int64_t v);
-    static void GeteiltZellenLoeschen(bool tabelle[21][21], std::int32_t minErgebnis);
 
     void StrategieBeginnen(TGSAufgabe& a, TRechenart rechenart, bool null);
     void KombinationslistenBilden();

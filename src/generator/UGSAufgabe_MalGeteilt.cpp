@@ -1,4 +1,5 @@
 #include "Meldungen.h"
+#include "Regeln.h"
 #include "UGSAufgabe.h"
 
 #include "Zehnerpotenzen.h"
@@ -74,27 +75,15 @@ void TGSAufgabengenerator::TeilerWaehlen(std::int32_t& d, std::int32_t& q) {
     q = index % 21;
 }
 
-// Smallest significant part of n digits: from 10^(n-1), one digit from the smallest operand.
-std::int32_t TGSAufgabengenerator::KleinsteSignifikante(std::int32_t n) const {
-    return n == 1 ? KleinsterOperand : KleinsteZahlMitStellen[n];
-}
-
-// Trailing zeros of a d-digit number of group k are drawn from max(zLo, 0) to max(zHi, 0).
-void TGSAufgabengenerator::SchriftlichNullen(std::int32_t k, std::int32_t d, std::int32_t& zLo,
-                                             std::int32_t& zHi) const {
-    zHi = std::min(Stellenintervall[k + 3], d - 1);
-    zLo = std::min(Stellenintervall[k + 2], zHi);
-}
-
 std::int32_t TGSAufgabengenerator::SchriftlichZahl(std::int32_t k) {
     k = std::clamp(k, 1, 13);
     const std::int32_t d1 = Stellenintervall[k], d2 = Stellenintervall[k + 1];
     const std::int32_t d = Stellenindex(d1 + Zufall(d2 - d1 + 1));
     std::int32_t zLo, zHi;
-    SchriftlichNullen(k, d, zLo, zHi);
+    Regeln::SchriftlichNullen(*this, k, d, zLo, zHi);
     const std::int32_t z = std::max(zLo + Zufall(zHi - zLo + 1), 0);
     const std::int32_t n = d - z;
-    const std::int32_t lo = KleinsteSignifikante(n);
+    const std::int32_t lo = Regeln::KleinsteSignifikante(n, KleinsterOperand);
     const std::int32_t hi = GroessteZahlMitStellen[n];
     return static_cast<std::int32_t>((lo + Zufall(hi - lo + 1)) * zehner::Hoch(z));
 }
@@ -106,10 +95,10 @@ int TGSAufgabengenerator::SchriftlichLaeufe(std::int32_t k, Lauf laeufe[49]) con
     int n = 0;
     for (std::int32_t d = Stellenindex(d1); d <= Stellenindex(std::max(d1, d2)); ++d) {
         std::int32_t zLo, zHi;
-        SchriftlichNullen(k, d, zLo, zHi);
+        Regeln::SchriftlichNullen(*this, k, d, zLo, zHi);
         for (std::int32_t z = std::max(zLo, 0); z <= std::max(zHi, 0); ++z)
-            laeufe[n++] = {KleinsteSignifikante(d - z), GroessteZahlMitStellen[d - z],
-                           zehner::Hoch(z)};
+            laeufe[n++] = {Regeln::KleinsteSignifikante(d - z, KleinsterOperand),
+                           GroessteZahlMitStellen[d - z], zehner::Hoch(z)};
     }
     return n;
 }
@@ -130,11 +119,6 @@ void TGSAufgabengenerator::SchriftlichSpanne(std::int32_t k, std::int64_t& klein
     }
 }
 
-// A written division try with a remainder is accepted.
-bool TGSAufgabengenerator::MitRestPasst(std::int64_t a, std::int64_t b) const {
-    return b > 0 && a % b != 0 && QuotientReicht(a, b);
-}
-
 // Whether some try with a remainder is accepted, divisor by divisor where there are few. For a
 // divisor b and a run of dividends s * p the quotient grows with s, so the smallest s that reaches
 // the lowest result is found by halving; of it and the next s at most one leaves no remainder
@@ -152,45 +136,23 @@ bool TGSAufgabengenerator::MitRestMoeglich() const {
             const std::int64_t b = s * divisoren[j].p;
             for (int i = 0; i < nA; ++i) {
                 const Lauf& l = dividenden[i];
-                if (b <= 0 || !QuotientReicht(l.hi * l.p, b))
+                if (b <= 0 || !Regeln::QuotientReicht(*this, l.hi * l.p, b))
                     continue;
                 std::int64_t lo = l.lo, hi = l.hi;
                 while (lo < hi) {
                     const std::int64_t mitte = lo + (hi - lo) / 2;
-                    if (QuotientReicht(mitte * l.p, b))
+                    if (Regeln::QuotientReicht(*this, mitte * l.p, b))
                         hi = mitte;
                     else
                         lo = mitte + 1;
                 }
-                if (MitRestPasst(lo * l.p, b) || (lo < l.hi && MitRestPasst((lo + 1) * l.p, b)))
+                if (Regeln::MitRestPasst(*this, lo * l.p, b) ||
+                    (lo < l.hi && Regeln::MitRestPasst(*this, (lo + 1) * l.p, b)))
                     return true;
             }
         }
     }
     return false;
-}
-
-// Quotient range of a written division without remainder for divisor b and zeros p.
-void TGSAufgabengenerator::Quotientenbereich(std::int64_t b, std::int64_t p, std::int64_t& qLo,
-                                             std::int64_t& qHi) const {
-    qLo = KleinsteZahlMitStellen[Stellenindex(Stellenintervall[9])] / (p * b);
-    qHi = GroessteZahlMitStellen[Stellenindex(Stellenintervall[10])] / (p * b);
-    if (!NullMalGeteilt && qLo == 0)
-        qLo = 1;
-}
-
-bool TGSAufgabengenerator::QuotientReicht(std::int64_t a, std::int64_t b) const {
-    return a / b >= MinErgebnisDivision;
-}
-
-// No divisor 0, and no quotient below the lowest result.
-void TGSAufgabengenerator::GeteiltZellenLoeschen(bool tabelle[21][21], std::int32_t minErgebnis) {
-    for (int q = 0; q <= 20; ++q)
-        tabelle[0][q] = false;
-    const int ohneQuotient = std::clamp(minErgebnis, 0, 21);
-    for (int d = 0; d <= 20; ++d)
-        for (int q = 0; q < ohneQuotient; ++q)
-            tabelle[d][q] = false;
 }
 
 // A product fits when the smallest factors give one that fits, a negative one reaching further.
@@ -221,7 +183,7 @@ bool TGSAufgabengenerator::MalMachbar() {
     default:
         return BesondereProdukteAnzahl > 0;
     }
-    return PasstIn32Bit(-(a * b));
+    return Regeln::PasstIn32Bit(-(a * b));
 }
 
 bool TGSAufgabengenerator::GeteiltMachbar() {
@@ -229,7 +191,7 @@ bool TGSAufgabengenerator::GeteiltMachbar() {
     if (GeteiltArt == TGeteiltArt::Einmaleins) {
         bool zellen[21][21];
         std::memcpy(zellen, GeteiltTabelle, sizeof zellen);
-        GeteiltZellenLoeschen(zellen, MinErgebnisDivision);
+        Regeln::GeteiltZellenLoeschen(zellen, MinErgebnisDivision);
         GewichteAktualisieren(geteiltGewichte_, zellen, GeteiltSchwereHaeufiger, false, 0);
         return geteiltGewichte_.summe[21 * 21 - 1] > 0;
     }
@@ -237,7 +199,8 @@ bool TGSAufgabengenerator::GeteiltMachbar() {
     std::int64_t aMin, aPositiv, aMax, bMin, bPositiv, bMax;
     SchriftlichSpanne(9, aMin, aPositiv, aMax);
     SchriftlichSpanne(13, bMin, bPositiv, bMax);
-    machbar_.schriftlichMitRest = QuotientReicht(aMax, bPositiv) && MitRestMoeglich();
+    machbar_.schriftlichMitRest =
+        Regeln::QuotientReicht(*this, aMax, bPositiv) && MitRestMoeglich();
     if (RestModus != TDreiwahl::nein)
         TeilenPaareVorbereiten();
     else
@@ -248,7 +211,7 @@ bool TGSAufgabengenerator::GeteiltMachbar() {
     KleinsterOperand = 1;
     SchriftlichSpanne(13, bMin, bPositiv, bMax);
     std::int64_t qLo, qHi;
-    Quotientenbereich(bMin, 1, qLo, qHi);
+    Regeln::Quotientenbereich(*this, bMin, 1, qLo, qHi);
     machbar_.schriftlichOhneRest = std::max(qLo, qHi) >= MinErgebnisDivision;
     // With remainders the last try stands even when unfit; only a divisor 0 fails, and it is
     // never certain.
@@ -311,7 +274,7 @@ void TGSAufgabengenerator::GeteiltAufgabe(TGSAufgabe& aufgabe) {
 
     bool tabelleLeer = false;
     if (GeteiltArt == TGeteiltArt::Einmaleins) {
-        GeteiltZellenLoeschen(GeteiltTabelle, MinErgebnisDivision);
+        Regeln::GeteiltZellenLoeschen(GeteiltTabelle, MinErgebnisDivision);
         GewichteAktualisieren(geteiltGewichte_, GeteiltTabelle, GeteiltSchwereHaeufiger, false, 0);
         tabelleLeer = geteiltGewichte_.summe[21 * 21 - 1] == 0;
         if (tabelleLeer)
@@ -353,7 +316,7 @@ void TGSAufgabengenerator::GeteiltAufgabe(TGSAufgabe& aufgabe) {
         if (machbar_.gueltig && teilenPaare_.aktiv && machbar_.schriftlichMitRest) {
             const Laufende ende = Trefferlauf(501, teilenPaare_, [&] {
                 TreffendesPaarZiehen(teilenPaare_, a, b);
-                return MitRestPasst(a, b);
+                return Regeln::MitRestPasst(*this, a, b);
             });
             if (ende == Laufende::letzterDaneben)
                 DanebenliegendesPaarZiehen(teilenPaare_, a, b);
@@ -362,7 +325,7 @@ void TGSAufgabengenerator::GeteiltAufgabe(TGSAufgabe& aufgabe) {
             for (int versuch = 1; versuch <= versuche; ++versuch) {
                 a = SchriftlichZahl(9);
                 b = SchriftlichZahl(13);
-                if (MitRestPasst(a, b))
+                if (Regeln::MitRestPasst(*this, a, b))
                     break;
             }
         }
@@ -429,7 +392,7 @@ void TGSAufgabengenerator::OhneRestRunde(std::int64_t b, std::int64_t& a, std::i
     std::int64_t p = 1, qLo = 0, qHi = 0;
     do {
         p = zehner::Hoch(z);
-        Quotientenbereich(b, p, qLo, qHi);
+        Regeln::Quotientenbereich(*this, b, p, qLo, qHi);
         --z;
     } while (!(qHi - qLo > 10 || z < 0));
 

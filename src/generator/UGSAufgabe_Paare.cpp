@@ -3,6 +3,7 @@
 // being drawn one by one. The tries that remain are drawn exactly as SchriftlichZahl draws them,
 // so problem sets keep their distribution (up to the rounding of doubles).
 #include "Chance.h"
+#include "Regeln.h"
 #include "UGSAufgabe.h"
 
 #include "Zehnerpotenzen.h"
@@ -32,12 +33,13 @@ int TGSAufgabengenerator::SchriftlichVerteilung(std::int32_t k, Zahlenlauf laeuf
     for (std::int32_t r = 0; r < stellenWahl; ++r) {
         const std::int32_t d = zehner::Stellenindex(d1 + r);
         std::int32_t zLo, zHi;
-        SchriftlichNullen(k, d, zLo, zHi);
+        Regeln::SchriftlichNullen(*this, k, d, zLo, zHi);
         const std::int32_t nullenWahl = zHi - zLo + 1;
         for (std::int32_t u = 0; u < nullenWahl; ++u) {
             const std::int32_t z = std::max(zLo + u, 0);
-            const Zahlenlauf lauf{KleinsteSignifikante(d - z), GroessteZahlMitStellen[d - z],
-                                  zehner::Hoch(z), 1.0 / stellenWahl / nullenWahl};
+            const Zahlenlauf lauf{Regeln::KleinsteSignifikante(d - z, KleinsterOperand),
+                                  GroessteZahlMitStellen[d - z], zehner::Hoch(z),
+                                  1.0 / stellenWahl / nullenWahl};
             auto* gleich = std::find_if(laeufe, laeufe + n, [&](const Zahlenlauf& l) {
                 return l.lo == lauf.lo && l.hi == lauf.hi && l.p == lauf.p;
             });

@@ -1,5 +1,6 @@
 #include "Chance.h"
 #include "Meldungen.h"
+#include "Regeln.h"
 #include "UGSAufgabe.h"
 
 #include "Zufall.h"
@@ -8,42 +9,6 @@
 #include <cmath>
 #include <limits>
 #include <utility>
-
-namespace {
-
-// "ohne" forbids crossing, "immer" demands it, "mit" sets no rule. For addition the sum of the
-// two place parts is compared with the step (10 or 100); for subtraction the parts themselves.
-// With "reaching counts", a sum that just reaches the step (or a subtraction that lands on a
-// round number) counts as crossing.
-bool Uebergang(TUebergang modus, bool erreichenZaehlt, bool minus, std::int64_t u, std::int64_t v,
-               std::int64_t schritt) {
-    if (modus == TUebergang::mit)
-        return true;
-    const bool ohne = modus == TUebergang::ohne;
-    if (!minus) {
-        if (erreichenZaehlt)
-            return ohne ? u + v < schritt : u + v >= schritt;
-        return ohne ? u + v <= schritt : u + v > schritt;
-    }
-    if (erreichenZaehlt)
-        return ohne ? (u > v || v == 0) : u <= v;
-    return ohne ? u >= v : u < v;
-}
-
-} // namespace
-
-TGSAufgabengenerator::Kandidatenregel TGSAufgabengenerator::Regel(bool minus, std::int32_t a,
-                                                                  Operandenart art) const {
-    Kandidatenregel r;
-    for (int v = 0; v < 10; ++v)
-        r.zehner[v] = Uebergang(ZUModus, ErgZehner, minus, a % 10, v, 10);
-    for (int v = 0; v < 100; ++v)
-        r.hunderter[v] = Uebergang(HUModus, ErgHunderter, minus, a % 100, v, 100);
-    r.artDerZahl = ArtDerZahl;
-    r.art = art;
-    r.null = NullKommtVor;
-    return r;
-}
 
 std::int32_t TGSAufgabengenerator::KleinsterKandidat(bool minus, std::int32_t a, Operandenart art) {
     const std::uint32_t schluessel = static_cast<std::uint32_t>(ZUModus) |
@@ -61,7 +26,7 @@ std::int32_t TGSAufgabengenerator::KleinsterKandidat(bool minus, std::int32_t a,
     if (kleinster == -2) {
         // The rule sees a candidate's last two digits and whether it has hundreds (its kind
         // follows from these), so the smallest candidate of each sort lies below 200.
-        const Kandidatenregel regel = Regel(minus, a, art);
+        const Regeln::TKandidatenregel regel(*this, minus, a, art);
         kleinster = -1;
         for (std::int16_t j = 0; j < 200 && kleinster < 0; ++j)
             if (regel.passt(j))
@@ -77,7 +42,7 @@ const std::vector<std::int16_t>& TGSAufgabengenerator::Kandidatenzahlen(bool min
     KleinsterKandidat(minus, a, art); // drops the tables when the settings have changed
     std::vector<std::int16_t>& zahlen = kandidatenzahlen_[minus][art & 7][a % 100];
     if (zahlen.empty()) {
-        const Kandidatenregel regel = Regel(minus, a, art);
+        const Regeln::TKandidatenregel regel(*this, minus, a, art);
         zahlen.resize(1001);
         std::int16_t n = 0;
         for (std::int32_t j = 0; j <= 1000; ++j)
@@ -132,86 +97,6 @@ std::int32_t TGSAufgabengenerator::ZahlDerArt(Operandenart k) {
     }
 }
 
-// Every number of kind k below 1000 can come out, ones without zero from 1.
-bool TGSAufgabengenerator::KannZahlDerArt(std::int32_t v, Operandenart k) const {
-    return v >= 0 && v < 1000 && ArtDerZahl[v] == k && (k != 1 || v >= KleinsterOperand);
-}
-
-bool TGSAufgabengenerator::PlusKombiErsterPasst(std::int64_t a, Operandenart kb) const {
-    const std::int64_t lo =
-        HUModus == TUebergang::immer ? std::max(0, 101 - HoechsteZahlDerArt[kb] % 100) : 0;
-    const std::int64_t hi =
-        std::min<std::int64_t>(HUModus == TUebergang::immer ? 899 : 1000, Zahlenraum);
-    return lo <= a && a <= hi &&
-           (ZUModus == TUebergang::immer   ? a % 10 >= 2
-            : HUModus == TUebergang::immer ? a % 100 >= 2
-                                           : true);
-}
-
-std::int64_t TGSAufgabengenerator::PlusKombiGrenze(std::int64_t a, Operandenart kb) const {
-    return std::min<std::int64_t>(HoechsteZahlDerArt[kb], Zahlenraum - a);
-}
-
-std::int64_t TGSAufgabengenerator::PlusAlleErsterBis() const {
-    std::int64_t hi = Zahlenraum;
-    if (HUModus == TUebergang::immer)
-        hi -= ErgHunderter ? 100 : 101;
-    else if (ZUModus == TUebergang::immer)
-        hi -= ErgZehner ? 10 : 11;
-    else if (!NullKommtVor)
-        hi -= 1;
-    return hi;
-}
-
-bool TGSAufgabengenerator::PlusAlleErsterPasst(std::int64_t a) const {
-    return ZUModus == TUebergang::immer   ? a % 10 >= (ErgZehner ? 1 : 2)
-           : HUModus == TUebergang::immer ? a % 100 >= (ErgHunderter ? 1 : 2)
-                                          : true;
-}
-
-std::int64_t TGSAufgabengenerator::PlusAlleGrenze(std::int64_t a) const {
-    return std::min(std::int64_t{Zahlenraum} - a, std::int64_t{1000} - a);
-}
-
-bool TGSAufgabengenerator::MinusKombiErsterPasst(std::int64_t a, Operandenart kb) const {
-    std::int32_t lo = 2 * KleinsterOperand;
-    if (ZUModus == TUebergang::immer)
-        lo = ErgZehner ? 10 : 11;
-    if (HUModus == TUebergang::immer)
-        lo = ErgHunderter ? 100 : 101;
-    if (lo > a || a > Zahlenraum)
-        return false;
-    const std::int32_t m = HoechsteZahlDerArt[kb] % 100;
-    if (ZUModus == TUebergang::immer)
-        return a % 10 >= 1 && a % 10 <= 8 && (HUModus != TUebergang::immer || m > a % 100);
-    if (HUModus == TUebergang::immer)
-        return a % 100 >= 1 && m > a % 100;
-    return true;
-}
-
-// Below 0 no subtrahend exists.
-std::int64_t TGSAufgabengenerator::MinusKombiGrenze(std::int64_t a, Operandenart kb) const {
-    std::int64_t grenze = HoechsteZahlDerArt[kb];
-    if (grenze > a && NegativPlusMinus == TDreiwahl::nein)
-        grenze = NullKommtVor ? a : a - 1;
-    return grenze;
-}
-
-bool TGSAufgabengenerator::MinusAlleErsterPasst(std::int64_t a) const {
-    std::int32_t lo = NullKommtVor ? 1 : 0;
-    if (HUModus == TUebergang::immer)
-        lo = ErgHunderter ? 100 : 101;
-    else if (ZUModus == TUebergang::immer)
-        lo = ErgZehner ? 10 : 11;
-    return a >= lo && (ZUModus == TUebergang::immer   ? a % 10 >= 1 && a % 10 <= 8
-                       : HUModus == TUebergang::immer ? a % 100 >= 1
-                                                      : true);
-}
-
-std::int64_t TGSAufgabengenerator::MinusAlleGrenze(std::int64_t a) const {
-    return NegativPlusMinus == TDreiwahl::nein ? a - KleinsterOperand : 999;
-}
-
 // Which first operands of kind ka a combination accepts, and which of them have a candidate
 // below their limit; from these the chance that a call with the kinds succeeds.
 void TGSAufgabengenerator::KombiZaehlen(bool minus, Operandenart ka, Operandenart kb) {
@@ -219,14 +104,16 @@ void TGSAufgabengenerator::KombiZaehlen(bool minus, Operandenart ka, Operandenar
     gute.clear();
     std::int32_t art = 0, annehmbar = 0;
     for (std::int16_t a = 0; a < 1000; ++a) {
-        if (!KannZahlDerArt(a, ka))
+        if (!Regeln::KannZahlDerArt(a, ka, KleinsterOperand))
             continue;
         ++art;
-        if (!(minus ? MinusKombiErsterPasst(a, kb) : PlusKombiErsterPasst(a, kb)))
+        if (!(minus ? Regeln::MinusKombiErsterPasst(*this, a, kb)
+                    : Regeln::PlusKombiErsterPasst(*this, a, kb)))
             continue;
         ++annehmbar;
-        const std::int64_t grenze =
-            std::min<std::int64_t>(minus ? MinusKombiGrenze(a, kb) : PlusKombiGrenze(a, kb), 1000);
+        const std::int64_t grenze = std::min<std::int64_t>(
+            minus ? Regeln::MinusKombiGrenze(*this, a, kb) : Regeln::PlusKombiGrenze(*this, a, kb),
+            1000);
         const std::int32_t kleinster = KleinsterKandidat(minus, a, kb);
         if (grenze >= 0 && kleinster >= 0 && kleinster <= grenze)
             gute.push_back(a);
@@ -248,17 +135,19 @@ bool TGSAufgabengenerator::AlleMachbar(bool minus, bool& ersterMoeglich) {
     const std::int64_t k = KleinsterOperand;
     const std::int64_t unten = minus ? 2 * k : k;
     const std::int64_t oben =
-        std::max(unten, minus ? std::int64_t{Zahlenraum} : PlusAlleErsterBis());
+        std::max(unten, minus ? std::int64_t{Zahlenraum} : Regeln::PlusAlleErsterBis(*this));
     const std::int64_t von = minus ? std::max(unten, oben - 99) : unten;
     const std::int64_t bis = minus ? oben : std::min(oben, unten + 99);
     ersterMoeglich = false;
     for (std::int64_t a = von; a <= bis; ++a) {
-        if (!(minus ? MinusAlleErsterPasst(a) : PlusAlleErsterPasst(a)))
+        if (!(minus ? Regeln::MinusAlleErsterPasst(*this, a)
+                    : Regeln::PlusAlleErsterPasst(*this, a)))
             continue;
         ersterMoeglich = true;
-        if (OhneUebergangsregel())
+        if (Regeln::OhneUebergangsregel(*this))
             return true;
-        const std::int64_t grenze = minus ? MinusAlleGrenze(a) : PlusAlleGrenze(a);
+        const std::int64_t grenze =
+            minus ? Regeln::MinusAlleGrenze(*this, a) : Regeln::PlusAlleGrenze(*this, a);
         const std::int32_t kleinster = KleinsterKandidat(minus, static_cast<std::int32_t>(a), 0);
         if (kleinster >= 0 && kleinster <= grenze)
             return true;
@@ -300,14 +189,14 @@ void TGSAufgabengenerator::PlusAufgabe(TGSAufgabe& aufgabe) {
             bool gefunden = false;
             for (int zug = 1; zug <= zuege && !gefunden; ++zug) {
                 a = ZahlDerArt(kombi.erste);
-                gefunden = PlusKombiErsterPasst(a, kombi.zweite);
+                gefunden = Regeln::PlusKombiErsterPasst(*this, a, kombi.zweite);
             }
             if (!gefunden && Verworfen(aufgabe))
                 return;
             if (!gefunden)
                 aufgabe.Meldung =
                     QT_TRANSLATE_NOOP("Generator", "Couldn't find augend for addition problem.");
-            const std::int64_t grenze = PlusKombiGrenze(a, kombi.zweite);
+            const std::int64_t grenze = Regeln::PlusKombiGrenze(*this, a, kombi.zweite);
             if (!KandidatZiehen(false, a,
                                 static_cast<std::int32_t>(std::max<std::int64_t>(grenze, -1)),
                                 kombi.zweite, b)) {
@@ -320,24 +209,24 @@ void TGSAufgabengenerator::PlusAufgabe(TGSAufgabe& aufgabe) {
                 break;
         }
     } else {
-        const std::int64_t hi = PlusAlleErsterBis();
+        const std::int64_t hi = Regeln::PlusAlleErsterBis(*this);
         const int zuege = Kann(machbar_.alleErster[0]) ? 100 : 1;
         bool gefunden = false;
         for (int zug = 1; zug <= zuege && !gefunden; ++zug) {
             a = static_cast<std::int32_t>(KleinsterOperand +
                                           ZufallGross(hi - KleinsterOperand + 1));
-            gefunden = PlusAlleErsterPasst(a);
+            gefunden = Regeln::PlusAlleErsterPasst(*this, a);
         }
         if (!gefunden && Verworfen(aufgabe))
             return;
         if (!gefunden)
             aufgabe.Meldung =
                 QT_TRANSLATE_NOOP("Generator", "Couldn't find augend for addition problem.");
-        if (OhneUebergangsregel()) {
+        if (Regeln::OhneUebergangsregel(*this)) {
             b = static_cast<std::int32_t>(KleinsterOperand +
                                           ZufallGross(raum - KleinsterOperand - a + 1));
         } else {
-            const std::int64_t grenze = PlusAlleGrenze(a);
+            const std::int64_t grenze = Regeln::PlusAlleGrenze(*this, a);
             if (!KandidatZiehen(false, a,
                                 static_cast<std::int32_t>(std::max<std::int64_t>(grenze, -1)), 0,
                                 b)) {
@@ -384,14 +273,14 @@ void TGSAufgabengenerator::MinusAufgabe(TGSAufgabe& aufgabe) {
             bool gefunden = false;
             for (int zug = 1; zug <= zuege && !gefunden; ++zug) {
                 a = ZahlDerArt(kombi.erste);
-                gefunden = MinusKombiErsterPasst(a, kombi.zweite);
+                gefunden = Regeln::MinusKombiErsterPasst(*this, a, kombi.zweite);
             }
             if (!gefunden && Verworfen(aufgabe))
                 return;
             if (!gefunden)
                 aufgabe.Meldung =
                     QT_TRANSLATE_NOOP("Generator", "Couldn't find minuend for subtraction.");
-            std::int64_t grenze = MinusKombiGrenze(a, kombi.zweite);
+            std::int64_t grenze = Regeln::MinusKombiGrenze(*this, a, kombi.zweite);
             if (grenze < 0) {
                 zweiterFehlt();
                 grenze = 0;
@@ -404,17 +293,17 @@ void TGSAufgabengenerator::MinusAufgabe(TGSAufgabe& aufgabe) {
         bool gefunden = false;
         for (int zug = 1; zug <= zuege && !gefunden; ++zug) {
             a = static_cast<std::int32_t>(2 * k + ZufallGross(raum - 2 * k + 1));
-            gefunden = MinusAlleErsterPasst(a);
+            gefunden = Regeln::MinusAlleErsterPasst(*this, a);
         }
         if (!gefunden && Verworfen(aufgabe))
             return;
         if (!gefunden)
             aufgabe.Meldung = QT_TRANSLATE_NOOP("Generator", "Couldn't find minuend.");
         const std::int64_t oben = NegativPlusMinus == TDreiwahl::nein ? a : raum + k;
-        if (OhneUebergangsregel()) {
+        if (Regeln::OhneUebergangsregel(*this)) {
             b = static_cast<std::int32_t>(k + ZufallGross(oben - 2 * k + 1));
         } else {
-            const auto grenze = static_cast<std::int32_t>(MinusAlleGrenze(a));
+            const auto grenze = static_cast<std::int32_t>(Regeln::MinusAlleGrenze(*this, a));
             if (!KandidatZiehen(true, a, grenze, 0, b))
                 zweiterFehlt();
         }
@@ -467,8 +356,8 @@ void TGSAufgabengenerator::KombiErfolgZiehen(bool minus, TGSAufgabe& aufgabe) {
     const Kombi k = liste[i];
     const auto& gute = kombiGute_[minus][k.erste][k.zweite];
     const std::int32_t a = gute[static_cast<std::size_t>(Zufall(static_cast<int>(gute.size())))];
-    const std::int64_t grenze =
-        minus ? MinusKombiGrenze(a, k.zweite) : PlusKombiGrenze(a, k.zweite);
+    const std::int64_t grenze = minus ? Regeln::MinusKombiGrenze(*this, a, k.zweite)
+                                      : Regeln::PlusKombiGrenze(*this, a, k.zweite);
     std::int32_t b = 0;
     KandidatZiehen(minus, a, static_cast<std::int32_t>(std::min<std::int64_t>(grenze, 1000)),
                    k.zweite, b);
@@ -515,11 +404,13 @@ bool TGSAufgabengenerator::PaarTrivial(std::int64_t a, std::int64_t b, TDreiwahl
 bool TGSAufgabengenerator::PaareNurTrivial(bool minus, const std::vector<std::int32_t>& erste,
                                            Operandenart art, std::int64_t& geprueft) {
     auto paareTrivial = [&](std::int32_t a) {
-        const std::int64_t grenze = std::min<std::int64_t>(
-            NurKombination ? (minus ? MinusKombiGrenze(a, art) : PlusKombiGrenze(a, art))
-                           : (minus ? MinusAlleGrenze(a) : PlusAlleGrenze(a)),
-            1000);
-        const Kandidatenregel regel = Regel(minus, a, art);
+        const std::int64_t grenze =
+            std::min<std::int64_t>(NurKombination ? (minus ? Regeln::MinusKombiGrenze(*this, a, art)
+                                                           : Regeln::PlusKombiGrenze(*this, a, art))
+                                                  : (minus ? Regeln::MinusAlleGrenze(*this, a)
+                                                           : Regeln::PlusAlleGrenze(*this, a)),
+                                   1000);
+        const Regeln::TKandidatenregel regel(*this, minus, a, art);
         for (std::int32_t b = 0; b <= grenze; ++b) {
             if (!regel.passt(b))
                 continue;
@@ -544,8 +435,8 @@ bool TGSAufgabengenerator::KombiNurTrivial(bool minus) {
         // second operand is any candidate of its kind up to 1000.
         bool zweiteTrivial = true;
         for (std::int32_t j = 0; j <= 1000 && zweiteTrivial; ++j)
-            zweiteTrivial =
-                ArtDerZahl[j] != k.zweite || (j == 0 && !NullKommtVor) || ZahlTrivial(j);
+            zweiteTrivial = ArtDerZahl[j] != k.zweite || (j == 0 && !NullKommtVor) ||
+                            Regeln::ZahlTrivial(*this, j);
         if (zweiteTrivial || ArtTrivial(k.erste))
             continue;
         if (!PaareNurTrivial(minus, kombiGute_[minus][k.erste][k.zweite], k.zweite, geprueft))
@@ -562,10 +453,10 @@ bool TGSAufgabengenerator::AlleNurTrivial(bool minus) {
 
 // An acceptable first operand with a candidate below its limit.
 bool TGSAufgabengenerator::AlleGut(bool minus, std::int64_t a) {
-    if (!(minus ? MinusAlleErsterPasst(a) : PlusAlleErsterPasst(a)))
+    if (!(minus ? Regeln::MinusAlleErsterPasst(*this, a) : Regeln::PlusAlleErsterPasst(*this, a)))
         return false;
-    const std::int64_t grenze =
-        std::min<std::int64_t>(minus ? MinusAlleGrenze(a) : PlusAlleGrenze(a), 1000);
+    const std::int64_t grenze = std::min<std::int64_t>(
+        minus ? Regeln::MinusAlleGrenze(*this, a) : Regeln::PlusAlleGrenze(*this, a), 1000);
     const std::int32_t kleinster = KleinsterKandidat(minus, static_cast<std::int32_t>(a % 1000), 0);
     return grenze >= 0 && kleinster >= 0 && kleinster <= grenze;
 }
@@ -576,12 +467,13 @@ void TGSAufgabengenerator::AllewahlVorbereiten(bool minus) {
     w.p = 0;
     w.gute.clear();
     w.alleGelistet = false;
-    if (OhneUebergangsregel())
+    if (Regeln::OhneUebergangsregel(*this))
         return;
     // The first operand is drawn alike from von to bis, up to 100 times until acceptable.
     const std::int64_t k = KleinsterOperand;
     const std::int64_t von = minus ? 2 * k : k;
-    const std::int64_t bis = std::max(von, minus ? std::int64_t{Zahlenraum} : PlusAlleErsterBis());
+    const std::int64_t bis =
+        std::max(von, minus ? std::int64_t{Zahlenraum} : Regeln::PlusAlleErsterBis(*this));
     const std::int64_t ab = std::max(von, Periode);
     // How many numbers from ab to bis end in r.
     auto inKlasse = [&](std::int64_t r) {
@@ -590,15 +482,17 @@ void TGSAufgabengenerator::AllewahlVorbereiten(bool minus) {
     };
     std::int64_t annehmbar = 0;
     for (std::int64_t a = von; a <= std::min(bis, Periode - 1); ++a) {
-        annehmbar += minus ? MinusAlleErsterPasst(a) : PlusAlleErsterPasst(a);
+        annehmbar +=
+            minus ? Regeln::MinusAlleErsterPasst(*this, a) : Regeln::PlusAlleErsterPasst(*this, a);
         if (AlleGut(minus, a))
             w.gute.push_back(static_cast<std::int32_t>(a));
     }
     auto gute = static_cast<std::int64_t>(w.gute.size());
     for (std::int64_t r = 0; r < 100 && ab <= bis; ++r) {
         const std::int64_t n = inKlasse(r);
-        annehmbar +=
-            (minus ? MinusAlleErsterPasst(Periode + r) : PlusAlleErsterPasst(Periode + r)) * n;
+        annehmbar += (minus ? Regeln::MinusAlleErsterPasst(*this, Periode + r)
+                            : Regeln::PlusAlleErsterPasst(*this, Periode + r)) *
+                     n;
         gute += AlleGut(minus, Periode + r) ? n : 0;
     }
     if (annehmbar == 0)
@@ -619,10 +513,11 @@ void TGSAufgabengenerator::AlleErfolgZiehen(bool minus, TGSAufgabe& aufgabe) {
     const std::int32_t x =
         w.gute[static_cast<std::size_t>(Zufall(static_cast<int>(w.gute.size())))];
     std::int32_t b = 0;
-    KandidatZiehen(minus, x,
-                   static_cast<std::int32_t>(std::min<std::int64_t>(
-                       minus ? MinusAlleGrenze(x) : PlusAlleGrenze(x), 1000)),
-                   0, b);
+    KandidatZiehen(
+        minus, x,
+        static_cast<std::int32_t>(std::min<std::int64_t>(
+            minus ? Regeln::MinusAlleGrenze(*this, x) : Regeln::PlusAlleGrenze(*this, x), 1000)),
+        0, b);
     if (minus)
         MinusAbschliessen(aufgabe, x, b);
     else

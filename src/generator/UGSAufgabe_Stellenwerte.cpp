@@ -1,4 +1,5 @@
 #include "Chance.h"
+#include "Regeln.h"
 #include "UGSAufgabe.h"
 
 #include "Zufall.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr std::int64_t OhneUntergrenze = std::numeric_limits<std::int64_t>::min() / 4;
 constexpr std::int64_t Zehnerpotenz[8] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
 constexpr int Versuche = 101;
 // Below this chance of an accepted try, sampling exactly is quicker than trying.
@@ -23,13 +23,6 @@ enum Lage { Keiner, Einige, Alle };
 
 } // namespace
 
-// Digits of place p of operand o: none without "may include", 1..9 with "has to include".
-void TGSAufgabengenerator::StellenwertZiffern(std::int32_t o, std::int32_t p, std::int32_t& lo,
-                                              std::int32_t& hi) const {
-    lo = Stellenwert[o][1][p] && Stellenwert[o][2][p] ? 1 : 0;
-    hi = Stellenwert[o][1][p] ? 9 : 0;
-}
-
 std::int32_t TGSAufgabengenerator::StellenwertZahl(std::int32_t o) {
     o = std::clamp(o, 1, 2);
     std::int32_t v = 0;
@@ -38,7 +31,7 @@ std::int32_t TGSAufgabengenerator::StellenwertZahl(std::int32_t o) {
         std::int32_t stelle = 1;
         for (int p = 1; p <= 7; ++p, stelle *= 10) {
             std::int32_t lo, hi;
-            StellenwertZiffern(o, p, lo, hi);
+            Regeln::StellenwertZiffern(*this, o, p, lo, hi);
             if (hi > 0)
                 v += (lo + Zufall(hi - lo + 1)) * stelle;
         }
@@ -48,30 +41,16 @@ std::int32_t TGSAufgabengenerator::StellenwertZahl(std::int32_t o) {
     return v;
 }
 
-// The sum (addition) or the difference (subtraction) of two place-value operands that a try
-// accepts; without zero a difference of 0 is refused as well.
-void TGSAufgabengenerator::StellenwertZiel(bool minus, std::int64_t& von, std::int64_t& bis) const {
-    von =
-        minus && NegativPlusMinus == TDreiwahl::nein ? -std::int64_t{Zahlenraum} : OhneUntergrenze;
-    bis = Zahlenraum;
-}
-
-bool TGSAufgabengenerator::StellenwertPasst(bool minus, std::int64_t wert) const {
-    std::int64_t von, bis;
-    StellenwertZiel(minus, von, bis);
-    return von <= wert && wert <= bis && (!minus || NullKommtVor || wert != 0);
-}
-
 // How many of the sums (differences) lo..hi a try accepts: none, some or all.
 int TGSAufgabengenerator::StellenwertLage(bool minus, std::int64_t lo, std::int64_t hi) const {
     std::int64_t von, bis;
-    StellenwertZiel(minus, von, bis);
+    Regeln::StellenwertZiel(*this, minus, von, bis);
     const std::int64_t l = std::max(lo, von), h = std::min(hi, bis);
     if (l > h)
         return Keiner;
     if (l == h)
-        return !StellenwertPasst(minus, l) ? Keiner : lo == hi ? Alle : Einige;
-    const bool nullFehlt = l <= 0 && 0 <= h && !StellenwertPasst(minus, 0);
+        return !Regeln::StellenwertPasst(*this, minus, l) ? Keiner : lo == hi ? Alle : Einige;
+    const bool nullFehlt = l <= 0 && 0 <= h && !Regeln::StellenwertPasst(*this, minus, 0);
     return l == lo && h == hi && !nullFehlt ? Alle : Einige;
 }
 
@@ -121,7 +100,7 @@ void TGSAufgabengenerator::StellenwertwahlVorbereiten(bool minus) {
     for (int k = 1; k <= 7; ++k) {
         std::int32_t lo[3], hi[3];
         for (int o = 1; o <= 2; ++o) {
-            StellenwertZiffern(o, k, lo[o], hi[o]);
+            Regeln::StellenwertZiffern(*this, o, k, lo[o], hi[o]);
             null[o] *= lo[o] == 0 ? 1.0 / (hi[o] + 1) : 0;
             w.nullUnten[o][k] = null[o];
         }
@@ -180,7 +159,7 @@ void TGSAufgabengenerator::StellenwertWerte(std::int32_t o,
     werte.assign(1, 0);
     for (int k = 1; k <= 7; ++k) {
         std::int32_t lo, hi;
-        StellenwertZiffern(o, k, lo, hi);
+        Regeln::StellenwertZiffern(*this, o, k, lo, hi);
         if (hi == 0)
             continue;
         const std::size_t n = werte.size();
@@ -196,7 +175,7 @@ void TGSAufgabengenerator::StellenwertWerte(std::int32_t o,
 void TGSAufgabengenerator::Partnerbereich(bool minus, std::int64_t v, bool ersterOperand,
                                           std::int64_t& lo, std::int64_t& hi) const {
     std::int64_t von, bis;
-    StellenwertZiel(minus, von, bis);
+    Regeln::StellenwertZiel(*this, minus, von, bis);
     lo = von - v;
     hi = bis - v;
     if (minus) {
@@ -211,7 +190,7 @@ bool TGSAufgabengenerator::AngenommeneTrivial(bool minus, const std::vector<std:
                                               bool ersterOperand) const {
     const std::int32_t andere = ersterOperand ? 2 : 1;
     for (const std::int32_t v : eigene) {
-        if (ZahlTrivial(v))
+        if (Regeln::ZahlTrivial(*this, v))
             continue;
         std::int64_t lo, hi;
         Partnerbereich(minus, v, ersterOperand, lo, hi);
@@ -235,7 +214,7 @@ std::int64_t TGSAufgabengenerator::NaechsterStellenwert(std::int32_t o, std::int
     std::int32_t lo[8], hi[8];
     std::int64_t unten[8] = {0}; // smallest value of places 1..k
     for (int k = 1; k <= 7; ++k) {
-        StellenwertZiffern(o, k, lo[k], hi[k]);
+        Regeln::StellenwertZiffern(*this, o, k, lo[k], hi[k]);
         unten[k] = unten[k - 1] + lo[k] * Zehnerpotenz[k - 1];
     }
     std::int64_t bester = -1, oben = 0;
@@ -264,7 +243,7 @@ void TGSAufgabengenerator::StellenwertListeBilden(Stellenwertwahl& w) {
     for (int o = 1; o <= 2; ++o) {
         for (int k = 1; k <= 7; ++k) {
             std::int32_t lo, hi;
-            StellenwertZiffern(o, k, lo, hi);
+            Regeln::StellenwertZiffern(*this, o, k, lo, hi);
             if (hi > 0)
                 anzahl[o] *= static_cast<std::size_t>(hi - lo + 1);
         }
@@ -300,7 +279,8 @@ void TGSAufgabengenerator::StellenwertListeBilden(Stellenwertwahl& w) {
     for (const std::int32_t x : werte[1]) {
         const auto [anfang, ende] = partner(x);
         for (auto y = anfang; y != ende; ++y) {
-            if (!StellenwertPasst(w.minus, w.minus ? std::int64_t{x} - *y : std::int64_t{x} + *y))
+            if (!Regeln::StellenwertPasst(*this, w.minus,
+                                          w.minus ? std::int64_t{x} - *y : std::int64_t{x} + *y))
                 continue;
             summe += w.faktor[1][x != 0] / static_cast<double>(anzahl[1]) * w.faktor[2][*y != 0] /
                      static_cast<double>(anzahl[2]);
@@ -382,7 +362,8 @@ bool TGSAufgabengenerator::StellenwertVersuche(bool minus, std::int32_t& a, std:
         for (int versuch = 1; versuch <= versuche && !angenommen; ++versuch) {
             a = StellenwertZahl(1);
             b = StellenwertZahl(2);
-            angenommen = StellenwertPasst(minus, minus ? std::int64_t{a} - b : std::int64_t{a} + b);
+            angenommen = Regeln::StellenwertPasst(
+                *this, minus, minus ? std::int64_t{a} - b : std::int64_t{a} + b);
         }
     }
     if (minus && NegativPlusMinus == TDreiwahl::nein && a < b)

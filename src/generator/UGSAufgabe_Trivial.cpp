@@ -2,6 +2,7 @@
 // and the last is distributed like the first, so one draw is enough. A problem is trivial when
 // one of its numbers is, so a strategy makes only trivial problems when one of its operands
 // always is. Every rule here is one-sided: "false" only means the shortcut is not taken.
+#include "Regeln.h"
 #include "UGSAufgabe.h"
 
 #include "Zehnerpotenzen.h"
@@ -10,18 +11,6 @@
 #include <cmath>
 #include <cstdlib>
 
-// A number trivial by itself: below the smallest value, or k * 10^n with k <= 9.
-bool TGSAufgabengenerator::ZahlTrivial(std::int64_t x) const {
-    x = std::llabs(x);
-    if (MinimalwertAktiv && x < Minimalwert)
-        return true;
-    if (!Keine10HochN)
-        return false;
-    while (x >= 10 && x % 10 == 0)
-        x /= 10;
-    return x <= 9;
-}
-
 // Every s * p for s from lo to hi (not negative) is trivial; long runs are not looked through.
 bool TGSAufgabengenerator::LaufTrivial(std::int64_t lo, std::int64_t hi, std::int64_t p) const {
     if (MinimalwertAktiv && hi * p < Minimalwert)
@@ -29,14 +18,14 @@ bool TGSAufgabengenerator::LaufTrivial(std::int64_t lo, std::int64_t hi, std::in
     if (!Keine10HochN || hi - lo > 200)
         return false;
     for (std::int64_t s = lo; s <= hi; ++s)
-        if (!ZahlTrivial(s * p))
+        if (!Regeln::ZahlTrivial(*this, s * p))
             return false;
     return true;
 }
 
 bool TGSAufgabengenerator::ArtTrivial(Operandenart k) const {
     for (std::int32_t v = 0; v < 1000; ++v)
-        if (KannZahlDerArt(v, k) && !ZahlTrivial(v))
+        if (Regeln::KannZahlDerArt(v, k, KleinsterOperand) && !Regeln::ZahlTrivial(*this, v))
             return false;
     return true;
 }
@@ -45,7 +34,7 @@ bool TGSAufgabengenerator::ArtTrivial(Operandenart k) const {
 bool TGSAufgabengenerator::GewichteTrivial(const Gewichtstabelle& g, bool zeile) const {
     std::int32_t vorher = 0;
     for (int i = 0; i < 21 * 21; ++i) {
-        if (g.summe[i] > vorher && !ZahlTrivial(zeile ? i / 21 : i % 21))
+        if (g.summe[i] > vorher && !Regeln::ZahlTrivial(*this, zeile ? i / 21 : i % 21))
             return false;
         vorher = g.summe[i];
     }
@@ -82,7 +71,7 @@ std::int64_t TGSAufgabengenerator::GroessterZweiter(int strategie) const {
             return 9999999;
         if (NurKombination)
             return 999;
-        if (OhneUebergangsregel())
+        if (Regeln::OhneUebergangsregel(*this))
             return std::int64_t{std::max(Zahlenraum, 1)} + 1;
         return strategie == 1 && NegativPlusMinus != TDreiwahl::nein
                    ? 999
@@ -111,10 +100,11 @@ std::int64_t TGSAufgabengenerator::GroessterErster(int strategie) const {
         // The largest first operand drawn that the crossing rules accept; they look at its last
         // two digits only. Without zero a range below 2 still gives 1 + 1 and 2 - 1.
         const bool minus = strategie == 1;
-        const std::int64_t bis =
-            std::max<std::int64_t>(minus ? std::int64_t{Zahlenraum} : PlusAlleErsterBis(), 2);
+        const std::int64_t bis = std::max<std::int64_t>(
+            minus ? std::int64_t{Zahlenraum} : Regeln::PlusAlleErsterBis(*this), 2);
         for (std::int64_t a = bis; a >= 0 && a > bis - 100; --a)
-            if (minus ? MinusAlleErsterPasst(a) : PlusAlleErsterPasst(a))
+            if (minus ? Regeln::MinusAlleErsterPasst(*this, a)
+                      : Regeln::PlusAlleErsterPasst(*this, a))
                 return a;
         return bis;
     }
