@@ -9,6 +9,7 @@
 namespace {
 
 constexpr char DateiEnde = 26; // Ctrl+Z ends the text, as in old DOS files
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 bool IstZiffer(int z) {
     return z >= '0' && z <= '9';
@@ -32,7 +33,13 @@ TDateiFehler::TDateiFehler(std::size_t zeile, std::size_t spalte, const std::str
                          ": " + beschreibung),
       Zeile(zeile), Spalte(spalte), Beschreibung(beschreibung) {}
 
-TLoadSave::TLoadSave(std::string_view daten) : Eingabe_(daten.substr(0, daten.find(DateiEnde))) {}
+TLoadSave::TLoadSave(std::string_view daten) : Eingabe_(daten.substr(0, daten.find(DateiEnde))) {
+    // Some editors put a UTF-8 byte-order mark in front; it is no token, and read as one it
+    // would swallow the header and shift every setting after it. Columns are counted after
+    // it, as an editor shows them.
+    if (Eingabe_.starts_with(ByteOrderMark))
+        Eingabe_.remove_prefix(ByteOrderMark.size());
+}
 
 int TLoadSave::Naechstes() {
     if (Pos_ >= Eingabe_.size())

@@ -36,7 +36,8 @@ class TLoadSave {
 public:
     // A writer with an empty buffer.
     TLoadSave() = default;
-    // A reader over bytes that must outlive it; a byte 26 counts as the end of the file.
+    // A reader over bytes that must outlive it; a byte 26 counts as the end of the file, and a
+    // UTF-8 byte-order mark at the start is skipped.
     explicit TLoadSave(std::string_view daten);
 
     // The bytes written so far.

@@ -6,6 +6,7 @@ add_executable(test_app_stapel ${PROJECT_SOURCE_DIR}/tests/sheet/qt_test_main.cp
 target_include_directories(test_app_stapel PRIVATE ${PROJECT_SOURCE_DIR}/tests/common)
 target_link_libraries(test_app_stapel PRIVATE app_stapel Qt6::Gui GTest::gtest)
 target_compile_definitions(test_app_stapel PRIVATE ZK_PROGRAMM="$<TARGET_FILE:ziffernkorb>")
+target_compile_definitions(test_app_stapel PRIVATE ZK_TESTDATEN="${CMAKE_CURRENT_SOURCE_DIR}/daten")
 add_dependencies(test_app_stapel ziffernkorb)
 gtest_discover_tests(test_app_stapel
   PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen

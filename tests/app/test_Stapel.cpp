@@ -636,6 +636,37 @@ TEST_F(Stapel, SaveWritesTheNewestLayout) {
     EXPECT_FALSE(QFile::exists(Pfad("x.zkb")));
 }
 
+// A worksheet of addition only, saved by an editor that puts a UTF-8 byte-order mark in front:
+// it opens as the same worksheet without the mark, not with its settings shifted by one.
+TEST_F(Stapel, AByteOrderMarkInFrontIsSkipped) {
+    const QByteArray mit = Lesen(QStringLiteral(ZK_TESTDATEN "/byte-order-mark.zkb"));
+    ASSERT_TRUE(mit.startsWith("\xEF\xBB\xBF[Ziffernkorb 3.2]"));
+    Schreiben(Pfad("mit.zkb"), mit);
+    Schreiben(Pfad("ohne.zkb"), mit.mid(3));
+    QString liste;
+    for (const char* name : {"ohne", "mit"}) {
+        const QString datei = Pfad(QString::fromLatin1(name) + QStringLiteral(".zkb"));
+        const TLauf l = Starten(
+            {QStringLiteral("--problems"), QStringLiteral("--seed"), QStringLiteral("4"), datei});
+        EXPECT_EQ(l.Code, 0) << name << l.Fehler;
+        EXPECT_TRUE(l.Fehler.isEmpty()) << name << l.Fehler;
+        EXPECT_TRUE(l.Aus.contains(QStringLiteral(" + "))) << name << l.Aus;
+        EXPECT_FALSE(l.Aus.contains(QStringLiteral(" - ")) || l.Aus.contains(QStringLiteral("!")))
+            << name << l.Aus;
+        if (liste.isEmpty())
+            liste = l.Aus;
+        EXPECT_EQ(l.Aus, liste) << name;
+        ASSERT_EQ(Starten({QStringLiteral("--save"), Pfad(QStringLiteral("neu-") + name),
+                           QStringLiteral("--seed"), QStringLiteral("4"), datei})
+                      .Code,
+                  0);
+    }
+    EXPECT_EQ(Lesen(Pfad("neu-mit")), Lesen(Pfad("neu-ohne")));
+    // The settings as they were saved; the page of the fixture is empty and now filled.
+    ASSERT_TRUE(mit.endsWith("\r\n\r\n 0 \r\n"));
+    EXPECT_TRUE(Lesen(Pfad("neu-mit")).startsWith(mit.mid(3).chopped(5)));
+}
+
 } // namespace
 
 // Every batch mode runs in a program that has no QApplication and links no QtWidgets: a widget

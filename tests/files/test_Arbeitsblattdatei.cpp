@@ -267,19 +267,23 @@ std::string DateiMitRang(const std::string& kopf, std::int32_t rang) {
 }
 
 TEST(Arbeitsblattdatei, ReadsExactlyTheGroupsOfEachRank) {
+    // The UTF-8 byte-order mark some editors put in front changes nothing.
+    const std::string bom = "\xEF\xBB\xBF";
     const struct {
         std::string kopf;
         std::int32_t rang;
+        std::string vorn = {}; // bytes before the header
     } faelle[] = {
-        {"Ziffernkorb 2.0", 0},     {"Ziffernkorb 2.1", 1},  {"Ziffernkorb 2.2", 2},
-        {"Ziffernkorb 2.3", 3},     {"Ziffernkorb 2.4", 4},  {"Ziffernkorb 2.5", 5},
-        {"Ziffernkorb 2.6", 6},     {"Ziffernkorb 2.7", 7},  {"Ziffernkorb 2.8", 8},
-        {"Ziffernkorb 2.9", 9},     {"Ziffernkorb 3.0", 10}, {"Ziffernkorb 3.2", 11},
-        {"Some other program", 11},
+        {"Ziffernkorb 2.0", 0},       {"Ziffernkorb 2.1", 1},      {"Ziffernkorb 2.2", 2},
+        {"Ziffernkorb 2.3", 3},       {"Ziffernkorb 2.4", 4},      {"Ziffernkorb 2.5", 5},
+        {"Ziffernkorb 2.6", 6},       {"Ziffernkorb 2.7", 7},      {"Ziffernkorb 2.8", 8},
+        {"Ziffernkorb 2.9", 9},       {"Ziffernkorb 3.0", 10},     {"Ziffernkorb 3.2", 11},
+        {"Some other program", 11},   {"Ziffernkorb 2.0", 0, bom}, {"Ziffernkorb 3.0", 10, bom},
+        {"Ziffernkorb 3.2", 11, bom},
     };
     for (const auto& f : faelle) {
-        SCOPED_TRACE(f.kopf);
-        const TLeseErgebnis r = parse(DateiMitRang(f.kopf, f.rang));
+        SCOPED_TRACE(f.kopf + (f.vorn.empty() ? "" : " after a byte-order mark"));
+        const TLeseErgebnis r = parse(f.vorn + DateiMitRang(f.kopf, f.rang));
         ASSERT_TRUE(r.Datei) << r.Fehler->what();
         const TArbeitsblattDatei& d = *r.Datei;
         EXPECT_EQ(d.Kopf, f.kopf);
