@@ -66,12 +66,8 @@ bool AllesSchreiben(int fd, std::string_view inhalt) {
     return true;
 }
 
-// The rights the file should get: those of the file it replaces, else what a newly created
-// file would get under the current umask.
-mode_t Rechte(const std::string& ziel) {
-    struct stat st {};
-    if (::stat(ziel.c_str(), &st) == 0)
-        return st.st_mode & 07777;
+// The rights a newly created file gets under the current umask.
+mode_t NeueRechte() {
     const mode_t maske = ::umask(0);
     ::umask(maske);
     return 0666 & ~maske;
@@ -171,7 +167,8 @@ bool TAusgabe::Oeffnen() {
             ziel_ = aufgeloest.string();
     }
     struct stat st {};
-    if (::stat(ziel_.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    const bool vorhanden = ::stat(ziel_.c_str(), &st) == 0;
+    if (vorhanden && !S_ISREG(st.st_mode)) {
         if (S_ISDIR(st.st_mode))
             return Fehlschlag(Dateimeldungen::Ordner, 0);
         // A FIFO or a device is the reader itself: replacing it would leave the reader
@@ -182,9 +179,21 @@ bool TAusgabe::Oeffnen() {
         direkt_ = true;
         return true;
     }
+    if (vorhanden) {
+        // The new file takes the old one's place by a rename, which asks only the folder. A
+        // file that may not be written is refused as opening it for writing would refuse it;
+        // one that nobody may write (chmod 444) also when the system would let this user write
+        // anything: the owner protected it.
+        if (::faccessat(AT_FDCWD, ziel_.c_str(), W_OK, AT_EACCESS) != 0)
+            return Fehlschlag(Dateimeldungen::NichtZuOeffnen, errno);
+        if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+            return Fehlschlag(Dateimeldungen::NichtZuOeffnen, EACCES);
+        besitzer_ = st.st_uid;
+        gruppe_ = st.st_gid;
+    }
+    rechte_ = vorhanden ? st.st_mode & 07777 : NeueRechte();
     const fs::path zielPfad(ziel_);
     const fs::path ordner = zielPfad.has_parent_path() ? zielPfad.parent_path() : fs::path(".");
-    rechte_ = Rechte(ziel_);
     AlteZwischendateienEntfernen(zielPfad);
 #ifdef O_TMPFILE
     fd_ = ::open(ordner.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
@@ -227,6 +236,13 @@ bool TAusgabe::Abschliessen() {
         fd_ = -1;
         fertig_ = true;
         return true;
+    }
+    // The replaced file's owner and group stay where this user may give them: root keeps
+    // another user's file theirs, a member of the file's group keeps that group. The mode
+    // follows, since a change of owner clears its set-ID bits.
+    if (besitzer_ != static_cast<uid_t>(-1) && ::fchown(fd_, besitzer_, gruppe_) != 0 &&
+        ::fchown(fd_, static_cast<uid_t>(-1), gruppe_) != 0) {
+        // Neither is this user's to give: the file is theirs, as a new one would be.
     }
     if (::fchmod(fd_, rechte_) != 0)
         return Fehlschlag(Dateimeldungen::RechteFehlgeschlagen, errno);

@@ -30,6 +30,8 @@ TGelesen DateiLesenHoechstens(const std::string& pfad,
 // An output written all or nothing. A regular file (or a new one) is written into an unnamed
 // temporary file in its folder, flushed to the disk and only then linked into place, so a
 // reader sees the old content or the whole new one and a killed run leaves nothing behind.
+// A file that may not be written, or that nobody may write, is refused; a replaced file keeps
+// its mode, and its owner and group where the user may set them.
 // A symbolic link is written through to its target. What is not a regular file (a FIFO, a
 // character device) and "-" (standard output) are written directly. Every write, the flush
 // and the close are checked; the first failure is kept as a sentence that names the file.
@@ -69,6 +71,8 @@ private:
     bool unbenannt_ = false; // an unnamed temporary file (O_TMPFILE)
     bool fertig_ = false;
     unsigned rechte_ = 0666;
+    unsigned besitzer_ = static_cast<unsigned>(-1); // owner and group of the replaced file
+    unsigned gruppe_ = static_cast<unsigned>(-1);
 };
 
 // Replaces or creates the file at pfad with inhalt through TAusgabe. The result is empty on

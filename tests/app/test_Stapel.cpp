@@ -13,6 +13,7 @@
 #include <QImageReader>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <QScopeGuard>
@@ -451,6 +452,82 @@ TEST_F(Stapel, AFullDiskKeepsTheOldFile) {
         EXPECT_EQ(QDir(klein).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                   QStringList{QStringLiteral("alt.out")});
     }
+}
+
+// A worksheet its owner protected with chmod 444 is not replaced by any writer (File > Save
+// uses the same one): one sentence names it, exit status 1, and it stays as it was. This holds
+// for root too, whom the system would let write it.
+TEST_F(Stapel, AReadOnlyFileIsNotReplaced) {
+    const QString ziel = Pfad("vorlage.out");
+    for (const TSchreibmodus& m : Schreibmodi) {
+        Schreiben(ziel, "old");
+        ASSERT_TRUE(
+            QFile::setPermissions(ziel, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        const TLauf l = Starten({QString::fromLatin1(m.option), ziel});
+        EXPECT_EQ(l.Code, 1) << m.option;
+        EXPECT_TRUE(l.Fehler.contains(QStringLiteral("\"%1\"").arg(ziel))) << l.Fehler;
+        EXPECT_TRUE(l.Fehler.contains(QString::fromLocal8Bit(std::strerror(EACCES)))) << l.Fehler;
+        EXPECT_EQ(l.Fehler.count(QChar('\n')), 1) << l.Fehler;
+        EXPECT_EQ(Lesen(ziel), "old") << m.option;
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(ziel).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0444u) << m.option;
+        EXPECT_TRUE(QDir(ordner.path())
+                        .entryList({QStringLiteral(".vorlage.out*")}, QDir::Hidden | QDir::Files)
+                        .isEmpty());
+        QFile::remove(ziel);
+    }
+}
+
+// As a user who is not root, in a folder of their own: their protected file is refused, and
+// a file of another user in a group of theirs keeps its group and mode when they replace it.
+TEST_F(Stapel, AnotherUserKeepsTheGroupAndIsRefusedAProtectedFile) {
+    if (::geteuid() != 0 || QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
+        GTEST_SKIP() << "running as another user needs root and setpriv";
+    constexpr uid_t Niemand = 65534; // nobody and nogroup
+    constexpr gid_t Gruppe = 100;    // a further group of the user: users
+    ASSERT_TRUE(QFile::setPermissions(ordner.path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                         QFile::ExeOwner | QFile::ExeGroup |
+                                                         QFile::ExeOther));
+    const QString eigen = Pfad("niemand");
+    ASSERT_TRUE(QDir().mkpath(eigen));
+    ASSERT_EQ(::chown(QFile::encodeName(eigen).constData(), Niemand, Niemand), 0);
+    const auto datei = [&](const char* name, uid_t besitzer, gid_t gruppe, mode_t rechte) {
+        const QString pfad = eigen + QLatin1Char('/') + QLatin1String(name);
+        Schreiben(pfad, "old");
+        EXPECT_EQ(::chown(QFile::encodeName(pfad).constData(), besitzer, gruppe), 0);
+        EXPECT_EQ(::chmod(QFile::encodeName(pfad).constData(), rechte), 0);
+        return pfad;
+    };
+    const QString geschuetzt = datei("geschuetzt.zkb", Niemand, Niemand, 0444);
+    const QString gemeinsam = datei("gemeinsam.zkb", 0, Gruppe, 0664);
+    const auto alsNiemand = [&](const QString& ziel) {
+        TArt art;
+        art.Env = {{QStringLiteral("HOME"), eigen},
+                   {QStringLiteral("XDG_CONFIG_HOME"), eigen + QStringLiteral("/konfig")}};
+        art.Shell =
+            QStringLiteral("exec setpriv --reuid=%1 --regid=%1 --groups=%2 \"$0\" --save '%3'")
+                .arg(Niemand)
+                .arg(Gruppe)
+                .arg(ziel);
+        return Starten({}, art);
+    };
+
+    const TLauf refused = alsNiemand(geschuetzt);
+    EXPECT_EQ(refused.Code, 1);
+    EXPECT_TRUE(refused.Fehler.contains(geschuetzt)) << refused.Fehler;
+    EXPECT_TRUE(refused.Fehler.contains(QString::fromLocal8Bit(std::strerror(EACCES))))
+        << refused.Fehler;
+    EXPECT_EQ(Lesen(geschuetzt), "old");
+
+    const TLauf ersetzt = alsNiemand(gemeinsam);
+    EXPECT_EQ(ersetzt.Code, 0) << ersetzt.Fehler;
+    EXPECT_TRUE(Lesen(gemeinsam).startsWith("[Ziffernkorb 3.2]"));
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(gemeinsam).constData(), &st), 0);
+    EXPECT_EQ(st.st_uid, Niemand); // root's ownership is not the user's to give
+    EXPECT_EQ(st.st_gid, Gruppe);
+    EXPECT_EQ(st.st_mode & 07777, 0664u);
 }
 
 // "-" is standard output; a failed write there is said and ends with exit status 1.

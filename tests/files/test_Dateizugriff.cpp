@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -10,6 +11,7 @@
 #include <iterator>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -82,6 +84,62 @@ TEST_F(Dateizugriff, FailedSaveLeavesEverythingAsItWas) {
     EXPECT_NE(DateiSicherSchreiben(ohneOrdner.string(), "x").find("cannot create a file"),
               std::string::npos);
     EXPECT_NE(DateiSicherSchreiben("", "x"), "");
+}
+
+// A worksheet its owner protected (chmod 444 and the like) is refused as opening it for writing
+// would refuse it, also for root, whom the system lets write anything: the mode is what the
+// owner set. Nothing changes. Once its owner may write it again, it is replaced, mode and all.
+TEST_F(Dateizugriff, AReadOnlyFileIsRefusedAndKept) {
+    const fs::path ziel = ordner / "Vorlage.zkb";
+    using enum fs::perms;
+    for (const fs::perms rechte : {owner_read | group_read | others_read, owner_read,
+                                   owner_read | group_read | group_exec}) {
+        SCOPED_TRACE(static_cast<int>(rechte));
+        Anlegen(ziel, "old");
+        fs::permissions(ziel, rechte);
+        const std::string meldung = DateiSicherSchreiben(ziel.string(), "new");
+        EXPECT_EQ(meldung, "Could not save \"" + ziel.string() +
+                               "\": cannot open it for writing (" + std::strerror(EACCES) + ").");
+        EXPECT_EQ(DateiLesen(ziel.string()), "old");
+        EXPECT_EQ(fs::status(ziel).permissions(), rechte);
+        EXPECT_EQ(Namen(), std::vector<std::string>{"Vorlage.zkb"});
+        fs::remove(ziel);
+    }
+    Anlegen(ziel, "old");
+    fs::permissions(ziel, owner_read | owner_write | group_read);
+    EXPECT_EQ(DateiSicherSchreiben(ziel.string(), "new"), "");
+    EXPECT_EQ(DateiLesen(ziel.string()), "new");
+    EXPECT_EQ(fs::status(ziel).permissions(), owner_read | owner_write | group_read);
+}
+
+// A replaced file keeps its owner and group where the saving user may give them: for root
+// another user's file stays that user's; any user keeps a group of their own.
+TEST_F(Dateizugriff, AReplacedFileKeepsItsOwnerAndGroup) {
+    const fs::path ziel = ordner / "Blatt.zkb";
+    Anlegen(ziel, "old");
+    uid_t besitzer = ::geteuid();
+    gid_t gruppe = ::getegid();
+    if (besitzer == 0) {
+        besitzer = gruppe = 65534; // nobody, nogroup
+    } else {
+        std::vector<gid_t> gruppen(static_cast<std::size_t>(std::max(0, ::getgroups(0, nullptr))));
+        gruppen.resize(static_cast<std::size_t>(
+            std::max(0, ::getgroups(static_cast<int>(gruppen.size()), gruppen.data()))));
+        const auto andere =
+            std::find_if(gruppen.begin(), gruppen.end(), [&](gid_t g) { return g != ::getegid(); });
+        if (andere == gruppen.end())
+            GTEST_SKIP() << "the user belongs to one group only";
+        gruppe = *andere;
+    }
+    ASSERT_EQ(::chown(ziel.c_str(), besitzer, gruppe), 0) << std::strerror(errno);
+    ASSERT_EQ(::chmod(ziel.c_str(), 0664), 0);
+    EXPECT_EQ(DateiSicherSchreiben(ziel.string(), "new"), "");
+    EXPECT_EQ(DateiLesen(ziel.string()), "new");
+    struct stat st {};
+    ASSERT_EQ(::stat(ziel.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, besitzer);
+    EXPECT_EQ(st.st_gid, gruppe);
+    EXPECT_EQ(st.st_mode & 07777, 0664u);
 }
 
 // A small file system that fills up: the new content does not fit, the old file stays.
