@@ -44,7 +44,6 @@ int main(int argc, char* argv[]) {
     TProgramm programm({}, TStartArt{false, false});
     TZeichnen& z = *programm.Zeichnen;
     // What the first showing does: a first page from the settings.
-    z.GeneratorSetzen(programm.Hauptformular->Generator.get());
     z.BNeueAufgabeClick();
     if (!z.DateiSpeichern(datei).Ok())
         return 1;

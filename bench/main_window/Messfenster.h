@@ -14,7 +14,7 @@
 // a fixed seed; shown (and its first page made) unless zeigen is false.
 struct TMessfenster {
     std::unique_ptr<TZeichnen> z = std::make_unique<TZeichnen>();
-    std::unique_ptr<TMainForm> f = std::make_unique<TMainForm>(z.get());
+    std::unique_ptr<TMainForm> f = std::make_unique<TMainForm>(&z->Dokument());
     TFUeberschrift* u = nullptr; // owned by the main window
 
     explicit TMessfenster(bool zeigen = true) {
@@ -29,9 +29,8 @@ struct TMessfenster {
         }
     }
     ~TMessfenster() {
-        f->HauptfensterSetzen(nullptr);
+        f.reset(); // before the worksheet it shows
         z.reset();
-        f.reset();
         ZufallFreigeben();
     }
     TMessfenster(const TMessfenster&) = delete;

@@ -15,7 +15,6 @@ void Drucken(benchmark::State& state, bool sichtbar) {
     if (!sichtbar) {
         w.f->LogikCheck();
         w.f->EinstellungenUebertragen();
-        w.z->GeneratorSetzen(w.f->Generator.get());
         w.z->BNeueAufgabeClick();
     }
     QTemporaryDir ordner;

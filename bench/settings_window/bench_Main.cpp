@@ -1,4 +1,5 @@
 // What one settings change costs in the window itself, before the generator's new problem set.
+#include "Arbeitsblatt.h"
 #include "Main.h"
 
 #include <QApplication>
@@ -23,7 +24,7 @@ void BM_EinstellungenUebertragen(benchmark::State& state) {
     f.CBMultkzmalgz->setChecked(true);
     for (auto _ : state) {
         f.EinstellungenUebertragen();
-        benchmark::DoNotOptimize(f.Generator->MalTabelle[20][20]);
+        benchmark::DoNotOptimize(f.Dokument().Generator.MalTabelle[20][20]);
     }
 }
 BENCHMARK(BM_EinstellungenUebertragen);

@@ -1,5 +1,6 @@
 #include "Stapel.h"
 
+#include "Arbeitsblatt.h"
 #include "Dateizugriff.h"
 #include "Drucklauf.h"
 #include "Druckziel.h"
@@ -7,7 +8,6 @@
 #include "Seitendatei.h"
 #include "Sprache.h"
 #include "Standarddatei.h"
-#include "Stapelblatt.h"
 #include "UGSAufgabe.h"
 #include "USeite.h"
 #include "Uebersetzt.h"
@@ -21,6 +21,8 @@
 #include <QImage>
 #include <QImageWriter>
 #include <QPainter>
+#include <QPdfWriter>
+#include <QScreen>
 
 #include <csignal>
 #include <cstdio>
@@ -60,7 +62,7 @@ bool Ausgeben(std::string_view text) {
 
 // The preview at zoom percent: the whole paper with the grey border the preview scrolls to
 // on every side, drawn by the one paint routine.
-bool BildSchreiben(TStapelblatt& w, const std::string& datei, int zoom) {
+bool BildSchreiben(TArbeitsblatt& w, const std::string& datei, int zoom) {
     TBlatt& b = w.Blatt;
     b.ZoomTaste(TBlatt::EingabeTaste, QString::number(zoom));
     const int saum = qRound(b.SaumX * b.SchirmPunkteX);
@@ -72,7 +74,7 @@ bool BildSchreiben(TStapelblatt& w, const std::string& datei, int zoom) {
     bild.fill(Qt::white);
     {
         QPainter p(&bild);
-        SeiteMalen(b, w.Seite.get(), p);
+        w.Malen(p);
     }
     // Encoded in memory first: the encoder's own words on a failed write ("libpng error: Write
     // Error", "Unknown error") would say less than the writer's sentence.
@@ -90,16 +92,12 @@ bool BildSchreiben(TStapelblatt& w, const std::string& datei, int zoom) {
 
 // Prints straight into the checked writer of the target: a file is replaced only once the
 // whole run is written, and standard output, a FIFO or a device get it as it is drawn.
-bool PdfSchreiben(TStapelblatt& w, const TBefehl& b) {
-    w.Druckbereit();
+bool PdfSchreiben(TArbeitsblatt& w, const TBefehl& b) {
+    // Measured from now on on a writer of the resolution every print run uses.
+    w.PapierSetzen(w.Papier());
     const bool terminal = isatty(fileno(stderr));
-    TDrucklaufAufrufe aufrufe;
-    aufrufe.Seite = [&w] { return w.Seite.get(); };
-    aufrufe.NeueAufgaben = [&w] { w.NeueAufgaben(); };
-    aufrufe.Neuanordnen = [&w] { w.Seite->Anordnen(false); };
-    aufrufe.Zeichnen = [&w](QPainter& p) { SeiteMalen(w.Blatt, w.Seite.get(), p); };
     const int gesamt = Druckseiten({b.Blaetter, b.Exemplare, b.Blattnummern, b.Loesungsblaetter});
-    aufrufe.Weiter = [terminal, gesamt](int gedruckt) {
+    const auto weiter = [terminal, gesamt](int gedruckt) {
         if (terminal)
             std::fprintf(stderr, "\r%s",
                          QCoreApplication::translate("Stapel", "Printed %1 of %2 pages")
@@ -111,10 +109,10 @@ bool PdfSchreiben(TStapelblatt& w, const TBefehl& b) {
     };
     bool ok = false;
     try {
-        const auto ziel = TDruckziel::InAusgabe(b.Ausgabe, Anzeigename(b.Ausgabe), w.Papier,
+        const auto ziel = TDruckziel::InAusgabe(b.Ausgabe, Anzeigename(b.Ausgabe), w.Papier(),
                                                 QStringLiteral("Ziffernkorb"));
-        ok = Drucklauf(w.Blatt, *ziel,
-                       {b.Blaetter, b.Exemplare, b.Blattnummern, b.Loesungsblaetter}, aufrufe);
+        ok =
+            w.Drucken(*ziel, {b.Blaetter, b.Exemplare, b.Blattnummern, b.Loesungsblaetter}, weiter);
         if (!ok)
             Meldung(QCoreApplication::translate("Stapel", "Could not write \"%1\": %2.")
                         .arg(Anzeigename(b.Ausgabe),
@@ -128,7 +126,7 @@ bool PdfSchreiben(TStapelblatt& w, const TBefehl& b) {
 }
 
 // Saves the worksheet as File > Save does, through the checked writer of the target.
-bool Speichern(const TStapelblatt& w, const std::string& ziel) {
+bool Speichern(const TArbeitsblatt& w, const std::string& ziel) {
     const std::string bytes = serialize(w.Datei());
     if (const std::optional<QString> f = ZuGross(Anzeigename(ziel), bytes.size())) {
         Meldung(*f);
@@ -179,6 +177,20 @@ bool EingabeVorbereiten(const std::string& pfad, TEingabe& e) {
 
 } // namespace
 
+void StapelblattEinrichten(TArbeitsblatt& w, const QPageSize& papier) {
+    if (const QScreen* schirm = QGuiApplication::primaryScreen())
+        w.Blatt.SchirmDpiSetzen(schirm->logicalDotsPerInchX());
+    // The paper first: the first page is drawn on it, so that how many problems it takes, and
+    // with them the numbers a seed gives, never depend on the locale's paper. Its margins are
+    // those a PDF writer keeps.
+    QPdfWriter probe{QString()};
+    probe.setPageSize(papier);
+    w.PapierSetzen(QPageLayout(papier, QPageLayout::Portrait,
+                               probe.pageLayout().margins(QPageLayout::Point), QPageLayout::Point));
+    w.Pruefen();
+    w.NeueAufgaben();
+}
+
 QString AufgabenListe(const TSeite* seite) {
     QString text;
     if (seite)
@@ -214,15 +226,16 @@ int StapelAusfuehren(const TBefehl& b) {
     const QPageSize papier =
         b.Papier ? PapierNachName(QString::fromLocal8Bit(b.Papier->c_str())).value_or(Ortspapier())
                  : Ortspapier();
-    TStapelblatt w(papier);
+    TArbeitsblatt w;
+    StapelblattEinrichten(w, papier);
 
     TEingabe eingabe;
     if (b.Datei && !EingabeVorbereiten(*b.Datei, eingabe))
         return 1;
     const QString datei = b.Datei ? eingabe.Name : StartStandarddatei();
-    const TArbeitsblattGelesen gelesen = ArbeitsblattLesen(datei, w.Blatt, w.Seitenwahl);
+    const TArbeitsblattGelesen gelesen = ArbeitsblattLesen(datei, w.Blatt, w.Seitenwahl());
     if (gelesen.Datei) {
-        w.Oeffnen(*gelesen.Datei);
+        w.Anwenden(*gelesen.Datei);
         if (QString hinweis = EndeHinweis(datei, *gelesen.Datei, w.Seite.get()); !hinweis.isEmpty())
             Meldung(b.Datei ? hinweis.replace(eingabe.Name, eingabe.Anzeige) : hinweis);
     } else if (b.Datei || gelesen.Status != TArbeitsblattGelesen::NichtLesbar) {

@@ -7,8 +7,15 @@
 
 #include <QString>
 
+class QPageSize;
+class TArbeitsblatt;
 class TSeite;
 struct TGSAufgabe;
+
+// Starts a worksheet as a batch run does: the built-in settings, checked and handed to the
+// generator, and a first page drawn from them (so a seed gives the same numbers as the
+// window's start); the sheet measures on papier from the first page on.
+void StapelblattEinrichten(TArbeitsblatt& w, const QPageSize& papier);
 
 // The line --problems prints for one problem: "12 + [5] = 17", "17 : 5 = [3 R 2]",
 // "Error! <message>".

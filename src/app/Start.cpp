@@ -5,6 +5,7 @@
 
 #include "Sprache.h"
 
+#include "Arbeitsblatt.h"
 #include "Dateityp.h"
 #include "Main.h"
 #include "Symbol.h"
@@ -22,10 +23,11 @@
 #include <QScreen>
 
 TProgramm::TProgramm(const QStringList& argumente, const TStartArt& art) : argumente_(argumente) {
-    Zeichnen = std::make_unique<TZeichnen>();
+    Dokument = std::make_unique<TArbeitsblatt>();
+    Zeichnen = std::make_unique<TZeichnen>(Dokument.get());
     if (art.Registrieren)
         RegisterFileType(QCoreApplication::applicationFilePath());
-    Hauptformular = std::make_unique<TMainForm>(Zeichnen.get());
+    Hauptformular = std::make_unique<TMainForm>(Dokument.get());
     Info = new TFInfo(Zeichnen.get());
     if (art.MitSplash) {
         Splash = new TFSplash(Zeichnen.get());
@@ -41,8 +43,7 @@ TProgramm::TProgramm(const QStringList& argumente, const TStartArt& art) : argum
 TProgramm::~TProgramm() {
     if (Zeichnen)
         Zeichnen->removeEventFilter(this);
-    // The main window's page draws from the settings window's generator: it goes first.
-    Hauptformular->HauptfensterSetzen(nullptr);
+    // The windows go before the worksheet they show.
     Zeichnen.reset();
     Hauptformular.reset();
 }

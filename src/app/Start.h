@@ -5,6 +5,7 @@
 
 #include <memory>
 
+class TArbeitsblatt;
 class TFEditAufgabe;
 class TFInfo;
 class TFNummerierung;
@@ -27,8 +28,8 @@ struct TStartArt {
 class TProgramm : public QObject {
     Q_OBJECT
 public:
-    // Creates, in this order: the main window (then the file type is registered), the
-    // settings window (which makes the generator and checks its settings once), the About
+    // Creates, in this order: the worksheet, the main window (then the file type is
+    // registered), the settings window (which checks the worksheet's settings once), the About
     // box, the splash (its timer starts now), the heading, numbering and edit-one-problem
     // dialogs. argumente are the command-line arguments after the program's name; the
     // splash's first tick opens the start-up worksheet from them.
@@ -38,6 +39,7 @@ public:
     // The splash's first tick: opens the start-up worksheet.
     void Oeffnen();
 
+    std::unique_ptr<TArbeitsblatt> Dokument;
     std::unique_ptr<TZeichnen> Zeichnen;
     std::unique_ptr<TMainForm> Hauptformular;
     TFInfo* Info = nullptr;

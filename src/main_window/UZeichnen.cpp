@@ -85,7 +85,19 @@ bool IstEingabetaste(int taste) {
 
 } // namespace
 
-TZeichnen::TZeichnen(QWidget* parent) : QMainWindow(parent) {
+namespace {
+
+TArbeitsblatt& Eigenes(std::unique_ptr<TArbeitsblatt>& eigenes, TArbeitsblatt* dokument) {
+    if (!dokument)
+        eigenes = std::make_unique<TArbeitsblatt>();
+    return dokument ? *dokument : *eigenes;
+}
+
+} // namespace
+
+TZeichnen::TZeichnen(TArbeitsblatt* dokument, QWidget* parent)
+    : QMainWindow(parent), dokument_(Eigenes(eigenes_, dokument)), Blatt(&dokument_.Blatt),
+      Seite(dokument_.Seite) {
     setObjectName(QStringLiteral("Zeichnen"));
     setWindowTitle(tr("Ziffernkorb - prints pages full of highly configurable math problems"));
     FehlerZeigen = [this](const QString& text) {
@@ -111,18 +123,18 @@ TZeichnen::TZeichnen(QWidget* parent) : QMainWindow(parent) {
     MenueBauen();
 
     PCEigenschaften->setCurrentWidget(TSLayout);
-    Ladevorgang = false;
     Zeichnet = false;
-    SeiteGueltig = true;
-    Blatt = std::make_unique<TBlatt>();
     Blatt->SchirmDpiSetzen(logicalDpiX());
     Blatt->BalkenVertBreite = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     Blatt->BalkenHorHoehe = Blatt->BalkenVertBreite;
     Blatt->Neuzeichnen = [this] { PaintBox->update(); };
-    Generator = nullptr;
     HandlerVerbinden();
-    WahlSetzen(wahl_); // the built-in start state
+    WahlAnzeigen(); // the worksheet's start state
     RandWerteEditsSetzen();
+    // The window shows what the worksheet holds, whoever changed it.
+    connect(&dokument_, &TArbeitsblatt::SeitenwahlGeaendert, this,
+            [this] { Sicher([this] { WahlAnzeigen(); }); });
+    connect(&dokument_, &TArbeitsblatt::SeiteGeaendert, this, [this] { VorschauZeichnen(); });
     KopierHinweisGezeigt = false;
     ErsteGroessenaenderung = true;
 
@@ -143,19 +155,23 @@ TZeichnen::TZeichnen(QWidget* parent) : QMainWindow(parent) {
 
 TZeichnen::~TZeichnen() {
     qApp->removeEventFilter(this);
-    SeiteGueltig = false; // no paint may touch the page while it goes
-    SeiteFreigeben();
-    Blatt.reset();
+    Blatt->Neuzeichnen = nullptr;
+    if (!eigenes_)
+        dokument_.Angezeigt = false;
 }
 
 void TZeichnen::FensterSetzen(const TFenster& fenster) {
     if (fenster_.Ueberschrift)
         fenster_.Ueberschrift->disconnect(this);
+    if (fenster_.Hauptformular)
+        fenster_.Hauptformular->disconnect(this);
     fenster_ = fenster;
+    if (TMainForm* f = fenster_.Hauptformular)
+        connect(f, &TMainForm::VorschauGewuenscht, this, &TZeichnen::Zeigen);
     if (TFUeberschrift* u = fenster_.Ueberschrift) {
         // The heading is what the dialog holds: taken now and at each change in it.
         const auto uebernehmen = [this, u] {
-            TSeitenwahl w = wahl_;
+            TSeitenwahl w = Seitenwahl();
             w.MUeberschrift.clear();
             for (const QString& zeile : u->UeberschriftZeilen())
                 w.MUeberschrift.push_back(zeile.toStdString());
@@ -164,7 +180,7 @@ void TZeichnen::FensterSetzen(const TFenster& fenster) {
                 w.MArbeitsanweisung.push_back(zeile.toStdString());
             return w;
         };
-        wahl_ = uebernehmen();
+        dokument_.SeitenwahlMerken(uebernehmen());
         connect(u, &TFUeberschrift::Geaendert, this,
                 [this, uebernehmen] { Sicher([&] { Aendern(uebernehmen()); }); });
         connect(u, &TFUeberschrift::SchriftAngefordert, this,
@@ -563,20 +579,24 @@ void TZeichnen::HandlerVerbinden() {
             if (!an && z.Knopf->autoExclusive())
                 return;
             Sicher([&] {
-                TSeitenwahl w = wahl_;
+                TSeitenwahl w = Seitenwahl();
                 w.*z.Feld = an != z.Gegenteil;
                 Aendern(w, z.NurMitSeite);
             });
         });
     connect(EQuersumme, &QLineEdit::textChanged, this, [this](const QString& text) {
         Sicher([&] {
-            TSeitenwahl w = wahl_;
+            TSeitenwahl w = Seitenwahl();
             w.EQuersumme = text.toStdString();
             Aendern(w);
         });
     });
     for (const TZahlZeile& z : zahlen_) {
-        connect(z.UD, &QSpinBox::valueChanged, this, [this, z](int wert) { wahl_.*z.Feld = wert; });
+        connect(z.UD, &QSpinBox::valueChanged, this, [this, z](int wert) {
+            TSeitenwahl w = Seitenwahl();
+            w.*z.Feld = wert;
+            dokument_.SeitenwahlMerken(w);
+        });
         connect(z.UD, &TUpDownEdit::Click, this, sicher([this] { UDZeilenClick(); }));
         connect(z.UD, &QAbstractSpinBox::editingFinished, this,
                 sicher([this] { UDZeilenClick(); }));
@@ -618,7 +638,6 @@ void TZeichnen::HandlerVerbinden() {
             PaintBoxPaint(p);
         } catch (const std::exception& e) {
             // No box inside a paint; the page stays undrawn until it is laid out again.
-            SeiteGueltig = false;
             const QString grund = QString::fromLocal8Bit(e.what());
             QTimer::singleShot(0, this, [this, grund] {
                 FehlerZeigen(tr("The page could not be drawn: %1").arg(grund));
@@ -679,6 +698,7 @@ bool TZeichnen::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TZeichnen::showEvent(QShowEvent* event) {
+    dokument_.Angezeigt = true; // the first showing's check already sees the page shown
     QMainWindow::showEvent(event);
     if (ErsteGroessenaenderung) {
         ErsteGroessenaenderung = false;
@@ -688,9 +708,13 @@ void TZeichnen::showEvent(QShowEvent* event) {
 
 void TZeichnen::ErstesZeigen() {
     setWindowTitle(Version::Hauptfenstertitel());
-    if (fenster_.Hauptformular)
-        fenster_.Hauptformular->LogikCheck();
+    dokument_.AufgabenwahlPruefen(dokument_.Aufgabenwahl());
     BNeueAufgabeClick();
+}
+
+void TZeichnen::setVisible(bool sichtbar) {
+    QMainWindow::setVisible(sichtbar);
+    dokument_.Angezeigt = isVisible();
 }
 
 void TZeichnen::closeEvent(QCloseEvent* event) {
@@ -711,10 +735,6 @@ void TZeichnen::Sicher(const std::function<void()>& handler) {
 }
 
 // --- commands ---
-
-bool TZeichnen::IstSichtbar() const {
-    return isVisible();
-}
 
 void TZeichnen::Zeigen() {
     if (isMinimized())
@@ -749,11 +769,8 @@ bool TZeichnen::FormKeyDown(int taste, Qt::KeyboardModifiers umschalter) {
 }
 
 void TZeichnen::BHauptformularClick() {
-    TMainForm* f = fenster_.Hauptformular;
-    if (!f)
-        return;
-    f->HauptfensterSetzen(this);
-    f->ZeigenUeber(this);
+    if (TMainForm* f = fenster_.Hauptformular)
+        f->ZeigenUeber(this);
 }
 
 void TZeichnen::InfoClick() {
@@ -774,21 +791,16 @@ void TZeichnen::BNummerierungsartClick() {
     TFNummerierung* d = fenster_.Nummerierung;
     if (!d)
         return;
-    d->Vorbelegen(wahl_.NummerierungMitZiffern, QString::fromStdString(wahl_.ZeichenNachNummer));
+    d->Vorbelegen(Seitenwahl().NummerierungMitZiffern,
+                  QString::fromStdString(Seitenwahl().ZeichenNachNummer));
     ModalZeigen(*d);
     // There is no Cancel: however the dialog was closed, its choice counts.
-    TSeitenwahl w = wahl_;
+    TSeitenwahl w = Seitenwahl();
     w.NummerierungMitZiffern = d->MitZiffern();
     w.ZeichenNachNummer = d->ZeichenNachNummer().toStdString();
     Aendern(w);
 }
 
 void TZeichnen::UDZeilenClick() {
-    Aendern(wahl_, true);
-}
-
-void TZeichnen::SchriftlichPruefen() {
-    TMainForm* f = fenster_.Hauptformular;
-    if (f && (f->Wahl().CBMalkommtvor || f->Wahl().CBGeteiltkommtvor))
-        f->SchriftlichWarnung();
+    Aendern(Seitenwahl(), true);
 }

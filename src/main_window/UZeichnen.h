@@ -1,8 +1,8 @@
 #pragma once
 
+#include "Arbeitsblatt.h"
 #include "Druckdienst.h"
 #include "Druckziel.h"
-#include "Hauptfenster.h"
 #include "Seitenparameter.h"
 #include "UBlatt.h"
 #include "USeite.h"
@@ -55,46 +55,46 @@ struct TFenster {
 };
 
 // The program's main window: the layout settings in a strip of tabs, the command row with the
-// zoom box, and the zoomable preview of the current page. It is a view of its page settings
-// (a TSeitenwahl): each user action on a page control makes a new value, the controls show
-// the value, and the page is laid out from it. It owns the sheet and the page; the generator
-// belongs to the settings window.
+// zoom box, and the zoomable preview of the current page. It is a view of the worksheet
+// (TArbeitsblatt): it shows the page settings and the page, and each user action on a control
+// becomes a call on the worksheet, which lays the page out.
 // Every control is a public member whose objectName is its member name (run-time arrays as
 // "Name[i]"), so that the worksheet file can read and set it.
-class TZeichnen : public QMainWindow, public THauptfenster {
+class TZeichnen : public QMainWindow {
     Q_OBJECT
+    // First of all members: the sheet and page below name the worksheet's.
+    std::unique_ptr<TArbeitsblatt> eigenes_; // the worksheet when none was handed in
+    TArbeitsblatt& dokument_;
+
 public:
-    // Builds every control with its default; there is no page until a generator is handed in.
-    explicit TZeichnen(QWidget* parent = nullptr);
+    // Builds every control with its default; without a worksheet the window has one of its
+    // own. There is no page until the first showing or a file.
+    explicit TZeichnen(TArbeitsblatt* dokument = nullptr, QWidget* parent = nullptr);
     ~TZeichnen() override;
+
+    // The worksheet this window is a view of.
+    TArbeitsblatt& Dokument() const { return dokument_; }
 
     // Hands in the other windows; the heading dialog's changes and font buttons are wired here.
     void FensterSetzen(const TFenster& fenster);
     const TFenster& Fenster() const { return fenster_; }
 
-    // --- THauptfenster ---
-    bool IstSichtbar() const override;
-    void Zeigen() override;
-    void GeneratorSetzen(TGSAufgabengenerator* generator) override { Generator = generator; }
-    void BNeueAufgabeClick() override;
-    void Seitenmetrik() override;
-    // Lays the page out again with the settings it holds (a print run changes some of them for
-    // a sheet) and repaints.
-    void SeiteNeuAnordnen();
-    // Hands the page settings to the page.
-    void ParameterUebergeben() override;
+    // Shows the main window and brings it to the front.
+    void Zeigen();
+    // "New set of problems": a new problem set and a new page.
+    void BNeueAufgabeClick();
+    // Lays out the current problems again with the current layout settings and repaints.
+    void Seitenmetrik();
     // The page settings: what the controls, fonts, lengths and the heading dialog show.
-    const TSeitenwahl& Seitenwahl() const { return wahl_; }
+    const TSeitenwahl& Seitenwahl() const { return dokument_.Seitenwahl(); }
     // Takes w as the page settings and shows it in the controls, fonts, lengths and the
     // heading dialog; a changed value lays the page out again (not while a worksheet is being
     // read). Switching written form on warns as a click does when the problem types multiply
     // or divide.
     void SeitenwahlZeigen(const TSeitenwahl& w);
-    bool PlusKlammern() const override { return wahl_.PlusKlammern; }
-    void SetzePlusKlammern(bool an) override { wahl_.PlusKlammern = an; }
-    TPlatzhalterlinie Platzhalterart() const override { return wahl_.Platzhalterart; }
-    void SetzePlatzhalterart(TPlatzhalterlinie art) override { wahl_.Platzhalterart = art; }
-    bool SchriftlichGewaehlt() const override { return wahl_.CBSchriftlich; }
+    // w as this window keeps it: each font as the system draws it, the counts in their
+    // ranges, the heading as its dialog keeps it.
+    TSeitenwahl Darstellen(const TSeitenwahl& w);
 
     // --- commands ---
     // Shows the settings window and brings it to the front.
@@ -138,8 +138,6 @@ public:
     // The printer and paper the page is laid out for: the printer's default paper until
     // another is chosen in the printer settings; without a printer the locale's paper.
     TDruckerwahl Druckerwahl;
-    // The worksheet file last opened or saved by the user; empty for none.
-    QString Arbeitsblatt;
     // How long a search for printers may take, and how long the print server may stay silent
     // while a job is sent.
     std::chrono::milliseconds Suchgrenze{5000};
@@ -175,24 +173,11 @@ public:
     // nothing silently; one that is no readable worksheet changes nothing and is reported.
     bool OpenFile(const QString& name);
 
-    // What reading or writing a worksheet came to, for callers that show no window.
-    struct TDateiErgebnis {
-        enum TStatus { Erledigt, NichtLesbar, Fehlerhaft };
-        TDateiErgebnis() = default;
-        TDateiErgebnis(TStatus status, const QString& fehler) : Status(status), Fehler(fehler) {}
-        TStatus Status = Erledigt;
-        QString Fehler; // unless Erledigt: a sentence naming the file and what was wrong
-        // Erledigt, yet worth a word: a sentence naming the file (it was cut short).
-        QString Hinweis;
-        bool Ok() const { return Status == Erledigt; }
-    };
+    using TDateiErgebnis = ::TDateiErgebnis;
     // SaveFile without any box.
     TDateiErgebnis DateiSpeichern(const QString& name);
     // OpenFile without any box; NichtLesbar when the file cannot be read at all.
     TDateiErgebnis DateiOeffnen(const QString& name);
-    // Lays the page out with the rows of problems read from a file, reusing its rows and
-    // problem objects; rows and positions beyond them get new problems.
-    void SeiteLaden(const TSeitenInhalt& inhalt);
     // The default-settings file "Save default settings" writes: in the user's configuration.
     static QString StandardeinstellungenDatei();
     // The default-settings file opened at start: the user's own, else one beside the program.
@@ -208,8 +193,6 @@ public:
     // The name last chosen in each dialog, proposed the next time.
     QString SaveDialogName;
     QString OpenDialogName;
-    // Layout rank of the worksheet read last (11: the newest).
-    std::int32_t Dateiversion = 11;
     // --- end of worksheet files ---
     void InfoClick();
     void SchliessenClick();
@@ -271,27 +254,22 @@ public:
     std::function<int(QDialog&)> ModalZeigen;
 
     // --- fields ---
-    std::unique_ptr<TBlatt> Blatt;
-    TGSAufgabengenerator* Generator = nullptr; // not owned
-    std::unique_ptr<TSeite> Seite;
+    // The worksheet's sheet and page, as this window names them.
+    TBlatt* const Blatt;
+    std::unique_ptr<TSeite>& Seite;
+    bool Zeichnet = false;
+    bool KopierHinweisGezeigt = false;
+    bool ErsteGroessenaenderung = true;
+    // Counts the pages freed so far: whoever holds a problem of the page can tell whether it
+    // still exists.
+    std::uint64_t Seitenstand() const { return dokument_.Seitenstand(); }
+    // The decimal separator of every length shown: the system's until a length is typed or a
+    // worksheet is read, "." from then on.
+    QChar Dezimaltrenner;
     // The edits of the nine lengths, indexed 1..9 like TSeitenwahl::RandWerte.
     std::array<QLineEdit*, 10> RandEdits{};
     std::array<TPfeilpaar*, 5> RandUpDowns{};
     std::array<QLabel*, 5> RandLabels{};
-    bool Ladevorgang = false;
-    bool Zeichnet = false;
-    bool SeiteGueltig = true;
-    bool KopierHinweisGezeigt = false;
-    bool ErsteGroessenaenderung = true;
-    // Takes the page out of the window, counted as freed; the window has no page until the
-    // next layout.
-    std::unique_ptr<TSeite> SeiteAbnehmen();
-    // Counts the pages freed so far: whoever holds a problem of the page can tell whether it
-    // still exists.
-    std::uint64_t Seitenstand() const { return seitenstand_; }
-    // The decimal separator of every length shown: the system's until a length is typed or a
-    // worksheet is read, "." from then on.
-    QChar Dezimaltrenner;
 
     // --- controls ---
     QTabWidget* PCEigenschaften;
@@ -386,6 +364,10 @@ signals:
     // The window was closed: the program ends.
     void Geschlossen();
 
+public:
+    // The worksheet's page is shown while this window is.
+    void setVisible(bool sichtbar) override;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -413,14 +395,12 @@ private:
     void Radiopaar(QRadioButton* ja, QRadioButton* nein, bool TSeitenwahl::*feld,
                    bool TSeitenfreigaben::*freiJa, bool TSeitenfreigaben::*freiNein,
                    bool nurMitSeite);
-    // Takes w as the page settings and shows its switches and counts (no handler runs), with
-    // the enabled and shown states Freigaben gives; warns when written form was switched on.
-    void WahlSetzen(const TSeitenwahl& w);
-    // A user action made w: it becomes the page settings, the window shows it and the page is
-    // laid out again (with nurMitSeite only when there is a page).
+    // Shows the worksheet's page settings: switches and counts (no handler runs) with the
+    // enabled and shown states Freigaben gives, the lengths when they changed, the colours.
+    void WahlAnzeigen();
+    // A user action made w: the worksheet takes it and lays the page out again (with
+    // nurMitSeite only when there is a page).
     void Aendern(const TSeitenwahl& w, bool nurMitSeite = false);
-    // The warning when written form meets multiplication or division.
-    void SchriftlichPruefen();
     // A length edit with its arrow pair for RandWerte[tag].
     void RandPaarBauen(int tag, QLineEdit*& edit, TPfeilpaar*& pfeile, QWidget* eltern);
     QPushButton* SchriftKnopf(const char* name, const QString& text, int tag, QWidget* eltern);
@@ -435,21 +415,17 @@ private:
     void ErstesZeigen();
     // Paints the preview now (after a layout), or schedules it while hidden.
     void VorschauZeichnen();
-    // The page after a layout: shows its first generator message in the settings window.
-    void MeldungZeigen(const QString& meldung);
     void FormPaint(QPainter& flaeche);
     // Runs a handler, turning an exception into an error box instead of letting it escape.
     void Sicher(const std::function<void()>& handler);
-    // Frees the page; a dialog holding one of its problems sees the change by this count.
-    void SeiteFreigeben();
 
     QWidget* flaeche_;
     QWidget* befehlszeile_;
     std::array<TPfeilpaar*, 10> pfeile_{}; // the arrow pairs of the nine lengths, by Tag
     std::vector<QToolButton*> farbknoepfe_;
     TFenster fenster_;
-    // The source of truth for every page setting the window shows.
-    TSeitenwahl wahl_;
+    // The lengths the edits show.
+    std::array<double, 10> gezeigteLaengen_{};
     // The control <-> value table of the switches: a user action on Knopf sets Feld (its
     // opposite for the second radio button of a pair); showing a value sets Knopf from Feld
     // and its enabled state from Frei.
@@ -470,5 +446,4 @@ private:
     };
     std::array<TZahlZeile, 2> zahlen_{};
     bool liestRaender_ = false;
-    std::uint64_t seitenstand_ = 0;
 };

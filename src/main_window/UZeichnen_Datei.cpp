@@ -35,40 +35,6 @@ namespace {
 
 using TErgebnis = TZeichnen::TDateiErgebnis;
 
-// The bytes of a file name as the system takes them.
-std::string Pfad(const QString& name) {
-    return QFile::encodeName(name).toStdString();
-}
-
-TArbeitsblattDatei Sammeln(const TZeichnen& z) {
-    TArbeitsblattDatei d;
-    d.Kopf = std::string(Dateikopf);
-    if (const TMainForm* f = z.Fenster().Hauptformular)
-        d.Einstellungen = SaveSettings(*f);
-    TSeitenbloecke b = DateiAusSeitenwahl(z.Seitenwahl());
-    d.Texte = std::move(b.Texte);
-    d.Hauptfenster = std::move(b.Hauptfenster);
-    if (z.Seite)
-        d.Seite = SeitenInhalt(*z.Seite);
-    return d;
-}
-
-void Anwenden(TZeichnen& z, const TArbeitsblattDatei& d) {
-    {
-        const QScopedValueRollback laden(z.Ladevorgang, true);
-        z.Dateiversion = d.Dateiversion;
-        if (TMainForm* f = z.Fenster().Hauptformular)
-            LoadSettings(*f, d.Einstellungen, d.Dateiversion);
-        z.SeitenwahlZeigen(SeitenwahlAusDatei(d.Texte, d.Hauptfenster, z.Seitenwahl()));
-        z.ParameterUebergeben();
-        z.SeiteLaden(d.Seite);
-    }
-    // A fresh set for the problems asked for from now on; the layout keeps those just read.
-    if (z.Generator)
-        z.Generator->ErzeugeAufgabenmenge();
-    z.Seitenmetrik();
-}
-
 bool EndetAufZkb(const QString& name) {
     QString ende = name.right(4);
     for (QChar& c : ende)
@@ -102,25 +68,11 @@ QString Unerwartet(const QString& name, const std::exception& e) {
 } // namespace
 
 TErgebnis TZeichnen::DateiSpeichern(const QString& name) {
-    const std::string bytes = serialize(Sammeln(*this));
-    if (const std::optional<QString> f = ZuGross(name, bytes.size()))
-        return {TErgebnis::Fehlerhaft, *f};
-    const std::string fehler = DateiSicherSchreiben(Pfad(name), bytes);
-    if (fehler.empty())
-        return {};
-    return {TErgebnis::Fehlerhaft, DateimeldungUebersetzt(fehler)};
+    return dokument_.Speichern(name);
 }
 
 TErgebnis TZeichnen::DateiOeffnen(const QString& name) {
-    const TArbeitsblattGelesen gelesen = ArbeitsblattLesen(name, *Blatt, Seitenwahl());
-    if (!gelesen.Datei)
-        return {gelesen.Status == TArbeitsblattGelesen::NichtLesbar ? TErgebnis::NichtLesbar
-                                                                    : TErgebnis::Fehlerhaft,
-                gelesen.Fehler};
-    Anwenden(*this, *gelesen.Datei);
-    TErgebnis e;
-    e.Hinweis = EndeHinweis(name, *gelesen.Datei, Seite.get());
-    return e;
+    return dokument_.Oeffnen(name, [this](const TSeitenwahl& w) { return Darstellen(w); });
 }
 
 bool TZeichnen::SaveFile(const QString& name) {
@@ -150,22 +102,6 @@ bool TZeichnen::OpenFile(const QString& name) {
     return e.Ok();
 }
 
-void TZeichnen::SeiteLaden(const TSeitenInhalt& inhalt) {
-    TMainForm* f = fenster_.Hauptformular;
-    if (!Generator && f)
-        GeneratorSetzen(f->Generator.get());
-    if (!Generator)
-        return;
-    // The page's new problems follow the settings just read, also while no window is shown.
-    if (f)
-        f->EinstellungenUebertragen();
-    SeiteGueltig = false;
-    if (Seite)
-        ++seitenstand_; // the page keeps its objects, but every problem may change
-    MeldungZeigen(::SeiteLaden(Seite, *Generator, *Blatt, Seitenwahl(), inhalt));
-    SeiteGueltig = true;
-}
-
 void TZeichnen::SpeichernClick() {
     const QString name = SpeichernDialogZeigen
                              ? SpeichernDialogZeigen(SaveDialogName)
@@ -174,7 +110,7 @@ void TZeichnen::SpeichernClick() {
         return;
     SaveDialogName = name;
     if (SaveFile(name))
-        Arbeitsblatt = name;
+        dokument_.Dateiname = name;
 }
 
 void TZeichnen::OeffnenClick() {
@@ -185,7 +121,7 @@ void TZeichnen::OeffnenClick() {
         return;
     OpenDialogName = name;
     if (OpenFile(name))
-        Arbeitsblatt = name;
+        dokument_.Dateiname = name;
 }
 
 void TZeichnen::StandardeinstellungenSpeichern1Click() {
@@ -208,7 +144,7 @@ void TZeichnen::Hinweis(const QString& titel, const QString& text) {
 void TZeichnen::OpenFirst(const QStringList& argumente) {
     if (!argumente.isEmpty() && !argumente.front().isEmpty() && EndetAufZkb(argumente.front())) {
         if (OpenFile(argumente.front()))
-            Arbeitsblatt = argumente.front();
+            dokument_.Dateiname = argumente.front();
         return;
     }
     OpenFile(StartStandarddatei());

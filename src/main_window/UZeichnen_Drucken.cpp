@@ -41,11 +41,8 @@
 #include <stdexcept>
 #include <thread>
 
-// What printing keeps between runs: the device the page is measured on, and the last search
-// for printers.
+// What printing keeps between runs: the last search for printers.
 struct TDruckstand {
-    QBuffer Puffer;
-    std::unique_ptr<QPdfWriter> Messgeraet;
     QFuture<TDruckerliste> Suche;
     QFutureWatcher<TDruckerliste>* Waechter = nullptr; // a child of the window
     bool Frisch = false; // the search was started after the last print took its result
@@ -218,30 +215,8 @@ bool Drucklauf(TZeichnen& z, TDruckziel& ziel, int verschiedeneBlaetter, int exe
     const auto vorschau = qScopeGuard([&] { z.PaintBox->setUpdatesEnabled(vorschauAn); });
 
     Fortschritt fortschritt(z, Druckseiten(umfang));
-    // The new sets of further sheets are for the printer only: afterwards the teacher's page,
-    // edited by hand or not, and the generator's set come back as they were.
-    std::unique_ptr<TSeite> lehrerseite;
-    std::optional<TGSAufgabengenerator> satz;
-    const auto zurueck = qScopeGuard([&] {
-        if (!lehrerseite)
-            return;
-        *z.Generator = std::move(*satz);
-        z.Seite = std::move(lehrerseite);
-        z.Seitenmetrik();
-    });
-    TDrucklaufAufrufe aufrufe;
-    aufrufe.Seite = [&z] { return z.Seite.get(); };
-    aufrufe.NeueAufgaben = [&] {
-        if (!lehrerseite && z.Generator) {
-            satz = *z.Generator;
-            lehrerseite = z.SeiteAbnehmen();
-        }
-        z.BNeueAufgabeClick();
-    };
-    aufrufe.Neuanordnen = [&z] { z.SeiteNeuAnordnen(); };
-    aufrufe.Zeichnen = [&z](QPainter& p) { z.PaintBoxPaint(p); };
-    aufrufe.Weiter = [&fortschritt](int gedruckt) { return fortschritt.Weiter(gedruckt); };
-    if (!::Drucklauf(*z.Blatt, ziel, umfang, aufrufe))
+    if (!z.Dokument().Drucken(
+            ziel, umfang, [&fortschritt](int gedruckt) { return fortschritt.Weiter(gedruckt); }))
         return false;
     if (ziel.IstDatei())
         return true;
@@ -320,7 +295,8 @@ void DruckerlisteAnwenden(TZeichnen& z, const TDruckerliste& liste) {
                              w.Papier.orientation() != z.Druckerwahl.Papier.orientation();
     z.Druckerwahl = w;
     // The first answer also moves the preview from the sheet's own paper to the chosen one.
-    if (neuesPapier || !Stand(z).Messgeraet)
+    Stand(z);
+    if (neuesPapier || !z.Dokument().Messgeraet())
         z.SetPrinter();
     if (z.DruckDialog)
         z.DruckDialog->DruckzielZeigen(Druckzieltext(w));
@@ -329,14 +305,9 @@ void DruckerlisteAnwenden(TZeichnen& z, const TDruckerliste& liste) {
 } // namespace
 
 void TZeichnen::SetPrinter() {
-    TDruckstand& s = Stand(*this);
-    // The old device stays until the sheet has the new one.
-    std::unique_ptr<QPdfWriter> neu = PdfGeraet(&s.Puffer, Druckerwahl.Papier);
-    Blatt->DruckerSetzen(neu.get());
-    s.Messgeraet = std::move(neu);
-    Blatt->Anpassen(); // the paper may have changed size, and the scroll bars with it
-    VorschauAnordnen();
-    Seitenmetrik();
+    Stand(*this);
+    dokument_.PapierSetzen(Druckerwahl.Papier);
+    VorschauAnordnen(); // the scroll bars follow the paper
 }
 
 void TZeichnen::DruckerSuchenNebenher() {
@@ -384,7 +355,7 @@ bool TZeichnen::PdfDrucken(const QString& datei, int verschiedeneBlaetter, int e
                            bool blattnummern, bool loesungsblaetter) {
     if (!Seite)
         return false;
-    if (!Druckstand || Blatt->Drucker() != Druckstand->Messgeraet.get())
+    if (!Druckstand || Blatt->Drucker() != dokument_.Messgeraet())
         SetPrinter();
     if (!Seite)
         return false;
@@ -402,7 +373,7 @@ bool TZeichnen::Print(int verschiedeneBlaetter, int exemplare, bool blattnummern
                               loesungsblaetter);
         throw std::runtime_error(tr("There is no printer to print on.").toStdString());
     }
-    if (!Druckstand || Blatt->Drucker() != Druckstand->Messgeraet.get())
+    if (!Druckstand || Blatt->Drucker() != dokument_.Messgeraet())
         SetPrinter();
     if (!Seite)
         return false;
@@ -412,9 +383,9 @@ bool TZeichnen::Print(int verschiedeneBlaetter, int exemplare, bool blattnummern
 }
 
 QString TZeichnen::Auftragsname() const {
-    if (Arbeitsblatt.isEmpty())
+    if (dokument_.Dateiname.isEmpty())
         return QStringLiteral("Ziffernkorb");
-    return QStringLiteral("Ziffernkorb - ") + QFileInfo(Arbeitsblatt).fileName();
+    return QStringLiteral("Ziffernkorb - ") + QFileInfo(dokument_.Dateiname).fileName();
 }
 
 int TZeichnen::Druckereinstellungen() {

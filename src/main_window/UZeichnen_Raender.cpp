@@ -15,7 +15,8 @@ void TZeichnen::RandWerteEditsSetzen() {
     const char trenner = Dezimaltrenner.toLatin1() ? Dezimaltrenner.toLatin1() : '.';
     for (int i = 1; i <= 9; ++i)
         RandEdits[i]->setText(
-            QString::fromStdString(RandTextAnzeigen(wahl_.RandWerte[i], trenner)));
+            QString::fromStdString(RandTextAnzeigen(Seitenwahl().RandWerte[i], trenner)));
+    gezeigteLaengen_ = Seitenwahl().RandWerte;
 }
 
 bool TZeichnen::RandWerteEditsLesen() {
@@ -28,18 +29,21 @@ bool TZeichnen::RandWerteEditsLesen() {
         ~Ende() { flag = false; }
     } ende{liestRaender_};
 
+    TSeitenwahl w = Seitenwahl();
     for (int i = 1; i <= 9; ++i) {
         const QString text = RandEdits[i]->text();
         const std::optional<double> wert = RandTextLesen(text.toStdString());
         if (!wert) {
+            dokument_.SeitenwahlMerken(w); // the edits before it count
             FehlerZeigen(tr("The %1 \"%2\" is not a length. Type a number of "
                             "centimetres from 0 to 8, for example 1.5.")
                              .arg(tr(RandNamen[i]), text));
             return false;
         }
         if (RandWertGueltig(*wert))
-            wahl_.RandWerte[i] = *wert; // also when a later edit stops the reading
+            w.RandWerte[i] = *wert;
     }
+    dokument_.SeitenwahlMerken(w);
     RandWerteEditsSetzen();
     Seitenmetrik();
     return true;
@@ -49,10 +53,12 @@ void TZeichnen::RandUDCLick(int tag, bool hoch) {
     if (tag < 1 || tag > 9)
         return;
     const long double schritt = hoch ? 0.1L : -0.1L;
-    const auto v = static_cast<double>(static_cast<long double>(wahl_.RandWerte[tag]) + schritt);
+    TSeitenwahl w = Seitenwahl();
+    const auto v = static_cast<double>(static_cast<long double>(w.RandWerte[tag]) + schritt);
     if (!RandWertGueltig(v))
         return;
-    wahl_.RandWerte[tag] = v;
+    w.RandWerte[tag] = v;
+    dokument_.SeitenwahlMerken(w);
     RandWerteEditsSetzen();
     Seitenmetrik();
 }
@@ -96,8 +102,8 @@ QIcon Farbsymbol(const QColor& farbe, const QColor& schrift) {
 void TZeichnen::SchriftCLick(int tag) {
     if (tag < 1 || tag > 5)
         return;
-    const TSchrift& s = wahl_.Schriften[tag].Schrift;
-    QFont vorgabe = SeitenQFont(wahl_.Schriften[tag]);
+    const TSchrift& s = Seitenwahl().Schriften[tag].Schrift;
+    QFont vorgabe = SeitenQFont(Seitenwahl().Schriften[tag]);
     if (s.Groesse > 0)
         vorgabe.setPointSize(s.Groesse);
     const QFont gezeigt = AlsGezeichnet(vorgabe);
@@ -105,7 +111,7 @@ void TZeichnen::SchriftCLick(int tag) {
     // OK without a change, or Cancel: the font stays as it was, under its own name.
     if (GleicheWahl(gewaehlt, gezeigt))
         return;
-    TSeitenwahl w = wahl_;
+    TSeitenwahl w = Seitenwahl();
     w.Schriften[tag] =
         AlsSeitenschrift(gewaehlt, gewaehlt.pointSize() > 0 ? gewaehlt.pointSize() : s.Groesse,
                          s.Farbe, s.Zeichensatz);
@@ -116,10 +122,10 @@ void TZeichnen::FarbeCLick(int tag) {
     if (tag < 1 || tag > 5)
         return;
     const QColor gewaehlt =
-        FarbeWaehlen(Schriftfarbe(wahl_.Schriften[tag].Schrift.Farbe), FarbTitel(tag));
+        FarbeWaehlen(Schriftfarbe(Seitenwahl().Schriften[tag].Schrift.Farbe), FarbTitel(tag));
     if (!gewaehlt.isValid())
         return;
-    TSeitenwahl w = wahl_;
+    TSeitenwahl w = Seitenwahl();
     w.Schriften[tag].Schrift.Farbe = Farbwert(gewaehlt);
     Aendern(w, true);
 }
@@ -142,7 +148,7 @@ QString TZeichnen::FarbTitel(int tag) {
 void TZeichnen::FarbknoepfeZeigen() {
     for (QToolButton* b : farbknoepfe_) {
         const int tag = b->property("Tag").toInt();
-        const QColor farbe = Schriftfarbe(wahl_.Schriften[tag].Schrift.Farbe);
+        const QColor farbe = Schriftfarbe(Seitenwahl().Schriften[tag].Schrift.Farbe);
         const QColor schrift = b->palette().color(QPalette::ButtonText);
         // Only a changed colour gets a new symbol; this runs at every layout.
         if (b->property("Farbe").value<QColor>() == farbe &&

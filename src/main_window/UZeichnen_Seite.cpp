@@ -28,14 +28,6 @@
 
 namespace {
 
-class Sanduhr {
-public:
-    Sanduhr() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Sanduhr() { QGuiApplication::restoreOverrideCursor(); }
-    Sanduhr(const Sanduhr&) = delete;
-    Sanduhr& operator=(const Sanduhr&) = delete;
-};
-
 void BalkenSetzen(QScrollBar* s, const TBalken& b) {
     const QSignalBlocker still(s); // arranging must not count as the user scrolling
     s->setVisible(b.Sichtbar);
@@ -71,7 +63,7 @@ std::vector<std::string> AusZeilen(const QStringList& zeilen) {
 
 } // namespace
 
-void TZeichnen::SeitenwahlZeigen(const TSeitenwahl& neu) {
+TSeitenwahl TZeichnen::Darstellen(const TSeitenwahl& neu) {
     TSeitenwahl w = neu;
     // Each font as the window keeps it: its face, and its nominal size where it has none.
     for (int k = 1; k <= 5; ++k) {
@@ -89,26 +81,23 @@ void TZeichnen::SeitenwahlZeigen(const TSeitenwahl& neu) {
         w.MUeberschrift = AusZeilen(u->UeberschriftZeilen());
         w.MArbeitsanweisung = AusZeilen(u->ArbeitsanweisungZeilen());
     }
-    {
-        const QSignalBlocker still(EQuersumme);
-        EQuersumme->setText(QString::fromStdString(w.EQuersumme));
-    }
-    const bool geaendert = !(w == wahl_);
-    const bool laengen = w.RandWerte != wahl_.RandWerte;
-    WahlSetzen(w);
-    if (laengen)
-        RandWerteEditsSetzen();
-    if (geaendert)
-        Seitenmetrik();
+    return w;
 }
 
-void TZeichnen::WahlSetzen(const TSeitenwahl& w) {
-    const bool schriftlichNeu = w.CBSchriftlich && !wahl_.CBSchriftlich;
-    wahl_ = w;
-    const TSeitenfreigaben f = Freigaben(wahl_);
+void TZeichnen::SeitenwahlZeigen(const TSeitenwahl& neu) {
+    const TSeitenwahl w = Darstellen(neu);
+    if (!(w == Seitenwahl()))
+        dokument_.SeitenwahlAendern(w);
+    else
+        WahlAnzeigen();
+}
+
+void TZeichnen::WahlAnzeigen() {
+    const TSeitenwahl& w = Seitenwahl();
+    const TSeitenfreigaben f = Freigaben(w);
     for (const TSchalterZeile& z : schalter_) {
         const QSignalBlocker still(z.Knopf);
-        const bool an = (wahl_.*z.Feld) != z.Gegenteil;
+        const bool an = (w.*z.Feld) != z.Gegenteil;
         // A radio button is only ever selected; its partner goes off by itself.
         if (an || !z.Knopf->autoExclusive())
             z.Knopf->setChecked(an);
@@ -117,89 +106,36 @@ void TZeichnen::WahlSetzen(const TSeitenwahl& w) {
     }
     for (const TZahlZeile& z : zahlen_) {
         const QSignalBlocker still(z.UD); // positions set from a value run no handler
-        z.UD->setValue(wahl_.*z.Feld);
+        z.UD->setValue(w.*z.Feld);
         z.UD->setEnabled(f.*z.Frei);
     }
     CBLoesungenDurcheinander->setVisible(f.CBLoesungenDurcheinanderSichtbar);
+    if (EQuersumme->text().toStdString() != w.EQuersumme) {
+        const QSignalBlocker still(EQuersumme);
+        EQuersumme->setText(QString::fromStdString(w.EQuersumme));
+    }
+    if (w.RandWerte != gezeigteLaengen_)
+        RandWerteEditsSetzen();
     FarbknoepfeZeigen();
-    if (schriftlichNeu)
-        SchriftlichPruefen();
 }
 
 void TZeichnen::Aendern(const TSeitenwahl& w, bool nurMitSeite) {
-    WahlSetzen(w);
-    if (!nurMitSeite || Seite)
-        Seitenmetrik();
-}
-
-void TZeichnen::ParameterUebergeben() {
-    if (Seite)
-        ::ParameterUebergeben(wahl_, *Seite);
+    dokument_.SeitenwahlAendern(w, nurMitSeite);
 }
 
 void TZeichnen::Seitenmetrik() {
-    if (Ladevorgang)
-        return;
-    SeiteGueltig = false;
-    if (Generator) {
-        if (!Seite)
-            Seite = std::make_unique<TSeite>(*Generator, *Blatt);
-        ParameterUebergeben();
-        MeldungZeigen(Seite->Anordnen(false));
-    }
-    SeiteGueltig = true;
-    VorschauZeichnen();
-}
-
-void TZeichnen::SeiteNeuAnordnen() {
-    if (!Seite)
-        return;
-    SeiteGueltig = false;
-    MeldungZeigen(Seite->Anordnen(false));
-    SeiteGueltig = true;
-    VorschauZeichnen();
+    dokument_.Neuanordnen();
 }
 
 void TZeichnen::BNeueAufgabeClick() {
-    if (Ladevorgang)
-        return;
-    {
-        const Sanduhr warten;
-        SeiteGueltig = false;
-        SeiteFreigeben();
-        if (Generator) {
-            Seite = std::make_unique<TSeite>(*Generator, *Blatt);
-            ParameterUebergeben();
-            MeldungZeigen(Seite->Anordnen(true));
-        }
-    }
-    SeiteGueltig = true;
-    VorschauZeichnen();
-}
-
-std::unique_ptr<TSeite> TZeichnen::SeiteAbnehmen() {
-    if (Seite)
-        ++seitenstand_;
-    return std::move(Seite);
-}
-
-void TZeichnen::SeiteFreigeben() {
-    if (!Seite)
-        return;
-    Seite.reset();
-    ++seitenstand_;
-}
-
-void TZeichnen::MeldungZeigen(const QString& meldung) {
-    if (TMainForm* f = fenster_.Hauptformular)
-        f->Memo1->setPlainText(meldung);
+    dokument_.NeueAufgaben();
 }
 
 // --- painting ---
 
 void TZeichnen::PaintBoxPaint(QPainter& flaeche) {
     const QScopedValueRollback malt(Zeichnet, true);
-    SeiteMalen(*Blatt, SeiteGueltig ? Seite.get() : nullptr, flaeche);
+    dokument_.Malen(flaeche);
 }
 
 void TZeichnen::VorschauZeichnen() {
@@ -315,10 +251,7 @@ void TZeichnen::PaintBoxMouseDown(Qt::MouseButtons knoepfe, int x, int y) {
         return;
     if (knoepfe & Qt::LeftButton) {
         if (TAufgabe* p = FindeAufgabe(x, y)) {
-            if (Generator) {
-                p->NeueAufgabe(*Generator);
-                Seitenmetrik();
-            }
+            dokument_.AufgabeErsetzen(*p);
         } else if (KopfBereich(x, y)) {
             BUeberschrifteditierenClick();
         }
@@ -334,18 +267,17 @@ void TZeichnen::PaintBoxMouseDown(Qt::MouseButtons knoepfe, int x, int y) {
     // opened meanwhile), the answer is dropped instead of written into a freed problem.
     TGSAufgabe kopie = p->Daten;
     bool geschrieben = false;
-    const std::uint64_t stand = seitenstand_;
+    const std::uint64_t stand = Seitenstand();
     d->Aufgabe = &kopie;
     d->QuersummeBerechnen = [&geschrieben] { geschrieben = true; };
     d->Einrichten();
     ModalZeigen(*d);
     d->Aufgabe = nullptr;
     d->QuersummeBerechnen = nullptr;
-    if (geschrieben && stand == seitenstand_) {
-        p->Daten = kopie;
-        p->QuersummeBerechnen();
-    }
-    Seitenmetrik();
+    if (geschrieben && stand == Seitenstand())
+        dokument_.AufgabeAendern(*p, kopie);
+    else
+        dokument_.Neuanordnen();
 }
 
 void TZeichnen::PaintBoxMouseMove(int x, int y) {

@@ -1,5 +1,6 @@
 #include "Main.h"
 
+#include "Arbeitsblatt.h"
 #include "Aufbauhilfen.h"
 #include "SecureStrtoInt.h"
 #include "Uebertragen.h"
@@ -14,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QTabWidget>
 
@@ -22,14 +24,23 @@
 
 using namespace aufbau;
 
-TMainForm::TMainForm(THauptfenster* hauptfenster, QWidget* parent)
-    : QWidget(parent, Qt::Window), hauptfenster_(hauptfenster) {
+namespace {
+
+TArbeitsblatt& Eigenes(std::unique_ptr<TArbeitsblatt>& eigenes, TArbeitsblatt* dokument) {
+    if (!dokument)
+        eigenes = std::make_unique<TArbeitsblatt>();
+    return dokument ? *dokument : *eigenes;
+}
+
+} // namespace
+
+TMainForm::TMainForm(TArbeitsblatt* dokument, QWidget* parent)
+    : QWidget(parent, Qt::Window), dokument_(Eigenes(eigenes_, dokument)) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(tr("choose problem type"));
     WarnungZeigen = [this](const QString& titel, const QString& text) {
         QMessageBox::warning(this, titel, text);
     };
-    Generator = std::make_unique<TGSAufgabengenerator>();
 
     auto* l = new QHBoxLayout(this);
     l->setContentsMargins(4, 4, 4, 4);
@@ -48,13 +59,27 @@ TMainForm::TMainForm(THauptfenster* hauptfenster, QWidget* parent)
     HandlerVerbinden();
     LaufzeitHandlerVerbinden();
     resize(minimumSizeHint().expandedTo(QSize(802, 553)));
+
+    // The window shows what the worksheet holds and says, whoever changed it.
+    connect(&dokument_, &TArbeitsblatt::AufgabenwahlGeaendert, this,
+            [this] { Anzeigen(beruehrt_); });
+    connect(&dokument_, &TArbeitsblatt::Hinweis, this,
+            [this](const QString& t, const QString& x) { WarnungZeigen(t, x); });
+    connect(&dokument_, &TArbeitsblatt::MeldungGeaendert, Memo1, &QPlainTextEdit::setPlainText);
     LogikCheck();
 }
 
 TMainForm::~TMainForm() {
-    // Children still go after this body; nothing they signal may reach the freed generator.
+    // Children still go after this body; nothing they signal may reach the worksheet.
     anzeigend_ = true;
-    hauptfenster_ = nullptr;
+}
+
+const TAufgabenwahl& TMainForm::Wahl() const {
+    return dokument_.Aufgabenwahl();
+}
+
+const TLogikErgebnis& TMainForm::Ergebnis() const {
+    return dokument_.Pruefung();
 }
 
 QRect TMainForm::MittigUeber(QRect rahmen, const QRect& ueber, const QRect& frei) {
@@ -141,14 +166,13 @@ void TMainForm::HandlerVerbinden() {
             if (anzeigend_)
                 return;
             Aendern([an](TAufgabenwahl& w) { w.CBPositiveZahlenKlammernMG = an; }, false);
-            if (hauptfenster_)
-                hauptfenster_->Seitenmetrik();
+            dokument_.Neuanordnen();
         });
     connect(RGPlatzhalterart, &TRadioGroup::Click, this, [this](int index) {
         if (anzeigend_)
             return;
         Aendern([index](TAufgabenwahl& w) { w.RGPlatzhalterart = Platzhalterlinie(index); }, false);
-        HauptfensterMelden(true);
+        dokument_.PlatzhalterartUebernehmen();
     });
 }
 
@@ -173,27 +197,17 @@ void TMainForm::Aendern(const std::function<void(TAufgabenwahl&)>& aenderung, bo
     aenderung(neu);
     // The control the user changed shows neu already; the check may take the change back.
     if (pruefen) {
-        Pruefen(neu, {&vorher, hauptfenster_ && hauptfenster_->SchriftlichGewaehlt()}, &neu);
+        Pruefen(neu, {&vorher, dokument_.Seitenwahl().CBSchriftlich}, &neu);
     } else {
-        ergebnis_ = ::LogikCheck(neu);
-        Anzeigen(&neu);
-        HauptfensterMelden(false);
+        const QScopedValueRollback<const TAufgabenwahl*> merken(beruehrt_, &neu);
+        dokument_.AufgabenwahlMerken(neu);
     }
 }
 
 void TMainForm::Pruefen(const TAufgabenwahl& w, const TUmfeld& umfeld,
                         const TAufgabenwahl* beruehrt) {
-    ergebnis_ = ::LogikCheck(w, umfeld);
-    for (const THinweis& h : ergebnis_.Hinweise)
-        WarnungZeigen(QCoreApplication::translate("TMainForm", h.Titel.c_str()),
-                      QCoreApplication::translate("TMainForm", h.Text.c_str()));
-    Anzeigen(beruehrt);
-    if (hauptfenster_ && hauptfenster_->IstSichtbar()) {
-        EinstellungenUebertragen();
-        hauptfenster_->GeneratorSetzen(Generator.get());
-        hauptfenster_->BNeueAufgabeClick();
-    }
-    HauptfensterMelden(false);
+    const QScopedValueRollback merken(beruehrt_, beruehrt);
+    dokument_.AufgabenwahlPruefen(w, umfeld);
 }
 
 void TMainForm::LogikCheck() {
@@ -202,36 +216,20 @@ void TMainForm::LogikCheck() {
 
 void TMainForm::WahlSetzen(const TAufgabenwahl& wahl) {
     const TAufgabenwahl vorher = Wahl();
-    Pruefen(wahl, {&vorher, hauptfenster_ && hauptfenster_->SchriftlichGewaehlt()});
-    HauptfensterMelden(true);
-}
-
-void TMainForm::HauptfensterMelden(bool platzhalterart) {
-    if (!hauptfenster_)
-        return;
-    hauptfenster_->SetzePlusKlammern(ergebnis_.PlusKlammern);
-    if (platzhalterart && Wahl().RGPlatzhalterart != hauptfenster_->Platzhalterart()) {
-        hauptfenster_->SetzePlatzhalterart(Wahl().RGPlatzhalterart);
-        hauptfenster_->ParameterUebergeben();
-        hauptfenster_->Seitenmetrik();
-    }
+    Pruefen(wahl, {&vorher, dokument_.Seitenwahl().CBSchriftlich});
+    dokument_.PlatzhalterartUebernehmen();
 }
 
 void TMainForm::EinstellungenUebertragen() {
-    ::EinstellungenUebertragen(Wahl(), *Generator);
-    if (hauptfenster_)
-        hauptfenster_->SetzePlusKlammern(ergebnis_.PlusKlammern);
+    dokument_.Uebertragen();
 }
 
 void TMainForm::VorschauClick() {
-    EinstellungenUebertragen();
-    if (!hauptfenster_)
-        return;
-    hauptfenster_->GeneratorSetzen(Generator.get());
-    const bool warSichtbar = hauptfenster_->IstSichtbar();
-    hauptfenster_->Zeigen();
-    if (!warSichtbar)
-        hauptfenster_->BNeueAufgabeClick();
+    dokument_.Uebertragen();
+    const bool warAngezeigt = dokument_.Angezeigt;
+    emit VorschauGewuenscht();
+    if (!warAngezeigt && dokument_.Angezeigt)
+        dokument_.NeueAufgaben();
 }
 
 void TMainForm::ZahlFeldLesen(std::string TAufgabenwahl::*text, std::int32_t TAufgabenwahl::*feld) {
@@ -251,10 +249,4 @@ void TMainForm::EQuadrataufgabenBisExit() {
 
 void TMainForm::EMinimalwertExit() {
     ZahlFeldLesen(&TAufgabenwahl::EMinimalwert, &TAufgabenwahl::Minimalwert);
-}
-
-void TMainForm::SchriftlichWarnung() {
-    const THinweis h = ::SchriftlichWarnung();
-    WarnungZeigen(QCoreApplication::translate("TMainForm", h.Titel.c_str()),
-                  QCoreApplication::translate("TMainForm", h.Text.c_str()));
 }

@@ -1,10 +1,8 @@
 #pragma once
 
 #include "Aufgabenwahl.h"
-#include "Hauptfenster.h"
 #include "LogikCheck.h"
 #include "Steuerelemente.h"
-#include "UGSAufgabe.h"
 
 #include <QWidget>
 
@@ -22,23 +20,24 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
+class TArbeitsblatt;
 
-// The problem-type settings window "choose problem type": a view of one settings value
-// (TAufgabenwahl). It shows the value, and each user action makes a new value, which the
-// consistency check makes consistent before the window shows it again and, with the main
-// window visible, hands it to the generator for a new set of problems. The window owns the
-// program's one problem generator. Every control is a public member and carries its name as
-// objectName (run-time arrays as "Name[i]" or "Name[i][k]"). Closing the window only hides it.
+// The problem-type settings window "choose problem type": a view of the worksheet's
+// problem-type settings (a TAufgabenwahl). It shows the value, and each user action makes a
+// new value, which the worksheet checks and takes before the window shows it again (with the
+// page shown, the worksheet makes a new set of problems from it). Every control is a public
+// member and carries its name as objectName (run-time arrays as "Name[i]" or "Name[i][k]").
+// Closing the window only hides it.
 class TMainForm : public QWidget {
     Q_OBJECT
 public:
-    // Builds every control, makes the generator and shows the default settings.
-    explicit TMainForm(THauptfenster* hauptfenster = nullptr, QWidget* parent = nullptr);
+    // Builds every control and shows the worksheet's settings, checked; without a worksheet
+    // the window has one of its own.
+    explicit TMainForm(TArbeitsblatt* dokument = nullptr, QWidget* parent = nullptr);
     ~TMainForm() override;
 
-    // The main window this window reports to; null while there is none.
-    void HauptfensterSetzen(THauptfenster* hauptfenster) { hauptfenster_ = hauptfenster; }
-    THauptfenster* Hauptfenster() const { return hauptfenster_; }
+    // The worksheet this window is a view of.
+    TArbeitsblatt& Dokument() const { return dokument_; }
     // Shows this window centred over the main window's frame (kept on its screen) and brings
     // it to the front; a window that is already shown keeps its place.
     void ZeigenUeber(const QWidget* hauptfenster);
@@ -47,31 +46,33 @@ public:
     static QRect MittigUeber(QRect rahmen, const QRect& ueber, const QRect& frei);
 
     // The settings shown, and what the check last made of them.
-    const TAufgabenwahl& Wahl() const { return ergebnis_.Wahl; }
-    const TLogikErgebnis& Ergebnis() const { return ergebnis_; }
-    // Shows other settings (a worksheet file's, the defaults) as one change: checked, shown,
-    // and with the main window visible handed to the generator with a new set of problems.
+    const TAufgabenwahl& Wahl() const;
+    const TLogikErgebnis& Ergebnis() const;
+    // Shows other settings (the defaults) as one change: checked, shown, and with the page
+    // shown a new set of problems is made from them.
     void WahlSetzen(const TAufgabenwahl& wahl);
-
-    std::unique_ptr<TGSAufgabengenerator> Generator;
 
     // Shows a warning box (title, text). Replaceable so that tests need no modal box.
     std::function<void(const QString&, const QString&)> WarnungZeigen;
 
-    // Checks the settings in force again and shows them; with the main window visible the
-    // generator gets them and a new set of problems is made.
+    // Checks the settings in force again and shows them; with the page shown the generator
+    // gets them and a new set of problems is made.
     void LogikCheck();
-    // Tells the user that the written-form layout suits only addition and subtraction.
-    void SchriftlichWarnung();
     // Copies every problem-type setting into the generator.
     void EinstellungenUebertragen();
-    // "to main window...": hands the settings over and shows the main window.
+    // "to main window...": hands the settings over and asks for the main window; a page that
+    // comes into view that way gets a new set of problems.
     void VorschauClick();
     // Reads a typed number into the settings; run by Enter in the edit and by leaving it.
     void EZahlenraumbisExit();
     void EQuadrataufgabenBisExit();
     void EMinimalwertExit();
 
+signals:
+    // "to main window...": the main window is wanted in front.
+    void VorschauGewuenscht();
+
+public:
     // --- common left column ---
     QPushButton* BitBtn1;
     QLabel* Label28;
@@ -239,27 +240,27 @@ private:
     void HandlerVerbinden();
     void LaufzeitHandlerVerbinden();
 
-    // One user action: aenderung makes the new settings from the old; then they are checked
-    // and shown, and with pruefen the generator gets them. Changes the window makes while
-    // showing settings are no user actions and are ignored.
+    // One user action: aenderung makes the new settings from the old; then the worksheet
+    // checks and takes them (with pruefen as a check that may make a new set), and the window
+    // shows them. Changes the window makes while showing settings are no user actions and are
+    // ignored.
     void Aendern(const std::function<void(TAufgabenwahl&)>& aenderung, bool pruefen = true);
-    // Checks w (umfeld: the settings before, for the warnings), shows the result and, with
-    // the main window visible, hands it to the generator with a new set of problems.
-    // beruehrt: what the controls show after a user's action, before the check.
+    // Has the worksheet check w (umfeld: the settings before, for the warnings); the window
+    // shows the result. beruehrt: what the controls show after a user's action, before the
+    // check.
     void Pruefen(const TAufgabenwahl& w, const TUmfeld& umfeld,
                  const TAufgabenwahl* beruehrt = nullptr);
-    // Sets the controls from ergebnis_, the user's actions ignored meanwhile. Only settings
-    // that differ from those last shown, or from beruehrt (what a user's action changed), are
-    // set again; the enabled states only when one of them changed.
+    // Sets the controls from the worksheet's checked settings, the user's actions ignored
+    // meanwhile. Only settings that differ from those last shown, or from beruehrt (what a
+    // user's action changed), are set again; the enabled states only when one of them changed.
     void Anzeigen(const TAufgabenwahl* beruehrt = nullptr);
     // Reads a numeric edit into a field on Enter or on leaving it, then shows the value.
     void ZahlFeldLesen(std::string TAufgabenwahl::*text, std::int32_t TAufgabenwahl::*feld);
-    // Tells the main window the parenthesis and placeholder choices.
-    void HauptfensterMelden(bool platzhalterart);
 
-    THauptfenster* hauptfenster_ = nullptr;
-    TLogikErgebnis ergebnis_;
-    std::optional<TLogikErgebnis> gezeigt_; // what the controls show
+    std::unique_ptr<TArbeitsblatt> eigenes_; // the worksheet when none was handed in
+    TArbeitsblatt& dokument_;
+    std::optional<TLogikErgebnis> gezeigt_;   // what the controls show
+    const TAufgabenwahl* beruehrt_ = nullptr; // during a user's action: what it changed
     bool stellenGetippt_ = false; // a digit-count edit was typed into: show its position again
     bool anzeigend_ = false;
 };

@@ -50,8 +50,8 @@ template <class E> void Waehlen(const std::optional<E>& wahl, QRadioButton* rb, 
 void TMainForm::Anzeigen(const TAufgabenwahl* beruehrt) {
     using namespace wahltabelle;
     const QScopedValueRollback anzeigend(anzeigend_, true);
-    const TAufgabenwahl& w = ergebnis_.Wahl;
-    const TAktivierung& a = ergebnis_.Aktiv;
+    const TAufgabenwahl& w = Ergebnis().Wahl;
+    const TAktivierung& a = Ergebnis().Aktiv;
     // Setting a control costs even when it already shows the value; most actions change
     // one or two settings, so only those are set again.
     const TAufgabenwahl* g = gezeigt_ ? &gezeigt_->Wahl : nullptr;
@@ -142,7 +142,7 @@ void TMainForm::Anzeigen(const TAufgabenwahl* beruehrt) {
         RBNichtAlle->setEnabled(a.Operandenwahl);
         EMinimalwert->setEnabled(a.EMinimalwert);
     }
-    CBPositiveZahlenKlammernPM->setVisible(ergebnis_.CBPositiveZahlenKlammernPMSichtbar);
-    CBPositiveZahlenKlammernMG->setVisible(ergebnis_.CBPositiveZahlenKlammernMGSichtbar);
-    gezeigt_ = ergebnis_;
+    CBPositiveZahlenKlammernPM->setVisible(Ergebnis().CBPositiveZahlenKlammernPMSichtbar);
+    CBPositiveZahlenKlammernMG->setVisible(Ergebnis().CBPositiveZahlenKlammernMGSichtbar);
+    gezeigt_ = Ergebnis();
 }

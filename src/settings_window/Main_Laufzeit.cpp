@@ -130,7 +130,7 @@ void TMainForm::LaufzeitHandlerVerbinden() {
             Aendern([this, i](W& w) {
                 const bool s = w.CBOperandenkombination[i][1];
                 for (int k = 1; k <= i; ++k)
-                    if (ergebnis_.Aktiv.CBOperandenkombination[i][k])
+                    if (Ergebnis().Aktiv.CBOperandenkombination[i][k])
                         w.CBOperandenkombination[i][k] = !s;
             });
         });
@@ -138,7 +138,7 @@ void TMainForm::LaufzeitHandlerVerbinden() {
             Aendern([this, k](W& w) {
                 const bool s = w.CBOperandenkombination[7][k];
                 for (int i = k; i <= 7; ++i)
-                    if (ergebnis_.Aktiv.CBOperandenkombination[i][k])
+                    if (Ergebnis().Aktiv.CBOperandenkombination[i][k])
                         w.CBOperandenkombination[i][k] = !s;
             });
         });

@@ -1,8 +1,8 @@
 // The batch modes end to end: the built program is run as a user's script would run it.
 
+#include "Arbeitsblatt.h"
 #include "Papier.h"
 #include "Stapel.h"
-#include "Stapelblatt.h"
 #include "UGSAufgabe.h"
 #include "Warten.h"
 #include "Zufall.h"
@@ -114,7 +114,8 @@ protected:
     // A worksheet with the built-in settings saved, and the problems it holds.
     QString BlattSpeichern(const QString& name, std::uint64_t startwert = 11) {
         ZufallFesterStartwert(startwert);
-        const TStapelblatt w(Ortspapier());
+        TArbeitsblatt w;
+        StapelblattEinrichten(w, Ortspapier());
         const QString liste = AufgabenListe(w.Seite.get());
         Schreiben(Pfad(name), QByteArray::fromStdString(serialize(w.Datei())));
         ZufallFreigeben();
@@ -403,9 +404,14 @@ TEST_F(Stapel, WrittenFormWithMultiplicationNeverWaits) {
     const QString standard = Pfad("konfig/ziffernkorb/Standard.zkb");
     ASSERT_TRUE(QDir().mkpath(QFileInfo(standard).absolutePath()));
     {
-        TStapelblatt w(Ortspapier());
-        w.Aufgaben.CBMalkommtvor = true;
-        w.Seitenwahl.CBSchriftlich = true;
+        TArbeitsblatt w;
+        StapelblattEinrichten(w, Ortspapier());
+        TAufgabenwahl a = w.Aufgabenwahl();
+        a.CBMalkommtvor = true;
+        w.AufgabenwahlMerken(a);
+        TSeitenwahl s = w.Seitenwahl();
+        s.CBSchriftlich = true;
+        w.SeitenwahlMerken(s);
         Schreiben(Pfad("schriftlich.zkb"), QByteArray::fromStdString(serialize(w.Datei())));
         ASSERT_TRUE(QFile::copy(Pfad("schriftlich.zkb"), standard));
     }
@@ -785,9 +791,12 @@ TEST_F(Stapel, EveryModeRunsWithoutAnyWidget) {
 TEST_F(Stapel, WiderPaperShowsNoStoredProblemTwice) {
     ZufallFesterStartwert(5);
     {
-        TStapelblatt w(*PapierNachName(QStringLiteral("A5")));
-        w.Aufgaben.CBPluskommtvor = true;
-        w.Aufgaben.CBMalkommtvor = false;
+        TArbeitsblatt w;
+        StapelblattEinrichten(w, *PapierNachName(QStringLiteral("A5")));
+        TAufgabenwahl a = w.Aufgabenwahl();
+        a.CBPluskommtvor = true;
+        a.CBMalkommtvor = false;
+        w.AufgabenwahlMerken(a);
         w.Pruefen();
         w.NeueAufgaben();
         Schreiben(Pfad("a5.zkb"), QByteArray::fromStdString(serialize(w.Datei())));

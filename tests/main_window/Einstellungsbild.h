@@ -54,8 +54,8 @@ inline QMap<QString, QString> Einstellungsbild(const TZeichnen& z) {
             QString::number(z.Seitenwahl().RandWerte[i], 'g', 12);
     bild["NummerierungMitZiffern"] = QString::number(z.Seitenwahl().NummerierungMitZiffern);
     bild["ZeichenNachNummer"] = QString::fromStdString(z.Seitenwahl().ZeichenNachNummer);
-    bild["PlusKlammern"] = QString::number(z.PlusKlammern());
-    bild["Platzhalterart"] = QString::number(static_cast<int>(z.Platzhalterart()));
+    bild["PlusKlammern"] = QString::number(z.Seitenwahl().PlusKlammern);
+    bild["Platzhalterart"] = QString::number(static_cast<int>(z.Seitenwahl().Platzhalterart));
     if (const TMainForm* f = z.Fenster().Hauptformular) {
         steuerelemente(*f, "settings.", true);
         bild["RGPlatzhalterart"] = QString::number(f->RGPlatzhalterart->ItemIndex());

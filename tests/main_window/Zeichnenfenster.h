@@ -28,10 +28,10 @@
 template <class F> void SeitenwahlAendern(TZeichnen& z, F aendern) {
     TSeitenwahl w = z.Seitenwahl();
     aendern(w);
-    const bool laden = z.Ladevorgang;
-    z.Ladevorgang = true;
+    const bool laden = z.Dokument().Ladevorgang;
+    z.Dokument().Ladevorgang = true;
     z.SeitenwahlZeigen(w);
-    z.Ladevorgang = laden;
+    z.Dokument().Ladevorgang = laden;
 }
 
 // A shown main window with the real settings window and dialogs, a fixed random seed, and
@@ -52,7 +52,7 @@ protected:
     void SetUp() override {
         ZufallFesterStartwert(20180411);
         z = std::make_unique<TZeichnen>();
-        einstellungen = std::make_unique<TMainForm>(z.get());
+        einstellungen = std::make_unique<TMainForm>(&z->Dokument());
         einstellungen->WarnungZeigen = [this](const QString&, const QString&) { ++warnungen; };
         ueberschrift = new TFUeberschrift(z.get());
         nummerierung = new TFNummerierung(NummerText, z.get());
@@ -70,9 +70,8 @@ protected:
 
     void TearDown() override {
         ueberschrift->hide();
-        einstellungen->HauptfensterSetzen(nullptr);
+        einstellungen.reset(); // before the worksheet it shows
         z.reset();
-        einstellungen.reset();
         ZufallFreigeben();
     }
 

@@ -166,10 +166,10 @@ TEST_F(Arbeitsblatt, RoundTripThroughFreshWindowsRestoresEverySettingAndTheProbl
     EXPECT_EQ(Aufgaben(), aufgaben);
     EXPECT_EQ(warnungen, warnungenVorher + 1) << "written form met multiplication on opening";
     EXPECT_TRUE(fehler.isEmpty()) << fehler.join('\n').toStdString();
-    EXPECT_EQ(z->Dateiversion, 11);
+    EXPECT_EQ(z->Dokument().Dateiversion, 11);
     EXPECT_EQ(z->Dezimaltrenner, QChar('.'));
     EXPECT_EQ(z->RandEdits[1]->text(), "1.10cm");
-    EXPECT_FALSE(z->Ladevorgang);
+    EXPECT_FALSE(z->Dokument().Ladevorgang);
 
     // Saving right away writes the same settings and the rows the page shows again.
     ASSERT_TRUE(z->SaveFile(Datei("wieder.zkb")));
@@ -344,7 +344,7 @@ TEST_F(Arbeitsblatt, RankZeroFileResetsOrKeepsTheGroupsItLacks) {
     Schreiben(Datei("alt.zkb"), AlteDatei(0));
     ASSERT_TRUE(z->OpenFile(Datei("alt.zkb"))) << fehler.join('\n').toStdString();
 
-    EXPECT_EQ(z->Dateiversion, 0);
+    EXPECT_EQ(z->Dokument().Dateiversion, 0);
     EXPECT_FALSE(f.CBNurFolgendeOperanden->isChecked());
     EXPECT_EQ(f.RGPlatzhalterart->ItemIndex(), 0);
     EXPECT_FALSE(f.CBQuadrataufgaben->isChecked());
@@ -399,7 +399,7 @@ TEST_F(Arbeitsblatt, RankTenFileKeepsTheFactorIntervalsAndTakesItsMultiplication
     Schreiben(Datei("drei.zkb"), AlteDatei(10));
     ASSERT_TRUE(z->OpenFile(Datei("drei.zkb"))) << fehler.join('\n').toStdString();
 
-    EXPECT_EQ(z->Dateiversion, 10);
+    EXPECT_EQ(z->Dokument().Dateiversion, 10);
     EXPECT_TRUE(f.RBSchriftlich->isChecked());
     EXPECT_FALSE(f.RBFaktorenInnerhalbVonIntervallen->isChecked());
     EXPECT_EQ(f.UDIntFaktor1Von->value(), 5);
@@ -479,7 +479,7 @@ INSTANTIATE_TEST_SUITE_P(
                   [](TArbeitsblattDatei& d) { d.Einstellungen.RGPlatzhalterart = 7; },
                   [](const TZeichnen& z, const TMainForm& f, const TFUeberschrift&) {
                       EXPECT_EQ(f.RGPlatzhalterart->ItemIndex(), 1);
-                      EXPECT_EQ(z.Platzhalterart(), TPlatzhalterlinie::doppelt);
+                      EXPECT_EQ(z.Seitenwahl().Platzhalterart, TPlatzhalterlinie::doppelt);
                   }},
         Anwendung{"FontColourAndCharacterSetAreKeptForSaving",
                   [](TArbeitsblattDatei& d) {
@@ -525,7 +525,7 @@ TEST_P(Unlesbar, ChangesNothingAndSaysWhatWasWrong) {
     ASSERT_EQ(fehler.size(), 1);
     EXPECT_TRUE(fehler[0].contains(datei)) << fehler[0].toStdString();
     EXPECT_TRUE(fehler[0].contains(GetParam().erwartet)) << fehler[0].toStdString();
-    EXPECT_FALSE(z->Ladevorgang);
+    EXPECT_FALSE(z->Dokument().Ladevorgang);
     EXPECT_EQ(z->DateiOeffnen(datei).Status, TZeichnen::TDateiErgebnis::Fehlerhaft);
 }
 

@@ -137,10 +137,10 @@ TEST_F(ZeichnenFenster, FormKeyDownServesTheFiveLetters) {
 
 TEST_F(ZeichnenFenster, NoNewPageWhileAWorksheetIsRead) {
     const auto vorher = z->Seitenstand();
-    z->Ladevorgang = true;
+    z->Dokument().Ladevorgang = true;
     QTest::keyClick(z->focusWidget() ? z->focusWidget() : z.get(), Qt::Key_N, Qt::ControlModifier);
     z->BNeueAufgabeClick();
-    z->Ladevorgang = false;
+    z->Dokument().Ladevorgang = false;
     EXPECT_EQ(z->Seitenstand(), vorher);
 }
 

@@ -113,7 +113,7 @@ TEST_F(DruckserverTest, TheJobHasThePrintersPaperAndEveryPage) {
 
 TEST_F(DruckserverTest, SheetsCopiesAndSolutionsGoInOrderIntoOneJob) {
     server.Warteschlange("Q", "iso_a4_210x297mm", true);
-    z->Arbeitsblatt = ordner.filePath("Rechnen 3b.zkb");
+    z->Dokument().Dateiname = ordner.filePath("Rechnen 3b.zkb");
     OkDruecken(2, 2, true, true);
     ASSERT_TRUE(fehler.isEmpty()) << fehler.join('\n').toStdString();
     const auto auftraege = server.Auftraege("Q");

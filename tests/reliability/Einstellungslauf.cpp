@@ -1,6 +1,5 @@
 #include "Einstellungslauf.h"
 
-#include "Hauptfenster.h"
 #include "Main.h"
 #include "UBlatt.h"
 #include "USeite.h"

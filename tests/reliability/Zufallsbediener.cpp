@@ -124,15 +124,16 @@ void Einstellungsweg(TWeghauptfenster& hauptfenster, std::uint64_t startwert, st
     for (std::int64_t n = 0; n < anzahl; ++n) {
         if (n % Wegstrecke == 0) {
             bediener.reset();
-            fenster = std::make_unique<TMainForm>(&hauptfenster);
+            fenster.reset();
+            fenster = std::make_unique<TMainForm>();
             fenster->WarnungZeigen = [](const QString&, const QString&) {};
             bediener = std::make_unique<TZufallsbediener>(*fenster, zufall());
         }
         for (int k = std::uniform_int_distribution<int>(1, 12)(zufall); k > 0; --k)
             bediener->Handeln();
         vorPruefung(n);
-        hauptfenster.sichtbar = true;
         fenster->LogikCheck();
-        hauptfenster.sichtbar = false;
+        fenster->Dokument().Uebertragen();
+        hauptfenster.Zustand(fenster->Dokument());
     }
 }

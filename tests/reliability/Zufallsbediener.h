@@ -12,7 +12,7 @@ class QLineEdit;
 class TMainForm;
 class TGSAufgabengenerator;
 
-#include "Hauptfenster.h"
+#include "Arbeitsblatt.h"
 
 // Plays a user of the settings window: clicks what is enabled and shown, types into the
 // numeric edits and steps the up-downs, so every state it reaches is one a user can reach.
@@ -39,35 +39,22 @@ private:
     std::vector<QLineEdit*> zahlenfelder_;
 };
 
-// Stands in for the main window on a walk: shown while the check runs, it keeps the layout
-// switches the settings window hands it and the generator, and makes of "New set of problems"
-// whatever the walk wants (NeueMenge).
-class TWeghauptfenster : public THauptfenster {
+// Stands in for the main window on a walk: at each state it takes the worksheet's checked
+// settings, the parentheses and placeholder line its page has, and makes of "New set of
+// problems" whatever the walk wants (NeueMenge).
+class TWeghauptfenster {
 public:
-    bool sichtbar = false;
-
-    bool IstSichtbar() const override { return sichtbar; }
-    void Zeigen() override { sichtbar = true; }
-    void GeneratorSetzen(TGSAufgabengenerator* g) override { generator_ = g; }
-    void BNeueAufgabeClick() override {
-        if (generator_)
-            NeueMenge(*generator_);
+    virtual ~TWeghauptfenster() = default;
+    void Zustand(TArbeitsblatt& dokument) {
+        plusKlammern_ = dokument.Seitenwahl().PlusKlammern;
+        platzhalterart_ = dokument.Seitenwahl().Platzhalterart;
+        NeueMenge(dokument.Generator);
     }
-    void Seitenmetrik() override {}
-    void ParameterUebergeben() override {}
-    bool PlusKlammern() const override { return plusKlammern_; }
-    void SetzePlusKlammern(bool an) override { plusKlammern_ = an; }
-    TPlatzhalterlinie Platzhalterart() const override { return platzhalterart_; }
-    void SetzePlatzhalterart(TPlatzhalterlinie art) override { platzhalterart_ = art; }
-    bool SchriftlichGewaehlt() const override { return false; }
 
 protected:
     virtual void NeueMenge(TGSAufgabengenerator& generator) = 0;
     bool plusKlammern_ = false;
     TPlatzhalterlinie platzhalterart_ = TPlatzhalterlinie::einfach;
-
-private:
-    TGSAufgabengenerator* generator_ = nullptr;
 };
 
 // Walks the settings window through anzahl random states a user can reach, starting again from

@@ -484,7 +484,7 @@ TEST_F(FensterTest, MirroredBoxesFollowEachOther) {
 }
 
 TEST_F(FensterTest, WrittenFormWarningShowsOncePerSwitchOn) {
-    hw.schriftlich = true;
+    hw.Schriftlich(true);
     f.CBMalkv->click(); // switching off warns of nothing
     EXPECT_EQ(warnungen, 0);
     f.CBMalkv->click();
@@ -503,17 +503,17 @@ TEST_F(FensterTest, OnlyAVisibleMainWindowGetsNewProblemSets) {
     f.CBNullKommtVor->click();
     f.RBZRbis100->click();
     EXPECT_EQ(hw.neueAufgaben, 0);
-    EXPECT_EQ(hw.generator, nullptr);
+    EXPECT_EQ(hw.Generator(), nullptr);
 
     hw.sichtbar = true;
     f.CBNullKommtVor->click();
     EXPECT_EQ(hw.neueAufgaben, 1);
-    EXPECT_EQ(hw.generator, f.Generator.get());
-    EXPECT_FALSE(f.Generator->NullKommtVor);
-    EXPECT_EQ(f.Generator->Zahlenraum, 100);
+    EXPECT_EQ(hw.Generator(), &f.Dokument().Generator);
+    EXPECT_FALSE(f.Dokument().Generator.NullKommtVor);
+    EXPECT_EQ(f.Dokument().Generator.Zahlenraum, 100);
     f.RBZRbis20->click();
     EXPECT_EQ(hw.neueAufgaben, 2);
-    EXPECT_EQ(f.Generator->Zahlenraum, 20);
+    EXPECT_EQ(f.Dokument().Generator.Zahlenraum, 20);
 }
 
 TEST_F(FensterTest, ToMainWindowShowsItAndMakesASetOnlyWhenItWasHidden) {
@@ -521,8 +521,8 @@ TEST_F(FensterTest, ToMainWindowShowsItAndMakesASetOnlyWhenItWasHidden) {
     f.BitBtn1->click();
     EXPECT_EQ(hw.gezeigt, 1);
     EXPECT_EQ(hw.neueAufgaben, 1);
-    EXPECT_EQ(hw.generator, f.Generator.get());
-    EXPECT_TRUE(f.Generator->PlusKommtVor);
+    EXPECT_EQ(hw.Generator(), &f.Dokument().Generator);
+    EXPECT_TRUE(f.Dokument().Generator.PlusKommtVor);
     f.BitBtn1->click();
     EXPECT_EQ(hw.gezeigt, 2);
     EXPECT_EQ(hw.neueAufgaben, 1);
@@ -530,11 +530,11 @@ TEST_F(FensterTest, ToMainWindowShowsItAndMakesASetOnlyWhenItWasHidden) {
 
 TEST_F(FensterTest, PlaceholderLookGoesToTheMainWindowWhenItChanges) {
     f.RGPlatzhalterart->SetzeItemIndex(1);
-    EXPECT_EQ(hw.platzhalterart, TPlatzhalterlinie::doppelt);
+    EXPECT_EQ(hw.Platzhalterart(), TPlatzhalterlinie::doppelt);
     EXPECT_EQ(hw.parameterUebergaben, 1);
     EXPECT_EQ(hw.seitenmetriken, 1);
     // The main window already has the look (as after opening a file): nothing to do.
-    hw.platzhalterart = TPlatzhalterlinie::einfach;
+    hw.PlatzhalterartSetzen(TPlatzhalterlinie::einfach);
     f.RGPlatzhalterart->SetzeItemIndex(0);
     EXPECT_EQ(hw.parameterUebergaben, 1);
 }
@@ -544,25 +544,25 @@ TEST_F(FensterTest, ParenthesesBoxesShowWithNegativeNumbers) {
     Uebertragen();
     EXPECT_TRUE(f.CBPositiveZahlenKlammernPM->isHidden());
     EXPECT_FALSE(f.CBPositiveZahlenKlammernMG->isHidden());
-    EXPECT_FALSE(hw.plusKlammern);
+    EXPECT_FALSE(hw.PlusKlammern());
 
     f.CBPositiveZahlenKlammernMG->click();
     EXPECT_TRUE(f.CBPositiveZahlenKlammernPM->isChecked());
-    EXPECT_TRUE(hw.plusKlammern);
+    EXPECT_TRUE(hw.PlusKlammern());
     EXPECT_EQ(hw.seitenmetriken, 1);
 
     f.RBMalGeteiltNegativeNie->click();
     Uebertragen();
     EXPECT_TRUE(f.CBPositiveZahlenKlammernMG->isHidden());
-    EXPECT_FALSE(hw.plusKlammern) << "without negative numbers no operand gets parentheses";
+    EXPECT_FALSE(hw.PlusKlammern()) << "without negative numbers no operand gets parentheses";
 
     f.RBPlusMinusNegativeImmer->click();
     Uebertragen();
     EXPECT_FALSE(f.CBPositiveZahlenKlammernPM->isHidden());
-    EXPECT_TRUE(hw.plusKlammern);
+    EXPECT_TRUE(hw.PlusKlammern());
     f.CBPositiveZahlenKlammernPM->click();
     EXPECT_FALSE(f.CBPositiveZahlenKlammernMG->isChecked());
-    EXPECT_FALSE(hw.plusKlammern);
+    EXPECT_FALSE(hw.PlusKlammern());
 }
 
 TEST_F(FensterTest, MinimumValueEditFollowsItsBox) {
@@ -595,7 +595,7 @@ TEST_F(FensterTest, ParenthesisBoxShowsAsSoonAsNegativeNumbersAreChosen) {
     EXPECT_TRUE(f.CBPositiveZahlenKlammernPM->isHidden());
     f.CBPositiveZahlenKlammernMG->click();
     EXPECT_TRUE(f.CBPositiveZahlenKlammernPM->isChecked());
-    EXPECT_TRUE(hw.plusKlammern);
+    EXPECT_TRUE(hw.PlusKlammern());
     EXPECT_EQ(hw.seitenmetriken, 1);
     EXPECT_EQ(hw.neueAufgaben, 0);
 }

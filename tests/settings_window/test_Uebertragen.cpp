@@ -52,7 +52,7 @@ TEST_F(Uebertragung, MultiplicationCellsFollowRowsSizeClassesCoAndZero) {
         f.CBMalUA->setChecked(fall.vertauscht);
         f.CBNullkommtvorMultDiv->setChecked(fall.null);
         EXPECT_EQ(Gesetzt(Uebertragen().MalTabelle), fall.erwartet);
-        EXPECT_TRUE(Gesetzt(f.Generator->GeteiltTabelle).empty());
+        EXPECT_TRUE(Gesetzt(f.Dokument().Generator.GeteiltTabelle).empty());
     }
 }
 
@@ -71,20 +71,20 @@ TEST_F(Uebertragung, DivisionCellsFollowTheirOwnBoxes) {
     f.CBDivgzdurchgz->click();
     f.CBGeteiltUA->click();
     EXPECT_TRUE(Gesetzt(Uebertragen().GeteiltTabelle).empty()) << "row 4 is no large row";
-    EXPECT_TRUE(Gesetzt(f.Generator->MalTabelle).empty());
+    EXPECT_TRUE(Gesetzt(f.Dokument().Generator.MalTabelle).empty());
 }
 
 TEST_F(Uebertragung, CarryModesCountOnlyWhileTheirGroupIsUsable) {
     f.RBImmerZU->click();
     f.RBOhneHU->click();
     EXPECT_EQ(Uebertragen().ZUModus, TUebergang::immer);
-    EXPECT_EQ(f.Generator->HUModus, TUebergang::ohne);
+    EXPECT_EQ(f.Dokument().Generator.HUModus, TUebergang::ohne);
     f.RBZRbis10->click();
     EXPECT_EQ(Uebertragen().ZUModus, TUebergang::mit);
-    EXPECT_EQ(f.Generator->HUModus, TUebergang::mit);
+    EXPECT_EQ(f.Dokument().Generator.HUModus, TUebergang::mit);
     f.RBNichtAlle->click();
     EXPECT_EQ(Uebertragen().ZUModus, TUebergang::immer);
-    EXPECT_EQ(f.Generator->HUModus, TUebergang::ohne);
+    EXPECT_EQ(f.Dokument().Generator.HUModus, TUebergang::ohne);
     f.CBNurFolgendeOperanden->click();
     EXPECT_EQ(Uebertragen().ZUModus, TUebergang::mit);
 }
@@ -94,16 +94,16 @@ TEST_F(Uebertragung, DisabledCombinationBoxesDoNotCount) {
     f.CBOperandenkombination[3][2]->click(); // TO + T
     f.CBOperandenkombination[3][1]->click(); // TO + O
     EXPECT_TRUE(Uebertragen().Kombination[3][2]);
-    EXPECT_TRUE(f.Generator->NurKombination);
+    EXPECT_TRUE(f.Dokument().Generator.NurKombination);
     f.RBImmerZU->click();
     EXPECT_TRUE(f.CBOperandenkombination[3][2]->isChecked());
     EXPECT_FALSE(Uebertragen().Kombination[3][2]);
-    EXPECT_TRUE(f.Generator->Kombination[3][1]);
+    EXPECT_TRUE(f.Dokument().Generator.Kombination[3][1]);
     f.RBMitZU->click();
     EXPECT_TRUE(Uebertragen().Kombination[3][2]);
     f.RBAlleRechenarten->click();
     EXPECT_FALSE(Uebertragen().Kombination[3][1]);
-    EXPECT_FALSE(f.Generator->NurKombination);
+    EXPECT_FALSE(f.Dokument().Generator.NurKombination);
 }
 
 TEST_F(Uebertragung, PlaceValueBoxesCountByCheckStateAlone) {

@@ -10,6 +10,7 @@
 // disabled test below records the walks again from today's window
 // (--gtest_also_run_disabled_tests --gtest_filter='*Aufnehmen*').
 
+#include "Arbeitsblatt.h"
 #include "Aufgabenwahl.h"
 #include "Bedienung.h"
 #include "Main.h"
@@ -44,31 +45,25 @@
 
 namespace {
 
-// Stands in for the main window: shown only while a state is handed over; each new set is
-// made from a seed of its own, so that the set depends on the settings alone.
-class TStandIn : public THauptfenster {
-public:
-    bool sichtbar = false;
-    bool schriftlich = false;
-    bool plusKlammern = false;
-    TPlatzhalterlinie platzhalterart = TPlatzhalterlinie::einfach;
+// Stands in for the main window: the worksheet the settings window is a view of, never shown
+// and with no page; a check hands the settings over and makes a new set from a seed of its
+// own, so that the set depends on the settings alone.
+struct TStandIn {
+    TArbeitsblatt dok;
     std::uint64_t startwert = 1;
-    TGSAufgabengenerator* generator = nullptr;
 
-    bool IstSichtbar() const override { return sichtbar; }
-    void Zeigen() override { sichtbar = true; }
-    void GeneratorSetzen(TGSAufgabengenerator* g) override { generator = g; }
-    void BNeueAufgabeClick() override {
-        ZufallFesterStartwert(startwert);
-        generator->ErzeugeAufgabenmenge();
+    bool Schriftlich() const { return dok.Seitenwahl().CBSchriftlich; }
+    void Schriftlich(bool an) {
+        TSeitenwahl w = dok.Seitenwahl();
+        w.CBSchriftlich = an;
+        dok.SeitenwahlMerken(w);
     }
-    void Seitenmetrik() override {}
-    void ParameterUebergeben() override {}
-    bool PlusKlammern() const override { return plusKlammern; }
-    void SetzePlusKlammern(bool an) override { plusKlammern = an; }
-    TPlatzhalterlinie Platzhalterart() const override { return platzhalterart; }
-    void SetzePlatzhalterart(TPlatzhalterlinie art) override { platzhalterart = art; }
-    bool SchriftlichGewaehlt() const override { return schriftlich; }
+    // What a shown main window makes of the check's settings.
+    void NeueMenge() {
+        dok.Uebertragen();
+        ZufallFesterStartwert(startwert);
+        dok.Generator.ErzeugeAufgabenmenge();
+    }
 };
 
 // What is compared, by key: "z0012" the 12th control, "g Name" a generator setting, "b0012"
@@ -289,7 +284,7 @@ TE Speichern(const TMainForm& f) {
 // and tells the states it leaves.
 template <class F> class TLauf {
 public:
-    TStandIn hw;
+    std::unique_ptr<TStandIn> hw = std::make_unique<TStandIn>();
     std::unique_ptr<F> fenster;
     std::vector<TE> bloecke;
     std::vector<std::string> warnungen; // of the last action
@@ -306,13 +301,15 @@ public:
         if (art == "windows") {
             fenster.reset();
             // A new window meets a main window that has known no other.
-            hw = TStandIn{};
-            fenster = std::make_unique<F>(&hw);
+            hw = std::make_unique<TStandIn>();
+            fenster = std::make_unique<F>(&hw->dok);
             fenster->WarnungZeigen = [this](const QString& t, const QString& x) {
                 warnungen.push_back((t + " / " + x).toStdString());
             };
         } else if (art == "written") {
-            s >> hw.schriftlich;
+            bool schriftlich = false;
+            s >> schriftlich;
+            hw->Schriftlich(schriftlich);
             return std::nullopt;
         } else if (art == "click") {
             std::size_t i = 0;
@@ -358,15 +355,14 @@ public:
             // on. The program never writes such a pair.
             warnungenZaehlen = e.CBMalkommtvor == e.CBMalkv && e.CBGeteiltkommtvor == e.CBGeteiltkv;
         } else if (art == "check") {
-            s >> hw.startwert;
-            hw.sichtbar = true;
+            s >> hw->startwert;
             fenster->LogikCheck();
-            hw.sichtbar = false;
+            hw->NeueMenge();
             Steuerelemente(z, *fenster, true);
-            z["k"] = std::to_string(hw.plusKlammern);
-            z["p"] = std::to_string(static_cast<int>(hw.platzhalterart));
-            Generatorwerte(z, *fenster->Generator);
-            z["m"] = Menge(*fenster->Generator);
+            z["k"] = std::to_string(hw->dok.Seitenwahl().PlusKlammern);
+            z["p"] = std::to_string(static_cast<int>(hw->dok.Seitenwahl().Platzhalterart));
+            Generatorwerte(z, fenster->Dokument().Generator);
+            z["m"] = Menge(fenster->Dokument().Generator);
             bloecke.push_back(Speichern(*fenster));
             Gespeichert(z, bloecke.back());
             return z;
@@ -551,7 +547,7 @@ template <class F> void Aufnehmen(std::uint64_t startwert, int anzahl, std::ostr
             tun("windows");
             bediener = std::make_unique<TBediener<F>>(lauf, zufall(), tun);
         }
-        if (const bool schriftlich = zufall() % 4 == 0; schriftlich != lauf.hw.schriftlich)
+        if (const bool schriftlich = zufall() % 4 == 0; schriftlich != lauf.hw->Schriftlich())
             tun(std::string("written ") + (schriftlich ? "1" : "0"));
         if (!lauf.bloecke.empty() && zufall() % 6 == 0) {
             // Opening a worksheet file of some rank over the settings in force.
