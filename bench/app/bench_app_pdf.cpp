@@ -13,6 +13,7 @@
 #include <fcntl.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <regex>
@@ -45,8 +46,9 @@ public:
             pfad = o;
     }
     ~Ordner() {
+        std::error_code fehler; // what cannot be removed stays in /tmp
         if (!pfad.empty())
-            std::system(("rm -rf '" + pfad + "'").c_str());
+            std::filesystem::remove_all(pfad, fehler);
     }
     std::string pfad;
 };

@@ -98,6 +98,7 @@ expected_tree() {
     done
     echo share/icons/hicolor/scalable/apps/ziffernkorb.svg
     echo share/icons/hicolor/scalable/mimetypes/application-x-ziffernkorb.svg
+    echo share/lintian/overrides/ziffernkorb
     echo share/man/man1/ziffernkorb.1.gz
     echo share/metainfo/io.github.ziffernkorb.ziffernkorb.metainfo.xml
     echo share/mime/packages/x-ziffernkorb.xml
@@ -243,8 +244,9 @@ package)
         fail "the change log is not signed by the maintainer"
     [ -n "$("$work/root/usr/bin/ziffernkorb" --problems --seed 1 </dev/null)" ] ||
         fail "the packaged program lists no problems"
-    lintian --fail-on error,warning \
-        "$deb" || fail "lintian reports errors or warnings"
+    # Nothing at all, also no information tag: the program is built hardened (dpkg-buildflags).
+    lintian --fail-on error,warning,info "$deb" || fail "lintian reports a tag"
+    lintian -I "$deb" | { ! grep -E '^[EWI]: '; } || fail "lintian reports a tag"
     ;;
 
 caches_home | caches_system)
