@@ -194,4 +194,15 @@ bool IstTrivial(const TGeneratoreinstellungen& e, const TGSAufgabe& p) {
     return ZahlTrivial(e, p.Operand1) || ZahlTrivial(e, p.Operand2) || ZahlTrivial(e, p.Ergebnis);
 }
 
+bool PaarTrivial(const TGeneratoreinstellungen& e, std::int64_t a, std::int64_t b) {
+    auto trivial = [&](std::int64_t ergebnis) {
+        TGSAufgabe p;
+        p.Operand1 = static_cast<std::int32_t>(a);
+        p.Operand2 = static_cast<std::int32_t>(b);
+        p.Ergebnis = static_cast<std::int32_t>(ergebnis);
+        return IstTrivial(e, p);
+    };
+    return trivial(a + b) && (e.NegativPlusMinus == TDreiwahl::nein || trivial(a - b));
+}
+
 } // namespace Regeln

@@ -116,4 +116,8 @@ bool ZahlTrivial(const TGeneratoreinstellungen& e, std::int64_t x);
 // trivial.
 bool IstTrivial(const TGeneratoreinstellungen& e, const TGSAufgabe& p);
 
+// a and b, with any signs the negative-number mode of addition and subtraction gives them, make
+// only trivial problems (sum, and difference where signs may change).
+bool PaarTrivial(const TGeneratoreinstellungen& e, std::int64_t a, std::int64_t b);
+
 } // namespace Regeln

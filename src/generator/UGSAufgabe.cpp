@@ -154,7 +154,8 @@ void TGSAufgabengenerator::MachbarkeitBestimmen() {
     malPaare_.aktiv = teilenPaare_.aktiv = ohneRestPaare_.aktiv = false;
     kombiwahl_[0].genau = kombiwahl_[1].genau = false;
     allewahl_[0].genau = allewahl_[1].genau = false;
-    stellenwertwahl_[0].genau = stellenwertwahl_[1].genau = false;
+    stellenwertwahl_[0].Vergessen();
+    stellenwertwahl_[1].Vergessen();
     if (!Abkuerzungen)
         return;
     KombinationslistenBilden();

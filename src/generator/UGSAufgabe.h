@@ -2,6 +2,7 @@
 
 #include "Aufgabencodes.h"
 #include "Generatoreinstellungen.h"
+#include "abkuerzungen/Stellenwertwahl.h"
 
 #include <array>
 #include <cstdint>
@@ -139,7 +140,6 @@ private:
         std::string einstellungsfehler;   // the message of the settings checks, if any
         bool strategie[4] = {};           // plus, minus, times, divided by: a call can succeed
         bool zugScheitert = false;        // every draw fails
-        bool stellenwert[2] = {};         // place values: a try of plus / minus can be accepted
         bool alleErster[2] = {};          // all problems: a first operand can be accepted
         bool kombiErster[2][8][8] = {};   // combination mode: the first operand can be accepted
         bool kombi[2][8][8] = {};         // combination mode: the pair of kinds can give a problem
@@ -158,53 +158,11 @@ private:
 
     std::int32_t KleinsterKandidat(bool minus, std::int32_t a, Operandenart art);
 
-    // The operands of an accepted place-value try, sampled exactly where accepted tries are
-    // rare: a try draws every place's digit of both operands independently (an operand of 0
-    // again, up to 101 times, when zero is not allowed), so the chance of each place's digit
-    // pair, weighted by what the lower places can still reach, gives the pair place by place.
-    struct Stellenwertwahl {
-        bool genau = false; // sample exactly instead of trying
-        bool minus = false;
-        double p = 0; // chance that one try is accepted
-        // Where the operands have few values, every accepted pair with its running chance.
-        std::vector<std::int32_t> listeA, listeB;
-        std::vector<double> listeBis;
-        bool nurTrivial = false; // every accepted pair makes a trivial problem
-        // Digit pairs of place k with the same sum (difference) t and the same zero digits
-        // (bit 0: first operand's digit is not 0, bit 1: second's), their chance together, and
-        // where they stand in paare.
-        struct Eintrag {
-            std::int8_t t = 0;
-            std::uint8_t art = 0, von = 0, anzahl = 0;
-            double gewicht = 0;
-        };
-        Eintrag eintraege[8][76];
-        std::int32_t eintragAnzahl[8] = {};
-        std::uint8_t paare[8][100][2];
-        std::int64_t tiefste[8] = {}, hoechste[8] = {}; // range of places 1..k together
-        double nullUnten[3][8] = {};                    // [operand][k]: places 1..k all 0
-        double faktor[3][2] = {};                       // [operand][not 0]: weight of a value
-        struct Merk {
-            std::uint64_t schluessel = 0;
-            double masse = 0;
-        };
-        Merk merk[2048];
-    };
-    Stellenwertwahl stellenwertwahl_[2];
+    // Place-value tries sampled exactly, for plus and minus.
+    TStellenwertwahl stellenwertwahl_[2];
     // How many strategy calls the current call stands for (exactly sampled place values and
     // written divisions without remainder).
     std::int32_t zusammengefassteAufrufe_ = 1;
-    void StellenwertwahlVorbereiten(bool minus);
-    void StellenwertListeBilden(Stellenwertwahl& w);
-    void StellenwertWerte(std::int32_t o, std::vector<std::int32_t>& werte) const;
-    void Partnerbereich(bool minus, std::int64_t v, bool ersterOperand, std::int64_t& lo,
-                        std::int64_t& hi) const;
-    bool AngenommeneTrivial(bool minus, const std::vector<std::int32_t>& eigene,
-                            bool ersterOperand) const;
-    std::int64_t NaechsterStellenwert(std::int32_t o, std::int64_t x) const;
-    int StellenwertLage(bool minus, std::int64_t lo, std::int64_t hi) const;
-    double StellenwertMasse(Stellenwertwahl& w, int k, std::int64_t h, bool nullA, bool nullB);
-    void StellenwertPaarZiehen(Stellenwertwahl& w, std::int32_t& a, std::int32_t& b);
     bool StellenwertVersuche(bool minus, std::int32_t& a, std::int32_t& b);
     bool StellenwertGenau(int strategie) const;
 
@@ -315,7 +273,6 @@ private:
     // Draws whose calls rarely succeed, in combination mode or all problems.
     bool PlusMinusGenau(int strategie) const;
     void SeltenZiehen(bool minus, TGSAufgabe& a, bool fehlschlagVerworfen);
-    bool PaarTrivial(std::int64_t a, std::int64_t b, TDreiwahl negativ) const;
     // Rules that make every problem of a strategy trivial: one of its numbers always is.
     bool NurTrivial(int strategie);
     bool LaufTrivial(std::int64_t lo, std::int64_t hi, std::int64_t p) const;

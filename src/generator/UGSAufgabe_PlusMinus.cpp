@@ -158,8 +158,8 @@ bool TGSAufgabengenerator::AlleMachbar(bool minus, bool& ersterMoeglich) {
 bool TGSAufgabengenerator::PlusMinusMachbar(bool minus) {
     KleinsterOperand = NullKommtVor ? 0 : 1;
     if (NurStellenwerte) {
-        StellenwertwahlVorbereiten(minus);
-        return machbar_.stellenwert[minus];
+        stellenwertwahl_[minus].Vorbereiten(*this, minus);
+        return stellenwertwahl_[minus].Moeglich();
     }
     if (!NurKombination) {
         AllewahlVorbereiten(minus);
@@ -388,18 +388,6 @@ void TGSAufgabengenerator::SeltenZiehen(bool minus, TGSAufgabe& a, bool fehlschl
     fehlschlagVerworfen_ = false;
 }
 
-// Whether a and b, with any signs the settings give them, make only trivial problems.
-bool TGSAufgabengenerator::PaarTrivial(std::int64_t a, std::int64_t b, TDreiwahl negativ) const {
-    auto trivial = [&](std::int64_t ergebnis) {
-        TGSAufgabe p;
-        p.Operand1 = static_cast<std::int32_t>(a);
-        p.Operand2 = static_cast<std::int32_t>(b);
-        p.Ergebnis = static_cast<std::int32_t>(ergebnis);
-        return IstTrivial(p);
-    };
-    return trivial(a + b) && (negativ == TDreiwahl::nein || trivial(a - b));
-}
-
 // Every pair of a listed first operand and its candidates is trivial; given up after 20000.
 bool TGSAufgabengenerator::PaareNurTrivial(bool minus, const std::vector<std::int32_t>& erste,
                                            Operandenart art, std::int64_t& geprueft) {
@@ -416,7 +404,7 @@ bool TGSAufgabengenerator::PaareNurTrivial(bool minus, const std::vector<std::in
                 continue;
             // The sign of b decides between sum and difference, so both are looked at.
             const std::int64_t zweiter = minus ? -std::int64_t{b} : b;
-            if (!PaarTrivial(a, zweiter, NegativPlusMinus) || ++geprueft > 20000)
+            if (!Regeln::PaarTrivial(*this, a, zweiter) || ++geprueft > 20000)
                 return false;
         }
         return true;

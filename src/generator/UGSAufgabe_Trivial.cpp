@@ -138,7 +138,7 @@ bool TGSAufgabengenerator::NurTrivial(int strategie) {
     case 1: {
         const bool minus = strategie == 1;
         if (NurStellenwerte)
-            return stellenwertwahl_[minus].nurTrivial;
+            return stellenwertwahl_[minus].NurTrivial();
         return NurKombination ? KombiNurTrivial(minus) : AlleNurTrivial(minus);
     }
     case 2:
