@@ -46,6 +46,8 @@ void TAufgabenZeile::Auffuellen(bool neueAufgaben, std::int32_t ersteNummer,
         summe += p.Gesamtbreite + p.Loesungsbreite;
         ++i;
         ++nummer;
+        if (static_cast<std::int64_t>(i) - 1 >= TSeite::HoechsteSpalten)
+            break;
         if (s.AnzahlFest) {
             if (static_cast<std::int64_t>(i) - 1 >= s.SpaltenWunsch)
                 break;
@@ -58,7 +60,8 @@ void TAufgabenZeile::Auffuellen(bool neueAufgaben, std::int32_t ersteNummer,
     }
     if (neueAufgaben)
         Generator->LetzteWiederholen();
-    AnzahlPassend = s.AnzahlFest ? std::max(0, s.SpaltenWunsch) : static_cast<std::int32_t>(i) - 1;
+    AnzahlPassend = s.AnzahlFest ? std::clamp(s.SpaltenWunsch, 0, TSeite::HoechsteSpalten)
+                                 : static_cast<std::int32_t>(i) - 1;
 }
 
 TSeite::TSeite(TGSAufgabengenerator& generator, TBlatt& blatt)
@@ -108,6 +111,7 @@ void TSeite::Masse() {
         Zeilenhoehe = std::max(Zeilenhoehe, (Aufgabenhoehe - Ziffernhoehe) / 2 +
                                                 b.TextHoehe(QStringLiteral("0123456789")));
     }
+    Zeilenhoehe = std::max(Zeilenhoehe, Mindestzeilenhoehe);
 
     Satzbreite = b.PapierBreite - (RandLinks + RandRechts);
     Satzhoehe = b.PapierHoehe - (RandOben + RandUnten);
@@ -138,6 +142,8 @@ void TSeite::ZeilenAnordnen(bool neueAufgaben,
             zeile.Fuellen(neueAufgaben || gelesen, nummer, vorzeile);
         Spaltenzahl = std::min(Spaltenzahl, zeile.AnzahlPassend);
         nummer += Spaltenzahl;
+        if (r >= HoechsteZeilen)
+            break;
         if (AnzahlFest) {
             if (r >= ZeilenWunsch)
                 break;

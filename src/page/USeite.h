@@ -154,6 +154,15 @@ struct TSeitenEinstellungen {
 // One worksheet page: its settings, its rows of problems and every measure of its layout.
 class TSeite : public TSeitenEinstellungen {
 public:
+    // The most rows and columns a page lays out, whatever its fonts and lengths: twice the
+    // largest preferred count of rows and five times that of columns, more than a page of
+    // fonts that can still be read takes on A3, and few enough that a page is laid out and
+    // drawn at once.
+    static constexpr std::int32_t HoechsteZeilen = 200;
+    static constexpr std::int32_t HoechsteSpalten = 100;
+    // The least height of a row, one point: rows without height would never fill the paper.
+    static constexpr double Mindestzeilenhoehe = 2.54 / 72;
+
     // An empty page on blatt; has the generator make a new problem set.
     TSeite(TGSAufgabengenerator& generator, TBlatt& blatt);
 

@@ -27,7 +27,8 @@ TMessschrift::TMessschrift(const QFont& quelle, int pixel, const QPaintDevice* f
           f.setPixelSize(pixel);
           return QFontMetricsF(f, flaeche);
       }()),
-      Zeilenhoehe(Metrik.height()) {}
+      // Sizes far beyond any page overflow the font engine's metrics into negative heights.
+      Zeilenhoehe(std::max<qreal>(0, Metrik.height())) {}
 
 qreal TMessschrift::Breite(const QString& s, bool merken) {
     if (!merken)

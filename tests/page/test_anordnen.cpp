@@ -265,6 +265,42 @@ TEST_F(SeiteTest, FirstProblemWiderThanThePaperShowsNoColumns) {
     EXPECT_EQ(seite->Mischung.size(), 1u);
 }
 
+TEST_F(SeiteTest, APageHoldsABoundedNumberOfRowsAndColumns) {
+    // Fonts whose lines have no height (the metrics of a huge size overflow) or that are tiny,
+    // with boxes and spacings of 0: rows would take no height and problems almost no width.
+    const struct {
+        const char* fall;
+        int groesse;
+        bool fest;
+        int zeilen, spalten; // preferred counts when fest
+        int erwarteteZeilen, erwarteteSpalten;
+    } faelle[] = {
+        {"lines without height", 2147, false, 1, 1, TSeite::HoechsteZeilen, 0},
+        {"1-pt fonts", 1, false, 1, 1, TSeite::HoechsteZeilen, TSeite::HoechsteSpalten},
+        {"preferred counts beyond the bound", 16, true, 1000, 500, TSeite::HoechsteZeilen,
+         TSeite::HoechsteSpalten},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        seite = std::make_unique<TSeite>(generator, blatt);
+        seite->GroesseAufgaben = seite->GroesseLoesungen = seite->GroesseNummerierung = f.groesse;
+        seite->Kaestchenbreite = seite->Kaestchenhoehe = 0;
+        seite->Zeilenabstand = seite->Spaltenabstand = 0;
+        Satzbreite(*seite, blatt, 42); // A3 across
+        seite->AnzahlFest = f.fest;
+        seite->ZeilenWunsch = f.zeilen;
+        seite->SpaltenWunsch = f.spalten;
+        Menge(Verschiedene(300, 1, 1));
+        seite->Anordnen(true);
+        EXPECT_GE(seite->Zeilenhoehe, TSeite::Mindestzeilenhoehe);
+        EXPECT_EQ(seite->Zeilenzahl, f.erwarteteZeilen);
+        EXPECT_EQ(seite->Spaltenzahl, f.erwarteteSpalten);
+        ASSERT_EQ(static_cast<int>(seite->Zeilen.size()), f.erwarteteZeilen);
+        for (const auto& zeile : seite->Zeilen)
+            EXPECT_LE(static_cast<int>(zeile->Aufgabenliste.size()), TSeite::HoechsteSpalten + 1);
+    }
+}
+
 TEST_F(SeiteTest, ShuffleIsAPermutationOfTheShownProblems) {
     const struct {
         int zeilen, spalten;
