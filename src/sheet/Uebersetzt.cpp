@@ -4,34 +4,52 @@
 #include "Meldungen.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QRegularExpression>
 
 #include <optional>
 
 namespace {
 
+// The pattern that matches vorlage filled in, and the number of the place each group stands for.
+struct TMuster {
+    QRegularExpression Ausdruck;
+    QList<int> Nummern;
+};
+
+// Each template's pattern, compiled at its first use: a page of error problems asks for the
+// same few templates once a line. Templates are the program's own, so the list stays short.
+const TMuster& Muster(const QString& v, bool lang) {
+    thread_local QHash<QString, TMuster> kurz, gierig;
+    QHash<QString, TMuster>& liste = lang ? gierig : kurz;
+    if (const auto it = liste.constFind(v); it != liste.cend())
+        return *it;
+    static const QRegularExpression platz(QStringLiteral("%([1-9])"));
+    QString muster = QStringLiteral("^");
+    TMuster m;
+    qsizetype bis = 0;
+    for (const QRegularExpressionMatch& stelle : platz.globalMatch(v)) {
+        muster += QRegularExpression::escape(v.mid(bis, stelle.capturedStart() - bis));
+        muster += lang ? QStringLiteral("(.*)") : QStringLiteral("(.*?)");
+        m.Nummern.append(stelle.captured(1).toInt());
+        bis = stelle.capturedEnd();
+    }
+    muster += QRegularExpression::escape(v.mid(bis)) + QStringLiteral("$");
+    m.Ausdruck = QRegularExpression(muster, QRegularExpression::DotMatchesEverythingOption);
+    return *liste.insert(v, std::move(m));
+}
+
 // The parts text fills vorlage with, by their number (index 1..9), or nothing when text is not
 // vorlage filled in. Where text can be read more than one way, each part is as short as it can
 // be, or with lang as long as it can be, the first part first.
 std::optional<QStringList> Teile(const QString& v, const QString& text, bool lang = false) {
-    static const QRegularExpression platz(QStringLiteral("%([1-9])"));
-    QString muster = QStringLiteral("^");
-    QList<int> nummern;
-    qsizetype bis = 0;
-    for (const QRegularExpressionMatch& m : platz.globalMatch(v)) {
-        muster += QRegularExpression::escape(v.mid(bis, m.capturedStart() - bis));
-        muster += lang ? QStringLiteral("(.*)") : QStringLiteral("(.*?)");
-        nummern.append(m.captured(1).toInt());
-        bis = m.capturedEnd();
-    }
-    muster += QRegularExpression::escape(v.mid(bis)) + QStringLiteral("$");
-    const QRegularExpressionMatch m =
-        QRegularExpression(muster, QRegularExpression::DotMatchesEverythingOption).match(text);
+    const TMuster& muster = Muster(v, lang);
+    const QRegularExpressionMatch m = muster.Ausdruck.match(text);
     if (!m.hasMatch())
         return std::nullopt;
     QStringList teile(10);
-    for (qsizetype i = 0; i < nummern.size(); ++i)
-        teile[nummern[i]] = m.captured(static_cast<int>(i + 1));
+    for (qsizetype i = 0; i < muster.Nummern.size(); ++i)
+        teile[muster.Nummern[i]] = m.captured(static_cast<int>(i + 1));
     return teile;
 }
 
