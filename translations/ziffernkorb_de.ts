@@ -677,6 +677,10 @@ Vielen Dank!</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>At most %1 characters follow the number.</source>
+        <translation>Nach der Nummer stehen höchstens %1 Zeichen.</translation>
+    </message>
 </context>
 <context>
     <name>TFSplash</name>

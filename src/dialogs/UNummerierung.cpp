@@ -1,5 +1,6 @@
 #include "UNummerierung.h"
 
+#include "USeite.h"
 #include "Zeichensatz.h"
 
 #include <QGroupBox>
@@ -9,6 +10,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 TFNummerierung::TFNummerierung(TNummerText nummerText, QWidget* parent)
     : QDialog(parent), nummerText(std::move(nummerText)) {
@@ -25,12 +28,21 @@ TFNummerierung::TFNummerierung(TNummerText nummerText, QWidget* parent)
 
     GBZeichennachderNummer = new QGroupBox(tr("Character after number:"), this);
     EZeichennachderNummer = new QLineEdit(GBZeichennachderNummer);
+    EZeichennachderNummer->setMaxLength(HoechsteZeichenNachNummer);
+    LZuLang =
+        new QLabel(tr("At most %1 characters follow the number.").arg(HoechsteZeichenNachNummer),
+                   GBZeichennachderNummer);
+    LZuLang->setWordWrap(true);
+    LZuLang->hide();
     auto* zeichen = new QVBoxLayout(GBZeichennachderNummer);
     zeichen->addWidget(EZeichennachderNummer);
+    zeichen->addWidget(LZuLang);
 
     GBVorschau = new QGroupBox(tr("Preview"), this);
     LVorschau1 = new QLabel(GBVorschau);
     LVorschau1->setTextFormat(Qt::PlainText);
+    // A long text after the number runs past the dialog's edge instead of widening it.
+    LVorschau1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto* vorschau = new QVBoxLayout(GBVorschau);
     vorschau->addWidget(LVorschau1);
 
@@ -55,14 +67,20 @@ TFNummerierung::TFNummerierung(TNummerText nummerText, QWidget* parent)
 
 void TFNummerierung::Vorbelegen(bool mitZiffern, const QString& zeichen) {
     (mitZiffern ? RB123 : RBabc)->setChecked(true);
+    // A text read from a file is never cut: closing the dialog takes what it holds.
+    EZeichennachderNummer->setMaxLength(
+        static_cast<int>(std::max<qsizetype>(HoechsteZeichenNachNummer, zeichen.size())));
     EZeichennachderNummer->setText(zeichen);
 }
 
 void TFNummerierung::Vorschau() {
+    LZuLang->setVisible(EZeichennachderNummer->text().size() >= HoechsteZeichenNachNummer);
+    // What the page prints: no more of the text than a label shows.
+    const QString zeichen = GezeigteZeichenNachNummer(ZeichenNachNummer());
     QString text;
     for (int n = 1; n <= 3; ++n)
-        text += (nummerText ? nummerText(MitZiffern(), ZeichenNachNummer(), n) : QString()) +
-                QStringLiteral("   ");
+        text +=
+            (nummerText ? nummerText(MitZiffern(), zeichen, n) : QString()) + QStringLiteral("   ");
     LVorschau1->setText(text);
 }
 

@@ -36,7 +36,11 @@ public:
     QRadioButton* RB123;
     QRadioButton* RBabc;
     QGroupBox* GBZeichennachderNummer;
+    // Takes at most HoechsteZeichenNachNummer characters from typing and pasting; a longer
+    // preset text stays whole.
     QLineEdit* EZeichennachderNummer;
+    // Shown while the text holds as many characters as a label shows.
+    QLabel* LZuLang;
     QGroupBox* GBVorschau;
     QLabel* LVorschau1;
     QPushButton* BOK;

@@ -22,6 +22,13 @@ QString OperandText(const TSeite& seite, std::int32_t n);
 // The numbering label of the n-th problem (n from 1): "7." with digits, "a".."z", "a2".. with
 // letters, followed by zeichen.
 QString NummerText(bool mitZiffern, const QString& zeichen, std::int32_t n);
+// The most characters of the text after the number that the page shows and that the numbering
+// dialog takes from typing: far more than fit beside a problem, and few enough that every
+// label of a page is measured at once.
+constexpr qsizetype HoechsteZeichenNachNummer = 100;
+// The part of zeichen, the text after each number, that a numbering label shows: all of it, or
+// its first HoechsteZeichenNachNummer characters.
+QString GezeigteZeichenNachNummer(const QString& zeichen);
 // The operator sign of a Rechenart: "+", "-", "x", ":" ("?" for an unknown code).
 QString ZeichenText(TRechenart rechenart);
 // Number of decimal digits of |n| (1 for 0).
@@ -180,6 +187,10 @@ public:
     // Draws the laid-out page on the sheet's current drawing surface, between the sheet's
     // Vorbereiten and Abschliessen; records each problem's rectangle and KopfEnde.
     void SeiteZeichnen();
+
+    // The numbering label of the n-th problem as the page prints it: NummerText with the part
+    // of ZeichenNachNummer a label shows.
+    QString Nummernbeschriftung(std::int32_t n) const;
 
     // Width of the results-column slot of column spalte: the column's widest answer, or with
     // shuffled answers the widest of the first spalten columns, so the answers line up.

@@ -63,6 +63,19 @@ QString NummerText(bool mitZiffern, const QString& zeichen, std::int32_t n) {
     return s + zeichen;
 }
 
+QString GezeigteZeichenNachNummer(const QString& zeichen) {
+    if (zeichen.size() <= HoechsteZeichenNachNummer)
+        return zeichen;
+    // Never half a character.
+    const qsizetype n = HoechsteZeichenNachNummer -
+                        (zeichen[HoechsteZeichenNachNummer - 1].isHighSurrogate() ? 1 : 0);
+    return zeichen.left(n);
+}
+
+QString TSeite::Nummernbeschriftung(std::int32_t n) const {
+    return NummerText(NummerierungMitZiffern, GezeigteZeichenNachNummer(ZeichenNachNummer), n);
+}
+
 std::int32_t Stellenzahl(std::int64_t n) {
     n = Betrag(n);
     std::int32_t stellen = 1;
@@ -151,8 +164,7 @@ void TAufgabe::Ausmessen(std::int32_t nummer, std::int32_t spalte) {
     TAufgabe& m = *s.Spaltenmaxima[spalte];
 
     blatt.MessSchriftSetzen(s.SchriftNummerierung, s.GroesseNummerierung);
-    Nummernbreite =
-        blatt.TextBreite(NummerText(s.NummerierungMitZiffern, s.ZeichenNachNummer, nummer));
+    Nummernbreite = blatt.TextBreite(s.Nummernbeschriftung(nummer));
     m.Nummernbreite = std::max(m.Nummernbreite, Nummernbreite);
 
     // The problem's width also holds what is written below it or in its place.

@@ -80,7 +80,7 @@ void TSeite::SeiteZeichnen() {
                 const int nummer = VertikalNummerieren ? j * Zeilenzahl + i + 1 : laufend;
                 b.SchriftSetzen(SchriftNummerierung, GroesseNummerierung);
                 b.TextfarbeSetzen(FarbeNummerierung);
-                b.TextAus(NummerText(NummerierungMitZiffern, ZeichenNachNummer, nummer), x, u);
+                b.TextAus(Nummernbeschriftung(nummer), x, u);
                 x += m.Nummernbreite + AbstandNummerAufgabe;
             }
             b.SchriftSetzen(SchriftAufgaben, GroesseAufgaben);

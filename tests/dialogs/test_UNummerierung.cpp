@@ -53,6 +53,37 @@ TEST_F(NummerierungDialog, PreviewFollowsEveryChangeAtOnce) {
     EXPECT_EQ(dlg.LVorschau1->text(), "1   2   3   ");
 }
 
+TEST_F(NummerierungDialog, TheTextAfterTheNumberTakesNoMoreThanALabelShows) {
+    const int h = static_cast<int>(HoechsteZeichenNachNummer);
+    const auto vorschau = [](const QString& zeichen) {
+        return "1" + zeichen + "   2" + zeichen + "   3" + zeichen + "   ";
+    };
+    dlg.Vorbelegen(true, ".");
+    dlg.show();
+    EXPECT_TRUE(dlg.LZuLang->isHidden());
+    QTest::keyClicks(dlg.EZeichennachderNummer, QString(h + 5, u'x'));
+    const QString voll = "." + QString(h - 1, u'x');
+    EXPECT_EQ(dlg.ZeichenNachNummer(), voll) << "typing stops at the limit";
+    EXPECT_FALSE(dlg.LZuLang->isHidden()) << "and the dialog says so";
+    EXPECT_EQ(dlg.LVorschau1->text(), vorschau(voll));
+    dlg.EZeichennachderNummer->setCursorPosition(1);
+    dlg.EZeichennachderNummer->insert(QStringLiteral("pasted")); // as a paste inserts
+    EXPECT_EQ(dlg.ZeichenNachNummer(), voll);
+    QTest::keyClick(dlg.EZeichennachderNummer, Qt::Key_Backspace);
+    EXPECT_TRUE(dlg.LZuLang->isHidden());
+    dlg.hide();
+
+    // A longer text from a worksheet stays whole; the preview shows what the page prints.
+    const QString gelesen = QString(3 * h, u'y');
+    dlg.Vorbelegen(true, gelesen);
+    dlg.show();
+    EXPECT_EQ(dlg.ZeichenNachNummer(), gelesen);
+    EXPECT_FALSE(dlg.LZuLang->isHidden());
+    EXPECT_EQ(dlg.LVorschau1->text(), vorschau(QString(h, u'y')));
+    dlg.close();
+    EXPECT_EQ(dlg.ZeichenNachNummer(), gelesen);
+}
+
 // There is no Cancel: OK, the close box and Escape all leave the choice for the caller.
 TEST_F(NummerierungDialog, EveryWayOfClosingKeepsTheChoice) {
     const std::function<void(TFNummerierung&)> schliessen[] = {

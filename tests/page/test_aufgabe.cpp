@@ -1,5 +1,7 @@
 #include "seite_fixture.h"
 
+#include <algorithm>
+
 namespace {
 
 TEST(Zahlformat, ZahlTextGroupsDigitsInThrees) {
@@ -30,6 +32,24 @@ TEST(Zahlformat, NummerTextWithDigitsAndLetters) {
                   {true, ".", 7, "7."}};
     for (const auto& f : faelle)
         EXPECT_EQ(NummerText(f.ziffern, f.zeichen, f.n), f.text) << f.n;
+}
+
+TEST(Zahlformat, ALabelShowsTheTextAfterTheNumberUpToTheLimit) {
+    const qsizetype h = HoechsteZeichenNachNummer;
+    const QString x = QString(h - 1, u'x');
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80"); // two UTF-16 units
+    const struct {
+        const char* fall;
+        QString zeichen;
+        QString gezeigt;
+    } faelle[] = {
+        {"empty", "", ""},
+        {"at the limit", x + "y", x + "y"},
+        {"beyond it", x + "yz" + QString(1 << 20, u'z'), x + "y"},
+        {"never half a character", x + emoji, x},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(GezeigteZeichenNachNummer(f.zeichen), f.gezeigt) << f.fall;
 }
 
 TEST(Zahlformat, DigitCountsAndSums) {
@@ -142,6 +162,27 @@ TEST_F(SeiteTest, NumberingWidensTheProblemButNotItsColumnRecord) {
     EXPECT_DOUBLE_EQ(m.Gesamtbreite, ohne);
     EXPECT_DOUBLE_EQ(seite->Aufgabe(0, 0).Gesamtbreite,
                      ohne + m.Nummernbreite + seite->AbstandNummerAufgabe);
+}
+
+// A numbering text of any length (a worksheet may hold megabytes of it) is measured and drawn
+// as far as a label shows it.
+TEST_F(SeiteTest, ALongNumberingTextIsMeasuredAsFarAsALabelShowsIt) {
+    Fest(2, 3);
+    Menge(Verschiedene(20));
+    seite->MitNummerierung = true;
+    const QString gezeigt = QString(HoechsteZeichenNachNummer, u'x');
+    seite->ZeichenNachNummer = gezeigt + QString(1 << 20, u'z');
+    seite->Anordnen(true);
+    blatt.MessSchriftSetzen(seite->SchriftNummerierung, seite->GroesseNummerierung);
+    EXPECT_EQ(seite->Nummernbeschriftung(5), "5" + gezeigt);
+    EXPECT_DOUBLE_EQ(seite->Aufgabe(1, 1).Nummernbreite, blatt.TextBreite("5" + gezeigt));
+    const auto woerter = PdfWoerter(blatt, *seite);
+    const auto mit = [&](const char* teil) {
+        return std::any_of(woerter.begin(), woerter.end(),
+                           [&](const Wort& w) { return w.text.contains(teil); });
+    };
+    EXPECT_TRUE(mit("1xxxx")) << "the label is drawn";
+    EXPECT_FALSE(mit("z")) << "and nothing of it beyond the limit";
 }
 
 TEST_F(SeiteTest, WrittenFormPlacesGrowDownAColumn) {
