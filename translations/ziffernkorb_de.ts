@@ -309,6 +309,70 @@ andere Datei AUS wird erst ersetzt, wenn sie vollständig geschrieben ist.
         <source>the finished pages in &quot;%1&quot; could not be read: %2</source>
         <translation>die fertigen Seiten in „%1“ konnten nicht gelesen werden: %2</translation>
     </message>
+    <message>
+        <source>no print server is running at %1</source>
+        <translation>unter %1 läuft kein Druckserver</translation>
+    </message>
+    <message>
+        <source>the print server at %1 did not answer in time</source>
+        <translation>der Druckserver unter %1 hat nicht rechtzeitig geantwortet</translation>
+    </message>
+    <message>
+        <source>the printer is not accepting jobs at the moment</source>
+        <translation>der Drucker nimmt zurzeit keine Aufträge an</translation>
+    </message>
+    <message>
+        <source>the print server asks for a user name and password, and none that it accepts was given</source>
+        <translation>der Druckserver verlangt einen Benutzernamen und ein Passwort, und es wurde keines angegeben, das er annimmt</translation>
+    </message>
+    <message>
+        <source>the print server does not let you print on this printer</source>
+        <translation>der Druckserver lässt Sie auf diesem Drucker nicht drucken</translation>
+    </message>
+    <message>
+        <source>the print server does not know this printer</source>
+        <translation>der Druckserver kennt diesen Drucker nicht</translation>
+    </message>
+    <message>
+        <source>the print server did not understand the job it was sent</source>
+        <translation>der Druckserver hat den gesendeten Auftrag nicht verstanden</translation>
+    </message>
+    <message>
+        <source>the printer cannot print these pages (a PDF document)</source>
+        <translation>der Drucker kann diese Seiten (ein PDF-Dokument) nicht drucken</translation>
+    </message>
+    <message>
+        <source>the print server is too busy at the moment; try again shortly</source>
+        <translation>der Druckserver ist zurzeit zu beschäftigt; versuchen Sie es gleich noch einmal</translation>
+    </message>
+    <message>
+        <source>the print server refused the job</source>
+        <translation>der Druckserver hat den Auftrag abgelehnt</translation>
+    </message>
+    <message>
+        <source>%1 (the print server says: &quot;%2&quot;)</source>
+        <translation>%1 (der Druckserver sagt: „%2“)</translation>
+    </message>
+    <message>
+        <source>the connection to the print server at %1 broke off</source>
+        <translation>die Verbindung zum Druckserver unter %1 ist abgebrochen</translation>
+    </message>
+    <message>
+        <source>%1 (the reason the printer gives: &quot;%2&quot;)</source>
+        <translation>%1 (der Grund, den der Drucker angibt: „%2“)</translation>
+    </message>
+    <message>
+        <source>Nothing was printed.</source>
+        <translation>Es wurde nichts gedruckt.</translation>
+    </message>
+    <message>
+        <source>The job could not be withdrawn: the printer may still print part of the pages.</source>
+        <translation>Der Auftrag konnte nicht zurückgezogen werden: Der Drucker druckt vielleicht noch einen Teil der Seiten.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; did not take the job: %2. %3</source>
+        <translation>Der Drucker „%1“ hat den Auftrag nicht angenommen: %2. %3</translation>
+    </message>
 </context>
 <context>
     <name>Drucklauf</name>
@@ -1619,18 +1683,6 @@ Vielen Dank!</translation>
     <message>
         <source>Printing was cancelled, but the job could not be withdrawn from the printer &quot;%1&quot;: it may still print part of the pages.</source>
         <translation>Das Drucken wurde abgebrochen, aber der Auftrag konnte beim Drucker „%1“ nicht zurückgezogen werden: Er druckt vielleicht noch einen Teil der Seiten.</translation>
-    </message>
-    <message>
-        <source>Nothing was printed.</source>
-        <translation>Es wurde nichts gedruckt.</translation>
-    </message>
-    <message>
-        <source>The job could not be withdrawn: the printer may still print part of the pages.</source>
-        <translation>Der Auftrag konnte nicht zurückgezogen werden: Der Drucker druckt vielleicht noch einen Teil der Seiten.</translation>
-    </message>
-    <message>
-        <source>The printer &quot;%1&quot; did not take the job: %2. %3</source>
-        <translation>Der Drucker „%1“ hat den Auftrag nicht angenommen: %2. %3</translation>
     </message>
     <message>
         <source>Print into a PDF file</source>

@@ -7,11 +7,16 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 
 // The print server's side of printing: which printers there are, their paper, and sending a
 // finished PDF as a job. Every call talks to the server on its own connection with a time
 // limit, so none can hang; each may run on any thread.
+
+// What the server told the search about one printer (its destination and what it supports),
+// kept for sending to it. Defined where libcups is used.
+struct TDruckerangaben;
 
 // What the print server said about its printers.
 struct TDruckerliste {
@@ -26,10 +31,12 @@ struct TDruckerliste {
     QString Ziel;
     // The default paper of Ziel with the margins it cannot print on, when the server tells.
     std::optional<QPageLayout> Papier;
+    // What the server told about Ziel; empty when it told nothing.
+    std::shared_ptr<const TDruckerangaben> Angaben;
 };
 
 // Asks the print server (CUPS_SERVER or the system's) for its printers and the default paper
-// of the one to print on. Gives up after grenze.
+// of the one to print on. Gives up after grenze (not counting the time a password is asked).
 TDruckerliste DruckerSuchen(const QString& wunsch, std::chrono::milliseconds grenze);
 
 // The list of a search that was given up after grenze.
@@ -41,17 +48,28 @@ struct TDruckauftrag {
     QString Name; // the job's name in the queue
     QString Datei;
     QString Papier; // the paper's name for the printer (e.g. "A4"), may be empty
+    // What a search told about the printer; asked anew when empty or of another printer.
+    std::shared_ptr<const TDruckerangaben> Angaben = {};
 };
 
 // What became of a job.
 struct TAuftragsergebnis {
-    bool Gesendet = false;      // the printer took the whole job
-    QString Grund;              // unless Gesendet: the server's reason, a sentence
+    bool Gesendet = false;      // the printer took the whole job, and said so
+    QString Grund;              // unless Gesendet: why, a clause the message ends with a stop
     bool Zurueckgezogen = true; // unless Gesendet: nothing of the job will be printed
+    int Nummer = 0;             // the job's number on the server; 0 when none was made
+    QString Adresse;            // the printer's address on the server, when known
 };
 
 // Sends the job. It is dropped (and withdrawn from the queue) when abbrechen is set or the
 // server stays silent for longer than stille; fortschritt, when given, is told the bytes sent.
+// Only a job that the server confirmed in full counts as sent. A job that failed is withdrawn;
+// where the server does not answer that now, it is withdrawn in the background once the
+// server answers again (for a few minutes).
 TAuftragsergebnis AuftragSenden(const TDruckauftrag& auftrag, const std::atomic<bool>& abbrechen,
                                 std::chrono::milliseconds stille,
                                 const std::function<void(qint64 gesendet)>& fortschritt = {});
+
+// The sentence telling that a job failed: the printer, the reason, and what became of the job
+// ("Nothing was printed." when it was withdrawn).
+QString Auftragsmeldung(const QString& drucker, const TAuftragsergebnis& ergebnis);

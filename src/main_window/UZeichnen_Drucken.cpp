@@ -47,6 +47,8 @@ struct TDruckstand {
     QFutureWatcher<TDruckerliste>* Waechter = nullptr; // a child of the window
     bool Frisch = false; // the search was started after the last print took its result
     std::chrono::steady_clock::time_point SucheBis; // when the search is given up
+    // What the last search told about the printer to print on, for sending to it.
+    std::shared_ptr<const TDruckerangaben> Angaben;
 };
 
 namespace {
@@ -163,7 +165,7 @@ private:
 bool Senden(TZeichnen& z, const TDruckziel& ziel, Fortschritt& fortschritt, int gedruckt) {
     auto abbrechen = std::make_shared<std::atomic<bool>>(false);
     const TDruckauftrag auftrag{ziel.Drucker(), z.Auftragsname(), ziel.Zwischendatei(),
-                                Papiername(z.Druckerwahl.Papier)};
+                                Papiername(z.Druckerwahl.Papier), z.Druckstand->Angaben};
     const auto stille = z.Sendestille;
     fortschritt.Senden(ziel.Drucker());
     // After a cancel the sending thread stops within a moment; it is waited for only so long.
@@ -194,14 +196,7 @@ bool Senden(TZeichnen& z, const TDruckziel& ziel, Fortschritt& fortschritt, int 
                 .arg(ziel.Drucker())
                 .toStdString());
     }
-    const QString folge =
-        ergebnis.Zurueckgezogen
-            ? TZeichnen::tr("Nothing was printed.")
-            : TZeichnen::tr("The job could not be withdrawn: the printer may still print "
-                            "part of the pages.");
-    throw std::runtime_error(TZeichnen::tr("The printer \"%1\" did not take the job: %2. %3")
-                                 .arg(ziel.Drucker(), ergebnis.Grund, folge)
-                                 .toStdString());
+    throw std::runtime_error(Auftragsmeldung(ziel.Drucker(), ergebnis).toStdString());
 }
 
 // One print run onto ziel through the page's print run, with the window's progress and
@@ -275,6 +270,7 @@ TDruckstand& Stand(TZeichnen& z) {
 // Takes a search's result over: the printer to print on and its paper, unless the user chose
 // a PDF file or this printer's paper in the printer settings.
 void DruckerlisteAnwenden(TZeichnen& z, const TDruckerliste& liste) {
+    Stand(z).Angaben = liste.Angaben;
     TDruckerwahl w = z.Druckerwahl;
     if (!w.VonHand || w.Datei.isEmpty() || !w.Drucker.isEmpty()) {
         if (!liste.Ziel.isEmpty()) {

@@ -11,6 +11,11 @@
 #include <cups/cups.h>
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
@@ -30,7 +35,7 @@ int FreierPort() {
     return probe.serverPort();
 }
 
-TDruckserver::TDruckserver() {
+TDruckserver::TDruckserver(const QString& zusatz) {
     if (!ordner_.isValid()) {
         fehler_ = QStringLiteral("no temporary folder");
         return;
@@ -46,6 +51,7 @@ TDruckserver::TDruckserver() {
     port_ = FreierPort();
     Schreiben(o.filePath("cupsd.conf"), QStringLiteral(R"(Listen 127.0.0.1:%1
 LogLevel warn
+AccessLogLevel all
 Browsing No
 WebInterface No
 DefaultAuthType None
@@ -65,7 +71,8 @@ PreserveJobHistory Yes
   </Limit>
 </Policy>
 )")
-                                            .arg(port_));
+                                                .arg(port_) +
+                                            zusatz);
     QString dateien = QStringLiteral(R"(ServerRoot %1
 RequestRoot %1/spool
 CacheDir %1/cache
@@ -110,6 +117,7 @@ DataDir /usr/share/cups
 TDruckserver::~TDruckserver() {
     if (cupsd_.state() == QProcess::NotRunning)
         return;
+    Fortsetzen();
     cupsd_.terminate();
     if (!cupsd_.waitForFinished(5000)) {
         cupsd_.kill();
@@ -139,8 +147,26 @@ void TDruckserver::Warteschlange(const QString& name, const QString& papier, boo
         Werkzeug(QStringLiteral("lpadmin"), {"-d", name});
 }
 
-void TDruckserver::Ablehnen(const QString& name) {
-    Werkzeug(QStringLiteral("cupsreject"), {name});
+void TDruckserver::Ablehnen(const QString& name, const QString& grund) {
+    QStringList argumente{name};
+    if (!grund.isEmpty())
+        argumente = QStringList{QStringLiteral("-r"), grund, name};
+    Werkzeug(QStringLiteral("cupsreject"), argumente);
+}
+
+void TDruckserver::Anhalten() {
+    ::kill(static_cast<pid_t>(cupsd_.processId()), SIGSTOP);
+}
+
+void TDruckserver::Fortsetzen() {
+    ::kill(static_cast<pid_t>(cupsd_.processId()), SIGCONT);
+}
+
+QString TDruckserver::Zugriffe() const {
+    QFile log(QDir(ordner_.path()).filePath(QStringLiteral("log/access_log")));
+    if (!log.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(log.readAll());
 }
 
 std::vector<TDruckserver::TAuftrag> TDruckserver::Auftraege(const QString& warteschlange) const {
@@ -153,15 +179,118 @@ std::vector<TDruckserver::TAuftrag> TDruckserver::Auftraege(const QString& warte
     const int anzahl =
         cupsGetJobs2(http, &auftraege, warteschlange.toUtf8().constData(), 0, CUPS_WHICHJOBS_ALL);
     for (int i = 0; i < anzahl; ++i)
-        liste.push_back({auftraege[i].id, QString::fromUtf8(auftraege[i].title),
-                         QDir(ordner_.path())
-                             .filePath(QStringLiteral("spool/d%1-001")
-                                           .arg(auftraege[i].id, 5, 10, QLatin1Char('0')))});
+        liste.push_back(
+            {auftraege[i].id, QString::fromUtf8(auftraege[i].title),
+             QDir(ordner_.path())
+                 .filePath(
+                     QStringLiteral("spool/d%1-001").arg(auftraege[i].id, 5, 10, QLatin1Char('0'))),
+             int(auftraege[i].state)});
     cupsFreeJobs(anzahl, auftraege);
     httpClose(http);
     std::sort(liste.begin(), liste.end(),
               [](const TAuftrag& a, const TAuftrag& b) { return a.Nummer < b.Nummer; });
     return liste;
+}
+
+TVermittler::TVermittler(int zielport, qint64 schwelle, bool nurAntworten)
+    : zielport_(zielport), schwelle_(schwelle), nurAntworten_(nurAntworten) {
+    lauscher_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t laenge = sizeof a;
+    if (::bind(lauscher_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 ||
+        ::listen(lauscher_, 16) != 0 ||
+        ::getsockname(lauscher_, reinterpret_cast<sockaddr*>(&a), &laenge) != 0) {
+        ADD_FAILURE() << "the proxy could not listen";
+        return;
+    }
+    port_ = ntohs(a.sin_port);
+    annahme_ = std::thread([this] { Annehmen(); });
+}
+
+TVermittler::~TVermittler() {
+    ende_ = true;
+    if (annahme_.joinable())
+        annahme_.join();
+    for (std::thread& t : verbindungen_)
+        t.join();
+    ::close(lauscher_);
+}
+
+QString TVermittler::Adresse() const {
+    return QStringLiteral("127.0.0.1:%1").arg(port_);
+}
+
+void TVermittler::Annehmen() {
+    while (!ende_) {
+        pollfd p{lauscher_, POLLIN, 0};
+        if (::poll(&p, 1, 50) <= 0)
+            continue;
+        const int programm = ::accept(lauscher_, nullptr, nullptr);
+        if (programm < 0)
+            continue;
+        std::lock_guard<std::mutex> g(sperre_);
+        verbindungen_.emplace_back([this, programm] { Weiterreichen(programm); });
+    }
+}
+
+void TVermittler::Weiterreichen(int programm) {
+    const int server = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    a.sin_port = htons(static_cast<uint16_t>(zielport_));
+    if (::connect(server, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
+        ::close(server);
+        ::close(programm);
+        return;
+    }
+    qint64 vomProgramm = 0;
+    bool stumm = false;
+    char puffer[16384];
+    const auto schreiben = [](int nach, const char* daten, qint64 n) {
+        for (qint64 geschrieben = 0; geschrieben < n;) {
+            const ssize_t w =
+                ::send(nach, daten + geschrieben, size_t(n - geschrieben), MSG_NOSIGNAL);
+            if (w <= 0)
+                return false;
+            geschrieben += w;
+        }
+        return true;
+    };
+    while (!ende_) {
+        // Silent: holds both ends open; only the program's bytes may still pass.
+        pollfd p[2] = {{programm, POLLIN, 0}, {server, short(stumm ? 0 : POLLIN), 0}};
+        if (stumm && !nurAntworten_) {
+            ::usleep(20000);
+            continue;
+        }
+        if (::poll(p, 2, 50) <= 0)
+            continue;
+        bool zu = false;
+        for (int i = 0; i < 2 && !zu; ++i) {
+            if (!(p[i].revents & (POLLIN | POLLHUP | POLLERR)) || (i == 1 && stumm))
+                continue;
+            qint64 n = ::read(p[i].fd, puffer, sizeof puffer);
+            if (n <= 0) {
+                zu = true;
+                break;
+            }
+            if (i == 0 && !stumm && vomProgramm + n > schwelle_) {
+                stumm = true;
+                ++verstummt_;
+                if (!nurAntworten_)
+                    n = schwelle_ - vomProgramm;
+            }
+            vomProgramm += i == 0 ? n : 0;
+            zu = !schreiben(i == 0 ? server : programm, puffer, n);
+        }
+        if (zu)
+            break;
+    }
+    ::close(server);
+    ::close(programm);
 }
 
 TCupsServerSetzen::TCupsServerSetzen(const QString& adresse)

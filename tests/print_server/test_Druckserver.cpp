@@ -13,12 +13,16 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPrintDialog>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <atomic>
+
+#include <cups/cups.h>
 
 namespace {
 
@@ -271,6 +275,141 @@ TEST_F(DruckserverTest, AServerThatNeverAnswersFreezesNothing) {
     EXPECT_FALSE(e.Gesendet);
     EXPECT_TRUE(e.Zurueckgezogen);
     EXPECT_TRUE(e.Grund.contains("did not answer")) << e.Grund.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// Waits, with the window's events running, until bedingung holds; a minute at most, which
+// fails the test.
+bool Warten(const std::function<bool()>& bedingung) {
+    return QTest::qWaitFor(bedingung, 60000);
+}
+
+bool AlleZurueckgezogen(const std::vector<TDruckserver::TAuftrag>& auftraege) {
+    return !auftraege.empty() && std::all_of(auftraege.begin(), auftraege.end(), [](const auto& a) {
+        return a.Zustand == IPP_JSTATE_CANCELED;
+    });
+}
+
+// The server stops answering once the pages are on their way: the job is said to have failed
+// and is withdrawn. When only its answers are lost, the server may have the whole job: that is
+// said too.
+TEST_F(DruckserverTest, AJobLostWhileItIsSentIsSaidAndWithdrawn) {
+    server.Warteschlange("Q", "iso_a4_210x297mm", true);
+    const struct {
+        bool nurAntworten;
+        const char* ende;
+    } faelle[] = {
+        {false, "Nothing was printed."},
+        {true, "The job could not be withdrawn: the printer may still print part of the pages."},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.nurAntworten);
+        fehler.clear();
+        // The search and Create-Job pass; the connection that carries the pages goes silent.
+        TVermittler vermittler(server.Port(), 4096, f.nurAntworten);
+        TCupsServerSetzen umleitung(vermittler.Adresse());
+        z->Sendestille = 2s;
+        OkDruecken();
+        EXPECT_EQ(vermittler.Verstummt(), 1);
+        ASSERT_EQ(fehler.size(), 1);
+        const QString text = fehler[0];
+        EXPECT_TRUE(text.startsWith("The printer \"Q\" did not take the job: the print server at "))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains("did not answer for 2 seconds")) << text.toStdString();
+        EXPECT_TRUE(text.endsWith(f.ende)) << text.toStdString();
+        EXPECT_FALSE(text.contains("..")) << text.toStdString();
+    }
+    const auto auftraege = server.Auftraege("Q");
+    ASSERT_EQ(auftraege.size(), 2u);
+    EXPECT_EQ(auftraege[0].Zustand, IPP_JSTATE_CANCELED) << "withdrawn, not left held";
+    EXPECT_EQ(auftraege[1].Zustand, IPP_JSTATE_COMPLETED) << "the server had all of it";
+}
+
+// Create-Job goes to the printer's own address, so that the queue's own access rules apply
+// to it: a queue that refuses the user gets no job at all, not one made and then cancelled.
+TEST_F(DruckserverTest, TheJobIsMadeAtThePrintersOwnAddress) {
+    server.Warteschlange("Q", "iso_a4_210x297mm", true);
+    OkDruecken();
+    ASSERT_TRUE(fehler.isEmpty()) << fehler.join('\n').toStdString();
+    const QString log = server.Zugriffe();
+    EXPECT_TRUE(
+        QRegularExpression(R"("POST /printers/Q HTTP/1.1" 200 \d+ Create-Job successful-ok)")
+            .match(log)
+            .hasMatch())
+        << log.toStdString();
+
+    // Only a user who logs in may use it (an address rule would not do: the server always
+    // lets its own machine in).
+    TDruckserver geschuetzt(QStringLiteral("<Location /printers/Geheim>\n"
+                                           "  AuthType Basic\n"
+                                           "  Require user lehrerin\n"
+                                           "</Location>\n"));
+    ASSERT_TRUE(geschuetzt.Laeuft()) << geschuetzt.Fehler().toStdString();
+    geschuetzt.Warteschlange("Geheim", "iso_a4_210x297mm", true);
+    TCupsServerSetzen umleitung(geschuetzt.Adresse());
+    OkDruecken();
+    ASSERT_EQ(fehler.size(), 1);
+    EXPECT_EQ(fehler[0].toStdString(),
+              "The printer \"Geheim\" did not take the job: the print server asks for a user "
+              "name and password, and none that it accepts was given (the print server says: "
+              "\"Unauthorized\"). Nothing was printed.");
+    EXPECT_TRUE(geschuetzt.Auftraege("Geheim").empty());
+}
+
+// A queue that rejects jobs: the reason given to cupsreject is shown, in one sentence.
+TEST_F(DruckserverTest, ARejectingQueueShowsItsReason) {
+    server.Warteschlange("Klasse3b", "iso_a4_210x297mm", true);
+    server.Ablehnen("Klasse3b", QStringLiteral("The toner is empty."));
+    OkDruecken();
+    ASSERT_EQ(fehler.size(), 1);
+    EXPECT_EQ(fehler[0].toStdString(),
+              "The printer \"Klasse3b\" did not take the job: the printer is not accepting jobs "
+              "at the moment (the reason the printer gives: \"The toner is empty\"). Nothing was "
+              "printed.");
+    EXPECT_TRUE(server.Auftraege("Klasse3b").empty());
+}
+
+// The server's terms become what they mean for the teacher; its own words may follow.
+TEST_F(DruckserverTest, ServerJargonBecomesASentence) {
+    server.Warteschlange("Q", "iso_a4_210x297mm", true);
+    std::atomic<bool> nie{false};
+    QFile pdf(ordner.filePath("seiten.pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
+    pdf.write("%PDF-1.4\n");
+    pdf.close();
+    const TAuftragsergebnis e =
+        AuftragSenden({"Fehlt", "Ziffernkorb", pdf.fileName(), "A4"}, nie, 5s);
+    EXPECT_FALSE(e.Gesendet);
+    EXPECT_EQ(e.Grund.toStdString(), "the print server does not know this printer");
+    EXPECT_EQ(Auftragsmeldung("Fehlt", e).toStdString(),
+              "The printer \"Fehlt\" did not take the job: the print server does not know this "
+              "printer. Nothing was printed.");
+}
+
+// A server that hangs while the job is made: the job is said to have failed, and the empty job
+// the server makes once it runs again is withdrawn.
+TEST_F(DruckserverTest, AJobMadeWhileTheServerHungIsWithdrawnOnceItRunsAgain) {
+    server.Warteschlange("Q", "iso_a4_210x297mm", true);
+    z->Sendestille = 1500ms;
+    bool angehalten = false;
+    z->Druckfortschritt = [&](int gedruckt, int gesamt) {
+        // Every page is drawn and the search is over: the job is next.
+        if (gedruckt == gesamt && !angehalten) {
+            server.Anhalten();
+            angehalten = true;
+        }
+        return true;
+    };
+    OkDruecken();
+    server.Fortsetzen();
+    ASSERT_TRUE(angehalten);
+    ASSERT_EQ(fehler.size(), 1);
+    EXPECT_TRUE(fehler[0].contains("did not answer for 2 seconds")) << fehler[0].toStdString();
+    EXPECT_TRUE(fehler[0].endsWith("Nothing was printed.")) << fehler[0].toStdString();
+    EXPECT_TRUE(Warten([&] { return AlleZurueckgezogen(server.Auftraege("Q")); }));
 }
 
 } // namespace
