@@ -186,19 +186,6 @@ TEST_F(DruckserverTest, CancelSendsNoJob) {
     }
 }
 
-TEST_F(DruckserverTest, ARejectedJobIsSaidWithPrinterAndReason) {
-    server.Warteschlange("Klasse3b", "iso_a4_210x297mm", true);
-    server.Ablehnen("Klasse3b");
-    OkDruecken();
-    ASSERT_EQ(fehler.size(), 1);
-    const std::string text = fehler[0].toStdString();
-    EXPECT_NE(text.find("\"Klasse3b\""), std::string::npos) << text;
-    EXPECT_NE(text.find("not accepting jobs"), std::string::npos) << text;
-    EXPECT_NE(text.find("Nothing was printed."), std::string::npos) << text;
-    EXPECT_TRUE(server.Auftraege("Klasse3b").empty());
-    EXPECT_EQ(pdfGefragt, 0);
-}
-
 // Without a print server the sheets go into a PDF file; a server started later is asked at
 // the next print.
 TEST_F(DruckserverTest, AServerThatStartsLaterIsUsedAtTheNextPrint) {
@@ -361,15 +348,31 @@ TEST_F(DruckserverTest, TheJobIsMadeAtThePrintersOwnAddress) {
 
 // A queue that rejects jobs: the reason given to cupsreject is shown, in one sentence.
 TEST_F(DruckserverTest, ARejectingQueueShowsItsReason) {
-    server.Warteschlange("Klasse3b", "iso_a4_210x297mm", true);
-    server.Ablehnen("Klasse3b", QStringLiteral("The toner is empty."));
-    OkDruecken();
-    ASSERT_EQ(fehler.size(), 1);
-    EXPECT_EQ(fehler[0].toStdString(),
-              "The printer \"Klasse3b\" did not take the job: the printer is not accepting jobs "
-              "at the moment (the reason the printer gives: \"The toner is empty\"). Nothing was "
-              "printed.");
-    EXPECT_TRUE(server.Auftraege("Klasse3b").empty());
+    const struct {
+        const char *name, *grund, *meldung;
+    } faelle[] = {
+        {"Klasse3b", "The toner is empty.",
+         "The printer \"Klasse3b\" did not take the job: the printer is not accepting jobs at "
+         "the moment (the reason the printer gives: \"The toner is empty\"). Nothing was "
+         "printed."},
+        {"Klasse4a", "",
+         "The printer \"Klasse4a\" did not take the job: the printer is not accepting jobs at "
+         "the moment (the reason the printer gives: \"Rejecting Jobs\"). Nothing was printed."},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        fehler.clear();
+        server.Warteschlange(f.name, "iso_a4_210x297mm", true);
+        server.Ablehnen(f.name, QString::fromUtf8(f.grund));
+        OkDruecken();
+        ASSERT_EQ(fehler.size(), 1);
+        EXPECT_EQ(fehler[0].toStdString(), f.meldung);
+        EXPECT_TRUE(fehler[0].contains("not accepting jobs")) << fehler[0].toStdString();
+        EXPECT_TRUE(fehler[0].endsWith(". Nothing was printed.")) << fehler[0].toStdString();
+        EXPECT_FALSE(fehler[0].contains("..")) << fehler[0].toStdString();
+        EXPECT_TRUE(server.Auftraege(f.name).empty());
+        EXPECT_EQ(pdfGefragt, 0);
+    }
 }
 
 // The server's terms become what they mean for the teacher; its own words may follow.
