@@ -1796,6 +1796,30 @@ Vielen Dank!</translation>
         <source>Current settings have been saved as default settings.</source>
         <translation>Die aktuellen Einstellungen wurden als Standardeinstellungen gespeichert.</translation>
     </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Open Recent</source>
+        <translation>Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>No worksheets yet</source>
+        <translation>Noch keine Arbeitsblätter</translation>
+    </message>
+    <message>
+        <source>The worksheet &quot;%1&quot; is no longer there; it was taken off the list.</source>
+        <translation>Das Arbeitsblatt „%1“ ist nicht mehr da; es wurde aus der Liste genommen.</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
+    </message>
+    <message>
+        <source>Save changes to &quot;%1&quot;?</source>
+        <translation>Änderungen an „%1“ speichern?</translation>
+    </message>
 </context>
 <context>
     <name>Version</name>

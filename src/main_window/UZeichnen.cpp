@@ -27,6 +27,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
@@ -112,6 +113,8 @@ TZeichnen::TZeichnen(TArbeitsblatt* dokument, QWidget* parent)
         return QColorDialog::getColor(vorgabe, this, titel);
     };
     ModalZeigen = [](QDialog& d) { return d.exec(); };
+    Verlaufsdatei = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) +
+                    QStringLiteral("/ziffernkorb.conf");
     Dezimaltrenner = QLocale::system().decimalPoint().front();
 
     flaeche_ = new QWidget(this);
@@ -544,7 +547,10 @@ void TZeichnen::VorschauBauen() {
 void TZeichnen::MenueBauen() {
     Datei1 = menuBar()->addMenu(tr("&File"));
     Datei1->setObjectName(QStringLiteral("Datei1"));
+    Neu = Eintrag(Datei1, "Neu", tr("New"));
     Oeffnen = Eintrag(Datei1, "Oeffnen", tr("Open ..."));
+    ZuletztGeoeffnet = Datei1->addMenu(tr("Open Recent"));
+    ZuletztGeoeffnet->setObjectName(QStringLiteral("ZuletztGeoeffnet"));
     Speichern = Eintrag(Datei1, "Speichern", tr("Save ..."));
     Drucken1 = Eintrag(Datei1, "Drucken1", tr("Print ..."));
     StandardeinstellungenSpeichern1 =
@@ -614,7 +620,9 @@ void TZeichnen::HandlerVerbinden() {
     klick(BDrucken, [this] { BDruckenClick(); });
     klick(SBOpen, [this] { OeffnenClick(); });
     klick(SpeedButton2, [this] { SpeichernClick(); });
+    menue(Neu, [this] { NeuClick(); });
     menue(Oeffnen, [this] { OeffnenClick(); });
+    connect(ZuletztGeoeffnet, &QMenu::aboutToShow, this, sicher([this] { ZuletztMenueZeigen(); }));
     menue(Speichern, [this] { SpeichernClick(); });
     menue(Drucken1, [this] { BDruckenClick(); });
     menue(StandardeinstellungenSpeichern1, [this] { StandardeinstellungenSpeichern1Click(); });
@@ -707,9 +715,13 @@ void TZeichnen::showEvent(QShowEvent* event) {
 }
 
 void TZeichnen::ErstesZeigen() {
-    setWindowTitle(Version::Hauptfenstertitel());
     dokument_.AufgabenwahlPruefen(dokument_.Aufgabenwahl());
     BNeueAufgabeClick();
+    // The first page holds nothing the teacher made.
+    if (dokument_.Dateiname.isEmpty())
+        dokument_.AlsUnveraendert();
+    TitelZeigen();
+    connect(&dokument_, &TArbeitsblatt::GeaendertGeaendert, this, [this] { TitelZeigen(); });
 }
 
 void TZeichnen::setVisible(bool sichtbar) {
@@ -718,6 +730,12 @@ void TZeichnen::setVisible(bool sichtbar) {
 }
 
 void TZeichnen::closeEvent(QCloseEvent* event) {
+    bool schliessen = false;
+    Sicher([&] { schliessen = AenderungenSichern(); });
+    if (!schliessen) {
+        event->ignore();
+        return;
+    }
     QMainWindow::closeEvent(event);
     emit Geschlossen();
 }

@@ -10,6 +10,7 @@
 #include <QColor>
 #include <QFont>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QString>
 
 #include <array>
@@ -158,6 +159,23 @@ public:
     // --- worksheet files (UZeichnen_Datei.cpp) ---
     // Asks for a worksheet and opens it; Cancel changes nothing.
     void OeffnenClick();
+    // Starts a new worksheet from the default settings, without a file name.
+    void NeuClick();
+    // Opens a worksheet of the Open Recent list; one that is gone is taken off it with a note.
+    void ZuletztOeffnen(const QString& name);
+    // True when the worksheet may be replaced or the program closed: there are no unsaved
+    // changes, or the user saved or discarded them (Cancel, or a save that failed: false).
+    bool AenderungenSichern();
+    // Asks whether to save the changes of the worksheet name: Save, Discard or Cancel.
+    // Unset: a message box.
+    std::function<QMessageBox::StandardButton(const QString& name)> AenderungenFragen;
+    // The worksheets opened or saved last, newest first, as the user's settings keep them.
+    QStringList Zuletzt() const;
+    // Where the open and save dialogs start: the worksheet's folder, else the folder used
+    // last, else the user's documents folder.
+    QString DialogOrdner() const;
+    // The file of the user's own settings of the window (Open Recent, the last folder).
+    QString Verlaufsdatei;
     // Asks for a name and saves the worksheet there; Cancel writes nothing.
     void SpeichernClick();
     // Saves the worksheet as the default settings and confirms it with a box.
@@ -347,7 +365,9 @@ public:
     QScrollBar* ScrollBarVert;
 
     QMenu* Datei1;
+    QAction* Neu;
     QAction* Oeffnen;
+    QMenu* ZuletztGeoeffnet;
     QAction* Speichern;
     QAction* Drucken1;
     QAction* StandardeinstellungenSpeichern1;
@@ -409,6 +429,11 @@ private:
     static QString FarbTitel(int tag);
     // Shows each font's colour on its colour buttons.
     void FarbknoepfeZeigen();
+    // The caption: the worksheet's file name with the changed mark, then the program's.
+    void TitelZeigen();
+    // name was opened or saved: it is the worksheet's file and heads Open Recent.
+    void Geoeffnet(const QString& name);
+    void ZuletztMenueZeigen();
     // Copies the sheet's arrangement onto the paint box and the scroll bars.
     void VorschauAnordnen();
     // The first showing: caption, settings check and the first page.

@@ -14,6 +14,7 @@
 #include "Steuerelemente.h"
 #include "UUeberschrift.h"
 #include "Uebersetzt.h"
+#include "Version.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -22,9 +23,11 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QScopedValueRollback>
+#include <QSettings>
 #include <QSignalBlocker>
 #include <QStandardPaths>
 
@@ -53,8 +56,9 @@ QString DateiDialog(TZeichnen& z, QFileDialog::AcceptMode modus, const QString& 
     d.setDefaultSuffix(QStringLiteral("zkb"));
     // Saving replaces an existing worksheet without asking.
     d.setOption(QFileDialog::DontConfirmOverwrite);
+    d.setDirectory(z.DialogOrdner());
     if (!vorschlag.isEmpty())
-        d.selectFile(vorschlag);
+        d.selectFile(QFileInfo(vorschlag).fileName());
     if (z.ModalZeigen(d) != QDialog::Accepted || d.selectedFiles().isEmpty())
         return {};
     return d.selectedFiles().front();
@@ -110,10 +114,12 @@ void TZeichnen::SpeichernClick() {
         return;
     SaveDialogName = name;
     if (SaveFile(name))
-        dokument_.Dateiname = name;
+        Geoeffnet(name);
 }
 
 void TZeichnen::OeffnenClick() {
+    if (!AenderungenSichern())
+        return;
     const QString name = OeffnenDialogZeigen
                              ? OeffnenDialogZeigen(OpenDialogName)
                              : DateiDialog(*this, QFileDialog::AcceptOpen, OpenDialogName);
@@ -121,7 +127,119 @@ void TZeichnen::OeffnenClick() {
         return;
     OpenDialogName = name;
     if (OpenFile(name))
-        dokument_.Dateiname = name;
+        Geoeffnet(name);
+}
+
+void TZeichnen::NeuClick() {
+    if (!AenderungenSichern())
+        return;
+    if (DateiOeffnen(StartStandarddatei()).Status != TDateiErgebnis::Erledigt)
+        dokument_.Anwenden(TArbeitsblatt().Datei(),
+                           [this](const TSeitenwahl& w) { return Darstellen(w); });
+    dokument_.Dateiname.clear();
+    dokument_.AlsUnveraendert();
+    TitelZeigen();
+}
+
+namespace {
+
+constexpr int ZuletztHoechstens = 8;
+
+} // namespace
+
+QStringList TZeichnen::Zuletzt() const {
+    return QSettings(Verlaufsdatei, QSettings::IniFormat)
+        .value(QStringLiteral("ZuletztGeoeffnet"))
+        .toStringList();
+}
+
+QString TZeichnen::DialogOrdner() const {
+    if (!dokument_.Dateiname.isEmpty())
+        return QFileInfo(dokument_.Dateiname).absolutePath();
+    const QString letzter = QSettings(Verlaufsdatei, QSettings::IniFormat)
+                                .value(QStringLiteral("LetzterOrdner"))
+                                .toString();
+    if (!letzter.isEmpty() && QFileInfo(letzter).isDir())
+        return letzter;
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+void TZeichnen::Geoeffnet(const QString& name) {
+    dokument_.Dateiname = name;
+    const QString pfad = QFileInfo(name).absoluteFilePath();
+    QStringList liste = Zuletzt();
+    liste.removeAll(pfad);
+    liste.prepend(pfad);
+    while (liste.size() > ZuletztHoechstens)
+        liste.removeLast();
+    QSettings verlauf(Verlaufsdatei, QSettings::IniFormat);
+    verlauf.setValue(QStringLiteral("ZuletztGeoeffnet"), liste);
+    verlauf.setValue(QStringLiteral("LetzterOrdner"), QFileInfo(pfad).absolutePath());
+    TitelZeigen();
+}
+
+void TZeichnen::ZuletztMenueZeigen() {
+    ZuletztGeoeffnet->clear();
+    for (const QString& pfad : Zuletzt()) {
+        QAction* a = ZuletztGeoeffnet->addAction(QFileInfo(pfad).fileName());
+        a->setToolTip(pfad);
+        a->setStatusTip(pfad);
+        connect(a, &QAction::triggered, this,
+                [this, pfad] { Sicher([&] { ZuletztOeffnen(pfad); }); });
+    }
+    if (ZuletztGeoeffnet->isEmpty())
+        ZuletztGeoeffnet->addAction(tr("No worksheets yet"))->setEnabled(false);
+}
+
+void TZeichnen::ZuletztOeffnen(const QString& name) {
+    if (!QFileInfo::exists(name)) {
+        QStringList liste = Zuletzt();
+        liste.removeAll(name);
+        QSettings(Verlaufsdatei, QSettings::IniFormat)
+            .setValue(QStringLiteral("ZuletztGeoeffnet"), liste);
+        Hinweis(
+            tr("Open Recent"),
+            tr("The worksheet \"%1\" is no longer there; it was taken off the list.").arg(name));
+        return;
+    }
+    if (AenderungenSichern() && OpenFile(name))
+        Geoeffnet(name);
+}
+
+bool TZeichnen::AenderungenSichern() {
+    if (!dokument_.Geaendert())
+        return true;
+    const QString name =
+        dokument_.Dateiname.isEmpty() ? tr("Untitled") : QFileInfo(dokument_.Dateiname).fileName();
+    QMessageBox::StandardButton antwort = QMessageBox::Cancel;
+    if (AenderungenFragen) {
+        antwort = AenderungenFragen(name);
+    } else {
+        QMessageBox box(QMessageBox::Question, QStringLiteral("Ziffernkorb"),
+                        tr("Save changes to \"%1\"?").arg(name),
+                        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+        box.setDefaultButton(QMessageBox::Save);
+        antwort = static_cast<QMessageBox::StandardButton>(ModalZeigen(box));
+    }
+    if (antwort == QMessageBox::Discard)
+        return true;
+    if (antwort != QMessageBox::Save)
+        return false;
+    if (dokument_.Dateiname.isEmpty())
+        SpeichernClick();
+    else if (SaveFile(dokument_.Dateiname))
+        Geoeffnet(dokument_.Dateiname);
+    return !dokument_.Geaendert();
+}
+
+void TZeichnen::TitelZeigen() {
+    // The mark is written here rather than by Qt's placeholder, so that an unchanged worksheet
+    // without a file has exactly the program's caption.
+    const QString marke = dokument_.Geaendert() ? QStringLiteral("*") : QString();
+    const QString titel = Version::Hauptfenstertitel();
+    setWindowTitle(dokument_.Dateiname.isEmpty() ? marke + titel
+                                                 : QFileInfo(dokument_.Dateiname).fileName() +
+                                                       marke + QStringLiteral(" - ") + titel);
 }
 
 void TZeichnen::StandardeinstellungenSpeichern1Click() {
@@ -144,10 +262,13 @@ void TZeichnen::Hinweis(const QString& titel, const QString& text) {
 void TZeichnen::OpenFirst(const QStringList& argumente) {
     if (!argumente.isEmpty() && !argumente.front().isEmpty() && EndetAufZkb(argumente.front())) {
         if (OpenFile(argumente.front()))
-            dokument_.Dateiname = argumente.front();
+            Geoeffnet(argumente.front());
+        dokument_.AlsUnveraendert();
         return;
     }
     OpenFile(StartStandarddatei());
+    // A start from the defaults holds nothing the teacher made.
+    dokument_.AlsUnveraendert();
 }
 
 QString TZeichnen::StandardeinstellungenDatei() {

@@ -18,6 +18,9 @@
 #include <QStringList>
 #include <QTest>
 
+#include <QMessageBox>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -39,6 +42,7 @@ template <class F> void SeitenwahlAendern(TZeichnen& z, F aendern) {
 // answers schriftAntwort (Cancel while unset), a modal dialog runs modal (Cancel while unset).
 class Zeichnenfenster : public ::testing::Test {
 protected:
+    QTemporaryDir verlauf; // the user's own settings of the window
     std::unique_ptr<TZeichnen> z;
     std::unique_ptr<TMainForm> einstellungen;
     TFUeberschrift* ueberschrift = nullptr;
@@ -63,6 +67,9 @@ protected:
             return schriftAntwort ? *schriftAntwort : vorgabe;
         };
         z->ModalZeigen = [this](QDialog& d) { return modal ? modal(d) : int(QDialog::Rejected); };
+        // The teacher of these tests lets changes go; the question has tests of its own.
+        z->AenderungenFragen = [](const QString&) { return QMessageBox::Discard; };
+        z->Verlaufsdatei = verlauf.filePath(QStringLiteral("ziffernkorb.conf"));
         z->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(z.get()));
         ASSERT_TRUE(z->Seite) << "the first showing lays out a page";

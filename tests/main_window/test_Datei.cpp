@@ -4,13 +4,18 @@
 #include "Arbeitsblattdatei.h"
 #include "Dateizugriff.h"
 #include "LadenSpeichern.h"
+#include "Version.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 namespace {
@@ -840,3 +845,144 @@ TEST_F(Arbeitsblatt, AWorksheetTooLargeToOpenAgainIsNotSavedAndTheOldFileStays) 
 }
 
 } // namespace
+
+// What a desktop user expects of a document: the question before unsaved work would go, the
+// file name and the changed mark in the caption, Open Recent, and where the dialogs start.
+class Dokument : public Arbeitsblatt {
+protected:
+    QStringList fragen; // the names the unsaved-changes question named
+    QMessageBox::StandardButton antwort = QMessageBox::Cancel;
+
+    void SetUp() override {
+        Arbeitsblatt::SetUp();
+        z->AenderungenFragen = [this](const QString& name) {
+            fragen << name;
+            return antwort;
+        };
+    }
+    // A change the teacher made by hand.
+    void Aendern() { z->CBTrennlinien->click(); }
+};
+
+TEST_F(Dokument, UnsavedWorkIsAskedForBeforeItWouldGo) {
+    const QString titel = Version::Hauptfenstertitel();
+    EXPECT_FALSE(z->Dokument().Geaendert()) << "the first page holds nothing the teacher made";
+    EXPECT_EQ(z->windowTitle(), titel);
+    ASSERT_TRUE(z->SaveFile(Datei("b.zkb")));
+    oeffnenAntwort = Datei("b.zkb");
+
+    const struct {
+        const char* was;
+        std::function<void()> tun;
+    } wege[] = {
+        {"open", [this] { z->OeffnenClick(); }},
+        {"new", [this] { z->NeuClick(); }},
+        {"recent", [this] { z->ZuletztOeffnen(Datei("b.zkb")); }},
+        {"close", [this] { z->close(); }},
+    };
+    for (const auto& weg : wege) {
+        // Cancel: the page stays as it is, the window open and the work unsaved.
+        Aendern();
+        EXPECT_TRUE(z->windowTitle().contains('*')) << weg.was;
+        const auto aufgaben = Aufgaben();
+        const QString name = z->Dokument().Dateiname.isEmpty()
+                                 ? QStringLiteral("Untitled")
+                                 : QFileInfo(z->Dokument().Dateiname).fileName();
+        fragen.clear();
+        antwort = QMessageBox::Cancel;
+        weg.tun();
+        EXPECT_EQ(fragen, QStringList{name}) << weg.was;
+        EXPECT_EQ(Aufgaben(), aufgaben) << weg.was;
+        EXPECT_TRUE(z->isVisible()) << weg.was;
+        EXPECT_TRUE(z->Dokument().Geaendert()) << weg.was;
+
+        // Discard: it goes on, and nothing is written.
+        antwort = QMessageBox::Discard;
+        weg.tun();
+        EXPECT_FALSE(QFileInfo::exists(Datei("gesichert.zkb"))) << weg.was;
+        if (QString(weg.was) == "close") {
+            EXPECT_FALSE(z->isVisible());
+        } else {
+            EXPECT_FALSE(z->Dokument().Geaendert()) << weg.was;
+        }
+    }
+}
+
+TEST_F(Dokument, SaveInTheQuestionWritesFirstAndAFailedSaveKeepsTheWork) {
+    ASSERT_TRUE(z->SaveFile(Datei("a.zkb")));
+    z->Dokument().Dateiname = Datei("a.zkb");
+    Aendern();
+    const std::string vorher = Lesen(Datei("a.zkb"));
+    antwort = QMessageBox::Save;
+    z->close();
+    EXPECT_EQ(fragen, QStringList{"a.zkb"});
+    EXPECT_FALSE(z->isVisible());
+    EXPECT_NE(Lesen(Datei("a.zkb")), vorher) << "the change was saved before closing";
+    EXPECT_FALSE(z->Dokument().Geaendert());
+
+    // Untitled work asks for a name; Cancel there keeps the window open.
+    z->show();
+    z->Dokument().Dateiname.clear();
+    Aendern();
+    speichernAntwort.clear();
+    z->close();
+    EXPECT_TRUE(z->isVisible());
+    EXPECT_TRUE(z->Dokument().Geaendert());
+    speichernAntwort = Datei("neu.zkb");
+    z->close();
+    EXPECT_FALSE(z->isVisible());
+    EXPECT_NE(Lesen(Datei("neu.zkb")), "<missing>");
+}
+
+TEST_F(Dokument, TheCaptionStartsWithTheFileAndShowsTheChangedMark) {
+    const QString titel = Version::Hauptfenstertitel();
+    speichernAntwort = Datei("Rechnen 3b.zkb");
+    z->SpeichernClick();
+    EXPECT_EQ(z->windowTitle(), "Rechnen 3b.zkb - " + titel);
+    Aendern();
+    EXPECT_EQ(z->windowTitle(), "Rechnen 3b.zkb* - " + titel);
+    z->SpeichernClick();
+    EXPECT_EQ(z->windowTitle(), "Rechnen 3b.zkb - " + titel);
+    antwort = QMessageBox::Discard;
+    z->NeuClick();
+    EXPECT_EQ(z->windowTitle(), titel);
+}
+
+TEST_F(Dokument, OpenRecentKeepsTheLastEightAndDropsOneThatIsGone) {
+    for (int i = 1; i <= 10; ++i) {
+        speichernAntwort = Datei(QStringLiteral("b%1.zkb").arg(i));
+        z->SpeichernClick();
+    }
+    oeffnenAntwort = Datei("b3.zkb");
+    z->OeffnenClick();
+    QStringList erwartet{Datei("b3.zkb")};
+    for (int i = 10; i >= 4; --i)
+        erwartet << Datei(QStringLiteral("b%1.zkb").arg(i));
+    EXPECT_EQ(z->Zuletzt(), erwartet);
+    // The menu lists them by name, newest first.
+    emit z->ZuletztGeoeffnet->aboutToShow();
+    ASSERT_EQ(z->ZuletztGeoeffnet->actions().size(), 8);
+    EXPECT_EQ(z->ZuletztGeoeffnet->actions().front()->text(), "b3.zkb");
+
+    ASSERT_TRUE(QFile::remove(Datei("b9.zkb")));
+    const auto aufgaben = Aufgaben();
+    z->ZuletztOeffnen(Datei("b9.zkb"));
+    ASSERT_EQ(hinweise.size(), 1);
+    EXPECT_TRUE(hinweise[0].contains("b9.zkb")) << hinweise[0].toStdString();
+    EXPECT_EQ(Aufgaben(), aufgaben);
+    erwartet.removeAll(Datei("b9.zkb"));
+    EXPECT_EQ(z->Zuletzt(), erwartet);
+    EXPECT_TRUE(fehler.isEmpty());
+}
+
+TEST_F(Dokument, DialogsStartInTheWorksheetsFolderElseTheLastUsedElseTheDocuments) {
+    EXPECT_EQ(z->DialogOrdner(),
+              QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    QDir(ordner.path()).mkdir("klasse2");
+    speichernAntwort = Datei("klasse2/a.zkb");
+    z->SpeichernClick();
+    EXPECT_EQ(z->DialogOrdner(), Datei("klasse2"));
+    antwort = QMessageBox::Discard;
+    z->NeuClick();
+    EXPECT_EQ(z->DialogOrdner(), Datei("klasse2")) << "the folder used last";
+}
