@@ -465,6 +465,85 @@ andere Datei AUS wird erst ersetzt, wenn sie vollständig geschrieben ist.
     </message>
 </context>
 <context>
+    <name>Handbuch</name>
+    <message>
+        <source>NAME</source>
+        <translation>BEZEICHNUNG</translation>
+    </message>
+    <message>
+        <source>make printable arithmetic worksheets</source>
+        <translation>Rechenarbeitsblätter zum Ausdrucken erstellen</translation>
+    </message>
+    <message>
+        <source>DESCRIPTION</source>
+        <translation>BESCHREIBUNG</translation>
+    </message>
+    <message>
+        <source>\fBziffernkorb\fR makes printable arithmetic worksheets for primary-school teachers. A teacher chooses which problems a sheet holds (number ranges, crossing a ten or a hundred, operand kinds, place values, times-table rows, written column form, placeholders, remainders, negative numbers); the program draws distinct random problems that meet those rules and lays them out on a page with heading, numbering, digit boxes and a results column. The page is shown in a zoomable preview, printed as several different sheets with solution sheets, copied to the clipboard, and saved with all its settings to a worksheet file (\fI.zkb\fR).</source>
+        <translation>\fBziffernkorb\fR erstellt Rechenarbeitsblätter zum Ausdrucken für Lehrkräfte der Grundschule. Die Lehrkraft wählt, welche Aufgaben ein Blatt enthält (Zahlenräume, Zehner- oder Hunderterübergang, Operandenarten, Stellenwerte, Einmaleinsreihen, schriftliches Rechnen, Platzhalter, Reste, negative Zahlen); das Programm zieht verschiedene Zufallsaufgaben, die diese Regeln erfüllen, und ordnet sie auf einer Seite mit Überschrift, Nummerierung, Kästchen für die Ziffern und einer Ergebnisspalte an. Die Seite wird in einer zoombaren Vorschau gezeigt, als mehrere verschiedene Blätter mit Lösungsblättern gedruckt, in die Zwischenablage kopiert und mit allen Einstellungen in einer Arbeitsblattdatei (\fI.zkb\fR) gespeichert.</translation>
+    </message>
+    <message>
+        <source>Started without options, \fBziffernkorb\fR opens its window and then the worksheet \fIFILE.zkb\fR when one is named, else the default settings. With one of the modes below it works without a window and without a display: it reads the worksheet (or the default settings), writes what was asked for and ends.</source>
+        <translation>Ohne Optionen gestartet, öffnet \fBziffernkorb\fR sein Fenster und dann das Arbeitsblatt \fIDATEI.zkb\fR, wenn eines genannt ist, sonst die Standardeinstellungen. Mit einer der unten genannten Betriebsarten arbeitet es ohne Fenster und ohne Bildschirm: Es liest das Arbeitsblatt (oder die Standardeinstellungen), schreibt, was verlangt wurde, und endet.</translation>
+    </message>
+    <message>
+        <source>EXIT STATUS</source>
+        <translation>EXIT-STATUS</translation>
+    </message>
+    <message>
+        <source>Done.</source>
+        <translation>Erledigt.</translation>
+    </message>
+    <message>
+        <source>A file could not be read or written.</source>
+        <translation>Eine Datei konnte nicht gelesen oder geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Wrong arguments.</source>
+        <translation>Falsche Argumente.</translation>
+    </message>
+    <message>
+        <source>FILES</source>
+        <translation>DATEIEN</translation>
+    </message>
+    <message>
+        <source>The default settings: opened at every start when no worksheet is named, and written by \(lqSave default settings\(rq in the window (\fB$XDG_CONFIG_HOME\fR instead of \fI~/.config\fR when it is set).</source>
+        <translation>Die Standardeinstellungen: bei jedem Start geöffnet, wenn kein Arbeitsblatt genannt ist, und im Fenster mit „Als Standardeinstellungen speichern“ geschrieben (\fB$XDG_CONFIG_HOME\fR statt \fI~/.config\fR, wenn es gesetzt ist).</translation>
+    </message>
+    <message>
+        <source>Default settings for every user who has none of their own, for instance a school&apos;s; the package installs none, an administrator may put one there. Each folder of \fB$XDG_CONFIG_DIRS\fR is looked in, in its order, instead of \fI/etc/xdg\fR when it is set.</source>
+        <translation>Standardeinstellungen für alle, die keine eigenen haben, etwa die einer Schule; das Paket installiert keine, die Administration kann sie dort ablegen. Gesucht wird in jedem Ordner von \fB$XDG_CONFIG_DIRS\fR, in dessen Reihenfolge, statt in \fI/etc/xdg\fR, wenn es gesetzt ist.</translation>
+    </message>
+    <message>
+        <source>in the program&apos;s folder: the default settings of a copy that is not installed, when neither of the above is there.</source>
+        <translation>im Ordner des Programms: die Standardeinstellungen einer nicht installierten Kopie, wenn keine der beiden obigen vorhanden ist.</translation>
+    </message>
+    <message>
+        <source>The registration of worksheet files with the desktop, so that a double-click on a \fI.zkb\fR file opens it in \fBziffernkorb\fR. A copy of the program that is not installed writes them at every start of the window, for the current user only and only when they differ (\fB$XDG_DATA_HOME\fR instead of \fI~/.local/share\fR when it is set). An installed program leaves them alone: its installation carries the same files.</source>
+        <translation>Die Anmeldung der Arbeitsblattdateien bei der Arbeitsumgebung, damit ein Doppelklick auf eine \fI.zkb\fR-Datei sie in \fBziffernkorb\fR öffnet. Eine nicht installierte Kopie des Programms schreibt sie bei jedem Start des Fensters, nur für den aktuellen Benutzer und nur, wenn sie sich unterscheiden (\fB$XDG_DATA_HOME\fR statt \fI~/.local/share\fR, wenn es gesetzt ist). Ein installiertes Programm lässt sie unberührt: Seine Installation bringt dieselben Dateien mit.</translation>
+    </message>
+    <message>
+        <source>EXAMPLES</source>
+        <translation>BEISPIELE</translation>
+    </message>
+    <message>
+        <source>Opens the worksheet in the window.</source>
+        <translation>Öffnet das Arbeitsblatt im Fenster.</translation>
+    </message>
+    <message>
+        <source>Prints 25 different sheets with their numbers and a solution sheet each to a PDF file.</source>
+        <translation>Druckt 25 verschiedene Blätter mit ihren Nummern und je einem Lösungsblatt in eine PDF-Datei.</translation>
+    </message>
+    <message>
+        <source>Writes the page&apos;s preview at 150 % as an image.</source>
+        <translation>Schreibt die Vorschau der Seite bei 150 % als Bild.</translation>
+    </message>
+    <message>
+        <source>Lists the problems of a new, reproducible problem set, one a line.</source>
+        <translation>Listet die Aufgaben einer neuen, wiederholbaren Aufgabenmenge auf, eine je Zeile.</translation>
+    </message>
+</context>
+<context>
     <name>Stapel</name>
     <message>
         <source>standard input</source>

@@ -98,3 +98,17 @@ std::optional<QPageSize> PapierNachName(const QString& name) {
         }
     return std::nullopt;
 }
+
+QStringList Papiernamen() {
+    QStringList namen;
+    for (int i = 0; i <= int(QPageSize::LastPageSize); ++i) {
+        const auto id = static_cast<QPageSize::PageSizeId>(i);
+        if (id == QPageSize::Custom)
+            continue;
+        for (const QString& n : {QPageSize::name(id), QPageSize::key(id)})
+            if (!n.isEmpty() && !n.contains(u' ') && !namen.contains(n))
+                namen.append(n);
+    }
+    namen.sort(Qt::CaseInsensitive);
+    return namen;
+}

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QPageSize>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -24,3 +25,7 @@ QPageSize Ortspapier(const QByteArray& lcAll, const QByteArray& lcPaper, const Q
 // "Legal", "Executive", "B5", "JIS B5", ...), in any letter case; none for a name Qt does
 // not know.
 std::optional<QPageSize> PapierNachName(const QString& name);
+
+// The names PapierNachName takes that hold no blank, for completing a typed name: Qt's names
+// and keys of every paper size, each once, sorted ("A4", "A5", ..., "Letter", ...).
+QStringList Papiernamen();

@@ -17,7 +17,15 @@ fail() {
     exit 1
 }
 
-# Every option --help names, e.g. "--pdf", "-h".
+# The languages of translations/ besides English ("de", ...).
+languages() {
+    for ts in "$(dirname "$0")"/../../translations/ziffernkorb_*.ts; do
+        ts=$(basename "$ts" .ts)
+        echo "${ts#ziffernkorb_}"
+    done
+}
+
+# Every option --help names, e.g. "--pdf", "-h"; in the language LANGUAGE names.
 help_options() {
     "$program" --help | grep -o -E -- '(^|[[:space:][|])--?[[:alpha:]][[:alnum:]-]*' |
         sed -E 's/^[^-]+//' | sort -u
@@ -99,6 +107,9 @@ expected_tree() {
     echo share/icons/hicolor/scalable/apps/ziffernkorb.svg
     echo share/icons/hicolor/scalable/mimetypes/application-x-ziffernkorb.svg
     echo share/lintian/overrides/ziffernkorb
+    for lang in $(languages); do
+        echo "share/man/$lang/man1/ziffernkorb.1.gz"
+    done
     echo share/man/man1/ziffernkorb.1.gz
     echo share/metainfo/io.github.ziffernkorb.ziffernkorb.metainfo.xml
     echo share/mime/packages/x-ziffernkorb.xml
@@ -174,20 +185,41 @@ metainfo)
     ;;
 
 manual)
-    page="$prefix/share/man/man1/ziffernkorb.1.gz"
-    text="$(MANWIDTH=80 man --warnings -l "$page" 2>"$work/man-warnings")" ||
-        fail "man cannot render the page"
-    [ ! -s "$work/man-warnings" ] || fail "groff warns: $(cat "$work/man-warnings")"
-    for section in NAME DESCRIPTION 'EXIT STATUS' FILES EXAMPLES; do
-        grep -q "^$section" <<<"$text" || fail "the page has no $section section"
+    # The English page and one for every language of translations/ (man/LANGUAGE/man1), each
+    # from the --help and the manual's texts of its language.
+    for lang in en $(languages); do
+        if [ "$lang" = en ]; then
+            page="$prefix/share/man/man1/ziffernkorb.1.gz"
+        else
+            page="$prefix/share/man/$lang/man1/ziffernkorb.1.gz"
+        fi
+        text="$(MANWIDTH=80 man --warnings -l "$page" 2>"$work/man-warnings")" ||
+            fail "man cannot render the page ($lang)"
+        [ ! -s "$work/man-warnings" ] || fail "groff warns ($lang): $(cat "$work/man-warnings")"
+        # Where a school's default settings go.
+        grep -q '/etc/xdg/ziffernkorb/Standard.zkb' <<<"$text" ||
+            fail "the page ($lang) does not name the system's default settings"
+        # Made from --help, so every option --help lists is on the page.
+        for option in $(LANGUAGE=$lang help_options); do
+            grep -q -E -- "(^|[^-[:alnum:]])$option([^-[:alnum:]]|$)" <<<"$text" ||
+                fail "the page ($lang) does not mention $option"
+        done
+        sections="$(grep -E '^[[:upper:]]' <<<"$text" | sed 1d | sed '$d')"
+        case "$lang" in
+        en) expected=(NAME DESCRIPTION 'EXIT STATUS' FILES EXAMPLES) ;;
+        de) expected=(BEZEICHNUNG BESCHREIBUNG EXIT-STATUS DATEIEN BEISPIELE) ;;
+        *) expected=() ;;
+        esac
+        if ((${#expected[@]})); then
+            [ "$sections" = "$(printf '%s\n' "${expected[@]}")" ] ||
+                fail "the page ($lang) has the sections: $(echo $sections)"
+        fi
     done
-    # Where a school's default settings go.
-    grep -q '/etc/xdg/ziffernkorb/Standard.zkb' <<<"$text" ||
-        fail "the page does not name the system's default settings"
-    # Made from --help, so every option --help lists is on the page.
-    for option in $(help_options); do
-        grep -q -E -- "(^|[^-[:alnum:]])$option([^-[:alnum:]]|$)" <<<"$text" ||
-            fail "the page does not mention $option"
+    # The German page speaks German, also in its name line and its own texts.
+    text="$(MANWIDTH=80 man -l "$prefix/share/man/de/man1/ziffernkorb.1.gz")"
+    for phrase in 'ziffernkorb - Rechenarbeitsblätter zum Ausdrucken erstellen' 'Aufruf:' \
+        'Falsche Argumente.' 'Öffnet das Arbeitsblatt im Fenster.'; do
+        grep -q -F -- "$phrase" <<<"$text" || fail "the German page does not say: $phrase"
     done
     ;;
 
@@ -206,6 +238,17 @@ completion)
     [ "$(complete_words --pdf '')" = "$(printf '%s\n' c.pdf sub)" ] ||
         fail "the completion after --pdf offers: $(complete_words --pdf '')"
     [ -z "$(complete_words --sheets '')" ] || fail "the completion offers files for a number"
+    # The paper names, each one the program takes.
+    papers="$(complete_words --paper '')"
+    for paper in A4 A5 Letter Legal; do
+        grep -q -x -e "$paper" <<<"$papers" || fail "the completion does not offer the paper $paper"
+    done
+    [ "$(complete_words --paper Le)" = "$(grep -e '^Le' <<<"$papers")" ] ||
+        fail "the completion after --paper Le offers: $(complete_words --paper Le)"
+    for paper in $papers; do
+        "$program" --problems --seed 1 --paper "$paper" </dev/null >/dev/null ||
+            fail "the completion offers the paper $paper, which the program does not take"
+    done
     ;;
 
 package)
