@@ -35,7 +35,7 @@ qreal TMessschrift::Breite(const QString& s, bool merken) {
         return Metrik.horizontalAdvance(s);
     if (const auto it = Breiten.constFind(s); it != Breiten.cend())
         return *it;
-    if (Breiten.size() >= TSchriftspeicher::TexteJeSchrift)
+    if (Breiten.size() >= TSchriftspeicher::BreitenJeSchrift)
         Breiten.clear();
     const qreal b = Metrik.horizontalAdvance(s);
     Breiten.insert(s, b);

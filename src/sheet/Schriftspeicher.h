@@ -70,6 +70,10 @@ class TSchriftspeicher {
 public:
     // Texts one font remembers before it starts afresh; several pages' worth.
     static constexpr qsizetype TexteJeSchrift = 4096;
+    // Widths one measuring font remembers: every text of the largest page a layout makes (the
+    // numbering labels of 200 rows of 101 places, the numbers of a problem set), so that no
+    // layout shapes a text twice. A width takes little room.
+    static constexpr qsizetype BreitenJeSchrift = 32768;
     // Fonts kept: five page fonts on the printer and on the preview at two zooms.
     static constexpr std::size_t Schriften = 16;
 

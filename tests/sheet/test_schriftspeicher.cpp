@@ -136,9 +136,9 @@ TEST_F(SchriftspeicherTest, WidthsFollowANewPrinterAndAFullStore) {
     EXPECT_NEAR(blatt.TextBreite("1234567"), bei1200, 0.05);
 
     // More texts than one font keeps: the first ones are measured again, and measure the same.
-    for (int n = 0; n < TSchriftspeicher::TexteJeSchrift + 10; ++n)
+    for (int n = 0; n < TSchriftspeicher::BreitenJeSchrift + 10; ++n)
         blatt.TextBreite(QString::number(n));
-    for (int n : {0, 1, 1000, int(TSchriftspeicher::TexteJeSchrift) + 9})
+    for (int n : {0, 1, 1000, int(TSchriftspeicher::BreitenJeSchrift) + 9})
         EXPECT_EQ(blatt.TextBreite(QString::number(n)),
                   metrik.horizontalAdvance(QString::number(n)) / (300 / 2.54))
             << n;
