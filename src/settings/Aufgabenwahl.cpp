@@ -155,6 +155,7 @@ TAufgabenwahl AufgabenwahlAusDatei(const TE& e, std::int32_t dateiversion,
     for (int t = 1; t <= 16; ++t)
         w.UDStellenIntervall[t] =
             std::clamp(e.UDStellenIntervall[t], IntervallMinimum(t), IntervallMaximum(t));
+    IntervalleOeffnen(w.UDStellenIntervall, bisher.UDStellenIntervall);
     for (int n = 1; n <= 20; ++n) {
         w.CBMalReihe[n] = e.CBMalReihe[n];
         w.CBGeteiltReihe[n] = e.CBGeteiltReihe[n];

@@ -116,7 +116,8 @@ void ZahlenraumGewaehlt(TAufgabenwahl& w, TZahlenraumwahl z);
 // opening the file always did: check boxes and radio buttons take the file's states (a group
 // the file shows without a selection has none), the number range follows its button or, for
 // "other:", the file's text; groups older layouts (dateiversion below 11) lack keep their
-// settings or take their defaults as the file format prescribes.
+// settings or take their defaults as the file format prescribes. The written-form intervals
+// are adjusted from those in force as showing them always adjusted them (IntervalleOeffnen).
 TAufgabenwahl AufgabenwahlAusDatei(const TAufgabenEinstellungen& block, std::int32_t dateiversion,
                                    const TAufgabenwahl& bisher);
 

@@ -102,3 +102,68 @@ void IntervalleAbgleichen(TIntervallPositionen& pos, int t) {
         }
     }
 }
+
+namespace {
+
+// The settings window's table for a change of position t: the first and the second adjustment
+// of its group, then the one rule between dividend and divisor that belongs to it. It may leave
+// a rule broken; the intervals it moves then run their own adjustments.
+void Tabelle(TIntervallPositionen& pos, int t) {
+    const int e = ((t - 1) / 4) * 4 + 1;
+    int &d1 = pos[e], &d2 = pos[e + 1], &z1 = pos[e + 2], &z2 = pos[e + 3];
+    switch ((t - 1) % 4) {
+    case 0:
+        d2 = std::max(d2, d1);
+        z1 = std::min(z1, d1 - 1);
+        break;
+    case 1:
+        d1 = std::min(d1, d2);
+        z2 = std::min(z2, d2 - 1);
+        break;
+    case 2:
+        d1 = std::max(d1, z1 + 1);
+        z2 = std::max(z2, z1);
+        break;
+    default:
+        z1 = std::min(z1, z2);
+        d2 = std::max(d2, z2 + 1);
+        break;
+    }
+    // The divisor never has more digits than the dividend; whichever changed wins.
+    if (t == 9 || t == 10)
+        pos[t + 4] = std::min(pos[t + 4], pos[t]);
+    else if (t == 13 || t == 14)
+        pos[t - 4] = std::max(pos[t - 4], pos[t]);
+}
+
+// The interval groups the rules bind: the two factors, and dividend with divisor.
+int Verbund(int t) {
+    return std::min((t - 1) / 4, 2);
+}
+
+} // namespace
+
+void IntervalleOeffnen(TIntervallPositionen& pos, const TIntervallPositionen& gezeigt) {
+    TIntervallPositionen angezeigt = gezeigt;
+    std::array<int, 3> zuletzt{1, 5, 9};
+    // The window wrote every edit from its position in turn, and each edit whose number
+    // changed ran its adjustments and then the whole pass again, nested, before the outer pass
+    // went on. The bound only guards against a table that would never settle.
+    int aenderungen = 0;
+    const auto zeigen = [&](const auto& selbst) -> void {
+        for (int t = 1; t <= 16; ++t) {
+            if (angezeigt[t] == pos[t])
+                continue;
+            if (++aenderungen > 1000)
+                return;
+            angezeigt[t] = pos[t];
+            Tabelle(pos, t);
+            zuletzt[Verbund(t)] = t;
+            selbst(selbst);
+        }
+    };
+    zeigen(zeigen);
+    for (const int t : zuletzt)
+        if (!IntervalleStimmig(pos, t))
+            IntervalleAbgleichen(pos, t);
+}

@@ -25,3 +25,11 @@ bool IntervalleStimmig(const TIntervallPositionen& pos, int t);
 // value alone breaks a rule, the position next to it gives way, as the settings window always
 // did; positions further away follow from there.
 void IntervalleAbgleichen(TIntervallPositionen& pos, int t);
+
+// What opening a worksheet does to its intervals, as the settings window always did it: the
+// file's positions (pos, held in their ranges) replace those shown before (gezeigt), and each
+// interval that then shows another number than before runs the settings window's table of
+// adjustments for a change of it, the intervals those adjustments move following in turn.
+// Where that still leaves a rule broken (possible only when the positions shown before broke
+// one), IntervalleAbgleichen repairs the group as a change of the position moved last in it.
+void IntervalleOeffnen(TIntervallPositionen& pos, const TIntervallPositionen& gezeigt);

@@ -814,3 +814,42 @@ TEST_F(Stapel, WiderPaperShowsNoStoredProblemTwice) {
         EXPECT_EQ(zeilen.size(), alle) << papier;
     }
 }
+
+// A worksheet with written division whose stored intervals break the rules (digits and zeroes
+// backwards, a divisor longer than the dividend) opens as the settings window's adjustments
+// leave it: three-digit numbers with two zeroes, never "Error!", and --save writes those
+// intervals.
+TEST_F(Stapel, BackwardIntervalsAreAdjustedOnOpening) {
+    {
+        TArbeitsblatt w;
+        StapelblattEinrichten(w, Ortspapier());
+        TAufgabenwahl a = w.Aufgabenwahl();
+        a.CBMalkommtvor = false;
+        a.CBGeteiltkommtvor = true;
+        a.GeteiltArt = TGeteiltArt::Schriftlich;
+        a.Rest = TDreiwahl::nein;
+        a.UDMinErgDivision = 5;
+        a.EMinErgDivision = "5";
+        const int intervalle[] = {3, 3, 2, 3, 4, 1, 2, 0}; // dividend, then divisor
+        for (int i = 0; i < 8; ++i)
+            a.UDStellenIntervall[9 + i] = intervalle[i];
+        w.AufgabenwahlMerken(a);
+        Schreiben(Pfad("rueckwaerts.zkb"), QByteArray::fromStdString(serialize(w.Datei())));
+    }
+    const TLauf l =
+        Starten({QStringLiteral("--problems"), QStringLiteral("--new"), QStringLiteral("--seed"),
+                 QStringLiteral("3"), Pfad("rueckwaerts.zkb")});
+    ASSERT_EQ(l.Code, 0) << l.Fehler;
+    const QStringList zeilen = l.Aus.split(QChar('\n'), Qt::SkipEmptyParts);
+    ASSERT_GT(zeilen.size(), 10);
+    const QRegularExpression form(QStringLiteral(R"(^[1-9]00 : [1-9]00 = \[?[5-9]\]?$)"));
+    for (const QString& z : zeilen)
+        EXPECT_TRUE(form.match(z).hasMatch()) << z;
+
+    ASSERT_EQ(Starten({QStringLiteral("--save"), Pfad("neu.zkb"), Pfad("rueckwaerts.zkb")}).Code,
+              0);
+    const TLeseErgebnis neu = parse(Lesen(Pfad("neu.zkb")).toStdString());
+    ASSERT_TRUE(neu.Datei);
+    const auto& p = neu.Datei->Einstellungen.UDStellenIntervall;
+    EXPECT_EQ(std::vector<int>(p.begin() + 9, p.end()), (std::vector<int>{3, 3, 2, 2, 3, 3, 2, 2}));
+}

@@ -146,7 +146,8 @@ TEST(Aufgabenwahl, MirroredBoxesTakeTheLaterBoxAndValuesStayInRange) {
     block.CBMalkommtvor = false;
     block.CBMalkv = true;
     block.CBPlatzhaleraddsub = true;
-    block.UDStellenIntervall[3] = 9; // zeroes from: 0..6
+    block.UDStellenIntervall[6] = 9;  // digits up to: 1..7
+    block.UDStellenIntervall[7] = -3; // zeroes from: 0..6
     block.UDStellenIntervall[1] = -2;
     block.FaktorIntervalle->UDIntFaktor1Bis = 500;
     block.RGPlatzhalterart = 7;
@@ -157,7 +158,8 @@ TEST(Aufgabenwahl, MirroredBoxesTakeTheLaterBoxAndValuesStayInRange) {
     EXPECT_FALSE(w.CBPluskommtvor);
     EXPECT_TRUE(w.CBMalkommtvor);
     EXPECT_TRUE(w.CBPlatzhalteraufgaben);
-    EXPECT_EQ(w.UDStellenIntervall[3], 6);
+    EXPECT_EQ(w.UDStellenIntervall[6], 7);
+    EXPECT_EQ(w.UDStellenIntervall[7], 0);
     EXPECT_EQ(w.UDStellenIntervall[1], 1);
     EXPECT_EQ(w.UDIntFaktor1Bis, 100);
     EXPECT_EQ(w.RGPlatzhalterart, TPlatzhalterlinie::doppelt);
