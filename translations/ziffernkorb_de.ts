@@ -632,6 +632,33 @@ andere Datei AUS wird erst ersetzt, wenn sie vollständig geschrieben ist.
     </message>
 </context>
 <context>
+    <name>TFAnmeldung</name>
+    <message>
+        <source>Log in to the print server</source>
+        <translation>Am Druckserver anmelden</translation>
+    </message>
+    <message>
+        <source>The print server at %1 asks for your user name and password to print.</source>
+        <translation>Der Druckserver unter %1 verlangt zum Drucken Ihren Benutzernamen und Ihr Passwort.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>Benutzername:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Passwort:</translation>
+    </message>
+</context>
+<context>
     <name>TFDrucken</name>
     <message>
         <source>Ziffernkorb costs nothing, and it stays that way.

@@ -1,16 +1,23 @@
 #include "Druckdienst.h"
 
+#include "UAnmeldung.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QMarginsF>
+#include <QMetaObject>
 #include <QPageSize>
+#include <QPointer>
 #include <QSizeF>
+#include <QThread>
 
 #include <cups/cups.h>
 #include <cups/pwg.h>
 
 #include <ctime>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -62,6 +69,8 @@ TServer JetzigerServer() {
 struct TFrist {
     Uhr::time_point Ende;
     const std::atomic<bool>* Abbruch = nullptr;
+    // Whether the user may be asked for a password (not for work in the background).
+    bool Fragen = true;
 
     bool Abgelaufen() const { return Uhr::now() >= Ende; }
     bool Abgebrochen() const { return Abbruch && Abbruch->load(); }
@@ -73,10 +82,67 @@ int WeiterWarten(http_t*, void* daten) {
     return frist->Abgebrochen() || frist->Abgelaufen() ? 0 : 1;
 }
 
+// Who answers a server's request for a password, and what was given for each server.
+struct TAnmeldestelle {
+    std::mutex Sperre;
+    TAnmeldungsfrage Frage;
+    std::map<QString, TAnmeldung> Gegeben;
+};
+
+TAnmeldestelle& Anmeldestelle() {
+    static TAnmeldestelle stelle;
+    return stelle;
+}
+
+// What one connection's password requests have come to so far.
+struct TAnmeldeversuch {
+    TFrist* Frist = nullptr;
+    QString Server;
+    int Anfragen = 0;
+    bool Abgelehnt = false; // the user cancelled: not asked again for this call
+    QByteArray Passwort;    // handed to libcups, which copies it at once
+};
+
 // libcups' own answer to a server that asks for a password is a prompt on the terminal,
-// which blocks the call for good where nobody reads it: no password is given.
-const char* KeinPasswort(const char*, http_t*, const char*, const char*, void*) {
-    return nullptr;
+// which blocks the call for good where nobody reads it: this one asks the window, or gives
+// none. The first request of a call takes what was given before; a further one means the
+// server refused that, and the user is asked (three times at most).
+const char* Passwortfrage(const char*, http_t*, const char*, const char*, void* daten) {
+    if (!daten)
+        return nullptr;
+    auto& versuch = *static_cast<TAnmeldeversuch*>(daten);
+    TAnmeldestelle& stelle = Anmeldestelle();
+    ++versuch.Anfragen;
+    std::optional<TAnmeldung> anmeldung;
+    TAnmeldungsfrage frage;
+    {
+        std::lock_guard<std::mutex> g(stelle.Sperre);
+        const auto gegeben = stelle.Gegeben.find(versuch.Server);
+        if (gegeben != stelle.Gegeben.end()) {
+            if (versuch.Anfragen == 1)
+                anmeldung = gegeben->second;
+            else
+                stelle.Gegeben.erase(gegeben);
+        }
+        frage = stelle.Frage;
+    }
+    if (!anmeldung) {
+        if (!frage || versuch.Abgelehnt || !versuch.Frist->Fragen || versuch.Anfragen > 3)
+            return nullptr;
+        const auto beginn = Uhr::now();
+        anmeldung = frage(versuch.Server, QString::fromLocal8Bit(cupsUser()));
+        versuch.Frist->Ende += Uhr::now() - beginn; // the user's time is not the server's
+        if (!anmeldung) {
+            versuch.Abgelehnt = true;
+            return nullptr;
+        }
+        std::lock_guard<std::mutex> g(stelle.Sperre);
+        stelle.Gegeben[versuch.Server] = *anmeldung;
+    }
+    if (!anmeldung->Benutzer.isEmpty())
+        cupsSetUser(anmeldung->Benutzer.toLocal8Bit().constData());
+    versuch.Passwort = anmeldung->Passwort.toUtf8();
+    return versuch.Passwort.constData();
 }
 
 QString Sekunden(std::chrono::milliseconds dauer) {
@@ -91,10 +157,37 @@ QString OhneSchlusspunkt(QString text) {
     return text.trimmed();
 }
 
-struct Trenner {
-    void operator()(http_t* http) const { httpClose(http); }
+// A connection to the server with what its password requests came to; it answers them
+// while it lives.
+class TVerbindung {
+public:
+    TVerbindung() = default;
+    TVerbindung(http_t* http, TFrist& frist, const QString& server)
+        : http_(http), versuch_(std::make_unique<TAnmeldeversuch>()) {
+        versuch_->Frist = &frist;
+        versuch_->Server = server;
+        cupsSetPasswordCB2(Passwortfrage, versuch_.get());
+    }
+    TVerbindung(TVerbindung&&) = default;
+    TVerbindung& operator=(TVerbindung&&) = default;
+    ~TVerbindung() { reset(); }
+
+    http_t* get() const { return http_.get(); }
+    explicit operator bool() const { return bool(http_); }
+    void reset() {
+        if (versuch_)
+            cupsSetPasswordCB2(Passwortfrage, nullptr);
+        http_.reset();
+        versuch_.reset();
+    }
+
+private:
+    struct Trenner {
+        void operator()(http_t* http) const { httpClose(http); }
+    };
+    std::unique_ptr<http_t, Trenner> http_;
+    std::unique_ptr<TAnmeldeversuch> versuch_;
 };
-using TVerbindung = std::unique_ptr<http_t, Trenner>;
 
 struct IppFrei {
     void operator()(ipp_t* ipp) const { ippDelete(ipp); }
@@ -115,13 +208,13 @@ QString Unerreichbar(const TServer& server, bool keinServer, bool alsSatz) {
 // A connection to the server that asks frist whenever it waits. Empty when the server cannot
 // be reached; keinServer tells then that none runs there.
 TVerbindung Verbinden(const TServer& server, TFrist& frist, bool& keinServer) {
-    cupsSetPasswordCB2(KeinPasswort, nullptr);
     const auto rest =
         std::chrono::duration_cast<std::chrono::milliseconds>(frist.Ende - Uhr::now());
     int abbrechen = 0;
-    TVerbindung http(httpConnect2(server.Host.constData(), server.Port, nullptr, AF_UNSPEC,
-                                  cupsEncryption(), 1,
-                                  std::max<int>(1, static_cast<int>(rest.count())), &abbrechen));
+    http_t* verbunden =
+        httpConnect2(server.Host.constData(), server.Port, nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                     std::max<int>(1, static_cast<int>(rest.count())), &abbrechen);
+    TVerbindung http = verbunden ? TVerbindung(verbunden, frist, server.Name()) : TVerbindung();
     // A refused connection (errno is not kept reliably) fails at once; a server that takes
     // long to accept lets the time run out.
     keinServer = !http && !frist.Abgelaufen();
@@ -327,6 +420,7 @@ enum class TRueckzug {
 // empty ones it may have left.
 TRueckzug Zurueckziehen(const TVerlorenerAuftrag& a, std::chrono::milliseconds grenze) {
     TFrist frist{Uhr::now() + grenze};
+    frist.Fragen = false; // what was given for the job, if anything
     bool keinServer = false;
     TVerbindung http = Verbinden(a.Server, frist, keinServer);
     if (!http)
@@ -452,7 +546,10 @@ TDruckerliste Zeitueberschreitung(std::chrono::milliseconds grenze) {
 TDruckerliste DruckerSuchen(const QString& wunsch, std::chrono::milliseconds grenze) {
     const TServer server = JetzigerServer();
     TDruckerliste liste;
+    // Only what was given before: the search runs unasked (at start, say), and what it asks
+    // of a queue behind a login is only its paper; the job asks the user.
     TFrist frist{Uhr::now() + grenze};
+    frist.Fragen = false;
     bool keinServer = false;
     TVerbindung http = Verbinden(server, frist, keinServer);
     if (!http) {
@@ -645,4 +742,33 @@ QString Auftragsmeldung(const QString& drucker, const TAuftragsergebnis& ergebni
         grund = Druckdienst::tr("unknown error");
     return Druckdienst::tr("The printer \"%1\" did not take the job: %2. %3")
         .arg(drucker, grund, folge);
+}
+
+void AnmeldungFragen(TAnmeldungsfrage frage) {
+    TAnmeldestelle& stelle = Anmeldestelle();
+    std::lock_guard<std::mutex> g(stelle.Sperre);
+    stelle.Frage = std::move(frage);
+}
+
+TAnmeldungsfrage AnmeldungImFenster(QWidget* fenster, std::function<int(QDialog&)> zeigen) {
+    const QPointer<QWidget> ziel(fenster);
+    return [ziel, zeigen](const QString& server,
+                          const QString& benutzer) -> std::optional<TAnmeldung> {
+        std::optional<TAnmeldung> anmeldung;
+        const auto fragen = [&] {
+            if (!ziel)
+                return;
+            TFAnmeldung dialog(server, benutzer, ziel);
+            if (zeigen(dialog) == QDialog::Accepted)
+                anmeldung = TAnmeldung{dialog.Benutzer(), dialog.Passwort()};
+        };
+        QCoreApplication* app = QCoreApplication::instance();
+        if (!app)
+            return std::nullopt;
+        if (QThread::currentThread() == app->thread())
+            fragen();
+        else // the window's thread waits for the server with its events running
+            QMetaObject::invokeMethod(app, fragen, Qt::BlockingQueuedConnection);
+        return anmeldung;
+    };
 }

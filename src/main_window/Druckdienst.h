@@ -10,6 +10,9 @@
 #include <memory>
 #include <optional>
 
+class QDialog;
+class QWidget;
+
 // The print server's side of printing: which printers there are, their paper, and sending a
 // finished PDF as a job. Every call talks to the server on its own connection with a time
 // limit, so none can hang; each may run on any thread.
@@ -36,7 +39,7 @@ struct TDruckerliste {
 };
 
 // Asks the print server (CUPS_SERVER or the system's) for its printers and the default paper
-// of the one to print on. Gives up after grenze (not counting the time a password is asked).
+// of the one to print on. Gives up after grenze.
 TDruckerliste DruckerSuchen(const QString& wunsch, std::chrono::milliseconds grenze);
 
 // The list of a search that was given up after grenze.
@@ -73,3 +76,21 @@ TAuftragsergebnis AuftragSenden(const TDruckauftrag& auftrag, const std::atomic<
 // The sentence telling that a job failed: the printer, the reason, and what became of the job
 // ("Nothing was printed." when it was withdrawn).
 QString Auftragsmeldung(const QString& drucker, const TAuftragsergebnis& ergebnis);
+
+// A user name and password a print server asked for.
+struct TAnmeldung {
+    QString Benutzer;
+    QString Passwort;
+};
+// Asks the user for them when a print server wants them (server "host:port", the user name to
+// propose); none for Cancel. Called on the thread that talks to the server.
+using TAnmeldungsfrage =
+    std::function<std::optional<TAnmeldung>(const QString& server, const QString& benutzer)>;
+// How sending a job answers a server that asks for a password. Unset (the batch, tests): none
+// is given, at once. What the user gives is kept for the server while the program runs (never
+// stored), used by every later call, and asked again when the server refuses it; the time the
+// user takes does not count against a call's limit. Searches and withdrawals never ask.
+void AnmeldungFragen(TAnmeldungsfrage frage);
+// The question in a dialog of ours over fenster, shown with zeigen on the window's thread,
+// whatever thread asks; none once the window is gone.
+TAnmeldungsfrage AnmeldungImFenster(QWidget* fenster, std::function<int(QDialog&)> zeigen);

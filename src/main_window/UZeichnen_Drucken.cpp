@@ -261,6 +261,8 @@ namespace {
 TDruckstand& Stand(TZeichnen& z) {
     if (!z.Druckstand) {
         z.Druckstand = std::make_shared<TDruckstand>();
+        // A print server that wants a password asks in this window.
+        AnmeldungFragen(AnmeldungImFenster(&z, [&z](QDialog& d) { return z.ModalZeigen(d); }));
         if (!z.Druckerwahl.Papier.isValid())
             z.Druckerwahl.Papier = Ortslayout();
     }
@@ -308,7 +310,8 @@ void TZeichnen::SetPrinter() {
 
 void TZeichnen::DruckerSuchenNebenher() {
     TDruckstand& s = Stand(*this);
-    if (s.Suche.isRunning())
+    // A search past its limit is stuck: it is left to itself, and a new one asks.
+    if (s.Suche.isRunning() && Uhr::now() < s.SucheBis)
         return;
     if (DruckerVorhanden && !DruckerVorhanden()) {
         TDruckerliste keine;

@@ -192,20 +192,29 @@ std::vector<TDruckserver::TAuftrag> TDruckserver::Auftraege(const QString& warte
     return liste;
 }
 
-TVermittler::TVermittler(int zielport, qint64 schwelle, bool nurAntworten)
-    : zielport_(zielport), schwelle_(schwelle), nurAntworten_(nurAntworten) {
-    lauscher_ = ::socket(AF_INET, SOCK_STREAM, 0);
+namespace {
+
+// A socket listening on a free port of the loopback address; its port in port.
+int Lauschen(int& port) {
+    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in a{};
     a.sin_family = AF_INET;
     a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t laenge = sizeof a;
-    if (::bind(lauscher_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 ||
-        ::listen(lauscher_, 16) != 0 ||
-        ::getsockname(lauscher_, reinterpret_cast<sockaddr*>(&a), &laenge) != 0) {
-        ADD_FAILURE() << "the proxy could not listen";
-        return;
+    if (::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(s, 16) != 0 ||
+        ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &laenge) != 0) {
+        ADD_FAILURE() << "could not listen on the loopback address";
+        return s;
     }
-    port_ = ntohs(a.sin_port);
+    port = ntohs(a.sin_port);
+    return s;
+}
+
+} // namespace
+
+TVermittler::TVermittler(int zielport, qint64 schwelle, bool nurAntworten)
+    : zielport_(zielport), schwelle_(schwelle), nurAntworten_(nurAntworten) {
+    lauscher_ = Lauschen(port_);
     annahme_ = std::thread([this] { Annehmen(); });
 }
 
@@ -291,6 +300,42 @@ void TVermittler::Weiterreichen(int programm) {
     }
     ::close(server);
     ::close(programm);
+}
+
+TTroepfler::TTroepfler() {
+    lauscher_ = Lauschen(port_);
+    annahme_ = std::thread([this] {
+        std::vector<int> offen;
+        const char kopf[] = "HTTP/1.1 200 OK\r\nContent-Type: application/ipp\r\n"
+                            "Content-Length: 1000000\r\n\r\n";
+        while (!ende_) {
+            pollfd p{lauscher_, POLLIN, 0};
+            if (::poll(&p, 1, 0) > 0) {
+                const int c = ::accept(lauscher_, nullptr, nullptr);
+                if (c >= 0) {
+                    ++anfragen_;
+                    ::send(c, kopf, sizeof kopf - 1, MSG_NOSIGNAL);
+                    offen.push_back(c);
+                }
+            }
+            // One byte of an IPP answer's version each time: never complete, never silent.
+            for (const int c : offen)
+                ::send(c, "\x02", 1, MSG_NOSIGNAL);
+            ::usleep(30000);
+        }
+        for (const int c : offen)
+            ::close(c);
+    });
+}
+
+TTroepfler::~TTroepfler() {
+    ende_ = true;
+    annahme_.join();
+    ::close(lauscher_);
+}
+
+QString TTroepfler::Adresse() const {
+    return QStringLiteral("127.0.0.1:%1").arg(port_);
 }
 
 TCupsServerSetzen::TCupsServerSetzen(const QString& adresse)

@@ -89,6 +89,27 @@ private:
     std::thread annahme_;
 };
 
+// A server that takes every request and answers it one byte at a time, never pausing long
+// enough to count as silent and never finishing: a client that waits only for silence hangs.
+class TTroepfler {
+public:
+    TTroepfler();
+    ~TTroepfler();
+    TTroepfler(const TTroepfler&) = delete;
+    TTroepfler& operator=(const TTroepfler&) = delete;
+
+    QString Adresse() const;
+    // Requests taken so far.
+    int Anfragen() const { return anfragen_; }
+
+private:
+    int lauscher_ = -1;
+    int port_ = 0;
+    std::atomic<bool> ende_{false};
+    std::atomic<int> anfragen_{0};
+    std::thread annahme_;
+};
+
 // Points the print clients of this process at adresse while it lives.
 class TCupsServerSetzen {
 public:

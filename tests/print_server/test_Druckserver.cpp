@@ -6,6 +6,7 @@
 #include "Zeichnenfenster.h"
 
 #include "Druckdienst.h"
+#include "UAnmeldung.h"
 #include "UDrucken.h"
 
 #include <QComboBox>
@@ -54,6 +55,8 @@ protected:
         modal = [&](QDialog& d) {
             if (auto* drucken = dynamic_cast<TFDrucken*>(&d))
                 einrichten(*drucken);
+            else if (auto* login = dynamic_cast<TFAnmeldung*>(&d); login && anmeldung)
+                anmeldung(*login);
             else if (systemdialog)
                 systemdialog(d);
             return d.result();
@@ -79,6 +82,8 @@ protected:
     int pdfGefragt = 0;
     // Answers the system's printer dialog when it is shown.
     std::function<void(QDialog&)> systemdialog;
+    // Answers the print server's login dialog when it is shown (Cancel while unset).
+    std::function<void(TFAnmeldung&)> anmeldung;
 };
 
 // Each printer's default paper is the paper of the preview and of the job; the job holds every
@@ -413,6 +418,85 @@ TEST_F(DruckserverTest, AJobMadeWhileTheServerHungIsWithdrawnOnceItRunsAgain) {
     EXPECT_TRUE(fehler[0].contains("did not answer for 2 seconds")) << fehler[0].toStdString();
     EXPECT_TRUE(fehler[0].endsWith("Nothing was printed.")) << fehler[0].toStdString();
     EXPECT_TRUE(Warten([&] { return AlleZurueckgezogen(server.Auftraege("Q")); }));
+}
+
+// A queue behind a login: the job asks in a dialog of ours, again when the server refuses
+// what was typed, and Cancel ends it with a sentence; the search asks nothing, and nothing
+// holds up a later print on another queue. Without a window nobody is asked.
+TEST_F(DruckserverTest, AQueueBehindALoginAsksInADialogOfOurs) {
+    TDruckserver geschuetzt(QStringLiteral("<Location /printers/Geheim>\n"
+                                           "  AuthType Basic\n"
+                                           "  Require user lehrerin\n"
+                                           "</Location>\n"));
+    ASSERT_TRUE(geschuetzt.Laeuft()) << geschuetzt.Fehler().toStdString();
+    geschuetzt.Warteschlange("Geheim", "iso_a4_210x297mm", true);
+    QStringList gefragt;
+    anmeldung = [&](TFAnmeldung& d) {
+        gefragt << d.LText->text();
+        EXPECT_EQ(d.EPasswort->echoMode(), QLineEdit::Password);
+        if (gefragt.size() == 1) {
+            EXPECT_EQ(d.EBenutzer->text(), QString::fromLocal8Bit(cupsUser()));
+            d.EBenutzer->setText("lehrerin");
+            d.EPasswort->setText("falsch");
+            d.accept();
+        } else {
+            EXPECT_EQ(d.EBenutzer->text(), "lehrerin") << "the name given before";
+            d.reject();
+        }
+    };
+    {
+        TCupsServerSetzen umleitung(geschuetzt.Adresse());
+        OkDruecken();
+    }
+    ASSERT_EQ(gefragt.size(), 2);
+    EXPECT_EQ(gefragt[0].toStdString(), "The print server at " +
+                                            geschuetzt.Adresse().toStdString() +
+                                            " asks for your user name and password to print.");
+    ASSERT_EQ(fehler.size(), 1);
+    EXPECT_TRUE(fehler[0].startsWith("The printer \"Geheim\" did not take the job: the print "
+                                     "server asks for a user name and password"))
+        << fehler[0].toStdString();
+    EXPECT_TRUE(fehler[0].endsWith(". Nothing was printed.")) << fehler[0].toStdString();
+    EXPECT_TRUE(geschuetzt.Auftraege("Geheim").empty());
+
+    fehler.clear();
+    gefragt.clear();
+    server.Warteschlange("Q", "iso_a4_210x297mm", true);
+    OkDruecken();
+    EXPECT_TRUE(fehler.isEmpty()) << fehler.join('\n').toStdString();
+    EXPECT_EQ(server.Auftraege("Q").size(), 1u);
+    EXPECT_EQ(pdfGefragt, 0);
+    EXPECT_TRUE(gefragt.isEmpty());
+
+    // Without a window (the batch): no question, an answer at once.
+    AnmeldungFragen({});
+    TCupsServerSetzen umleitung(geschuetzt.Adresse());
+    std::atomic<bool> nie{false};
+    const TAuftragsergebnis e =
+        AuftragSenden({"Geheim", "Ziffernkorb", server.Auftraege("Q")[0].Datei, "A4"}, nie, 30s);
+    EXPECT_FALSE(e.Gesendet);
+    EXPECT_TRUE(e.Grund.startsWith("the print server asks for a user name and password"))
+        << e.Grund.toStdString();
+    EXPECT_TRUE(gefragt.isEmpty());
+    EXPECT_TRUE(geschuetzt.Auftraege("Geheim").empty());
+}
+
+// A search that hangs past its limit (a server that answers a byte at a time is never
+// silent) is left to itself: the next print asks anew and prints on the server that answers.
+TEST_F(DruckserverTest, AStuckSearchNeverBlocksLaterSearches) {
+    server.Warteschlange("Q", "iso_a4_210x297mm", true);
+    z->Suchgrenze = 500ms;
+    TTroepfler troepfler;
+    {
+        TCupsServerSetzen umleitung(troepfler.Adresse());
+        OkDruecken();
+    }
+    ASSERT_GE(troepfler.Anfragen(), 1);
+    EXPECT_EQ(pdfGefragt, 1) << "no answer in time: the sheets went into a PDF file";
+    OkDruecken();
+    EXPECT_TRUE(fehler.isEmpty()) << fehler.join('\n').toStdString();
+    EXPECT_EQ(pdfGefragt, 1);
+    EXPECT_EQ(server.Auftraege("Q").size(), 1u);
 }
 
 } // namespace
