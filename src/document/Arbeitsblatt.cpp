@@ -36,8 +36,13 @@ TArbeitsblatt::~TArbeitsblatt() {
 
 // --- problem types ---
 
+bool TArbeitsblatt::Anders(const TAufgabenwahl& w) const {
+    // A check of the settings in force (the window's own check) needs no comparison.
+    return &w != &Aufgabenwahl() && !(w == Aufgabenwahl());
+}
+
 void TArbeitsblatt::AufgabenwahlPruefen(const TAufgabenwahl& w, const TUmfeld& umfeld) {
-    const bool anders = !(w == Aufgabenwahl());
+    const bool anders = Anders(w);
     pruefung_ = LogikCheck(w, umfeld);
     if (anders)
         Aendern();
@@ -52,7 +57,7 @@ void TArbeitsblatt::AufgabenwahlPruefen(const TAufgabenwahl& w, const TUmfeld& u
 }
 
 void TArbeitsblatt::AufgabenwahlMerken(const TAufgabenwahl& w) {
-    if (!(w == Aufgabenwahl()))
+    if (Anders(w))
         Aendern();
     pruefung_ = LogikCheck(w);
     emit AufgabenwahlGeaendert();

@@ -165,6 +165,8 @@ signals:
 
 private:
     void Aendern();
+    // Whether w differs from the problem types in force.
+    bool Anders(const TAufgabenwahl& w) const;
     void Layout(const std::function<QString()>& anordnen);
 
     TLogikErgebnis pruefung_;
