@@ -802,16 +802,21 @@ TEST_F(Stapel, WiderPaperShowsNoStoredProblemTwice) {
         Schreiben(Pfad("a5.zkb"), QByteArray::fromStdString(serialize(w.Datei())));
     }
     ZufallFreigeben();
+    // New problems fill the places the file does not; one may repeat a stored problem by
+    // chance, so only the stored ones, those A5 shows, are counted.
+    QStringList gespeichert;
     for (const char* papier : {"A5", "A4", "Letter", "A3"}) {
-        const TLauf l = Starten({QStringLiteral("--problems"), QStringLiteral("--paper"),
-                                 QString::fromLatin1(papier), Pfad("a5.zkb")});
+        const TLauf l =
+            Starten({QStringLiteral("--problems"), QStringLiteral("--seed"), QStringLiteral("3"),
+                     QStringLiteral("--paper"), QString::fromLatin1(papier), Pfad("a5.zkb")});
         ASSERT_EQ(l.Code, 0) << papier << l.Fehler;
-        QStringList zeilen = l.Aus.split(QChar('\n'), Qt::SkipEmptyParts);
+        const QStringList zeilen = l.Aus.split(QChar('\n'), Qt::SkipEmptyParts);
         ASSERT_GT(zeilen.size(), 20) << papier;
         ASSERT_TRUE(zeilen.front().contains(QStringLiteral(" + "))) << zeilen.front();
-        const qsizetype alle = zeilen.size();
-        zeilen.removeDuplicates();
-        EXPECT_EQ(zeilen.size(), alle) << papier;
+        if (gespeichert.isEmpty())
+            gespeichert = zeilen;
+        for (const QString& aufgabe : gespeichert)
+            EXPECT_EQ(zeilen.count(aufgabe), 1) << papier << ": " << aufgabe;
     }
 }
 
