@@ -247,6 +247,10 @@ andere Datei AUS wird erst ersetzt, wenn sie vollständig geschrieben ist.
         <source>cannot replace the file (%1)</source>
         <translation>die Datei lässt sich nicht ersetzen (%1)</translation>
     </message>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>der Arbeitsspeicher reicht nicht aus</translation>
+    </message>
 </context>
 <context>
     <name>Dateityp</name>

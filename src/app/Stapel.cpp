@@ -27,6 +27,7 @@
 #include <csignal>
 #include <cstdio>
 #include <exception>
+#include <new>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -71,6 +72,8 @@ bool BildSchreiben(TArbeitsblatt& w, const std::string& datei, int zoom) {
     // An area the size of the image shows it whole, without scroll bars, centred.
     b.BereichSetzen(breite, hoehe, 0, 0);
     QImage bild(breite, hoehe, QImage::Format_RGB32);
+    if (bild.isNull())
+        throw std::bad_alloc(); // how Qt says that the image's memory could not be had
     bild.fill(Qt::white);
     {
         QPainter p(&bild);
@@ -309,5 +312,13 @@ int StapelStarten(int argc, char* argv[]) {
     if (b.Modus == TBefehl::Version)
         return Ausgeben(std::string(Version::Anwendungstitel) + " " + Version::Nummer + "\n") ? 0
                                                                                               : 1;
-    return StapelAusfuehren(b);
+    try {
+        return StapelAusfuehren(b);
+    } catch (const std::bad_alloc&) {
+        // Out of memory (under ulimit -v, say): the writer's temporary file went with the
+        // unwinding, so the old file stands, as after a full disk.
+        Meldung(DateimeldungUebersetzt(Schreibfehlermeldung(b.Ausgabe.empty() ? "-" : b.Ausgabe,
+                                                            Dateimeldungen::ZuWenigSpeicher)));
+        return 1;
+    }
 }

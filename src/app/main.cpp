@@ -5,6 +5,7 @@
 
 #include <QApplication>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -13,6 +14,9 @@
 #endif
 
 int main(int argc, char* argv[]) {
+    // A write past the file-size limit (ulimit -f) fails with EFBIG and is said like a full
+    // disk; by default the signal would end the program without a word and mid-write.
+    std::signal(SIGXFSZ, SIG_IGN);
 #ifdef __GLIBC__
     // Every printed page allocates and frees the same large buffers: keep the freed memory for
     // the next page rather than handing it back and faulting it in again. The peak is the same.

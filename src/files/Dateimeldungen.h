@@ -102,14 +102,17 @@ inline constexpr const char* RechteFehlgeschlagen =
     QT_TRANSLATE_NOOP("Datei", "cannot set the file's rights (%1)");
 inline constexpr const char* NichtZuErsetzen =
     QT_TRANSLATE_NOOP("Datei", "cannot replace the file (%1)");
-inline constexpr std::array<const char*, 9> Gruende = {KeinName,
-                                                       Ordner,
-                                                       NichtZuOeffnen,
-                                                       NichtAnzulegen,
-                                                       SchreibenFehlgeschlagen,
-                                                       SichernFehlgeschlagen,
-                                                       SchliessenFehlgeschlagen,
-                                                       RechteFehlgeschlagen,
-                                                       NichtZuErsetzen};
+inline constexpr const char* ZuWenigSpeicher =
+    QT_TRANSLATE_NOOP("Datei", "there is not enough memory");
+inline constexpr std::array<const char*, 10> Gruende = {KeinName,
+                                                        Ordner,
+                                                        NichtZuOeffnen,
+                                                        NichtAnzulegen,
+                                                        SchreibenFehlgeschlagen,
+                                                        SichernFehlgeschlagen,
+                                                        SchliessenFehlgeschlagen,
+                                                        RechteFehlgeschlagen,
+                                                        NichtZuErsetzen,
+                                                        ZuWenigSpeicher};
 
 } // namespace Dateimeldungen

@@ -129,10 +129,15 @@ bool TAusgabe::Fehlschlag(const char* grund, int nummer) {
     return Melden(Einsetzen(grund, {std::strerror(nummer)}));
 }
 
+std::string Schreibfehlermeldung(const std::string& pfad, const std::string& grund,
+                                 const Dateimeldungen::TSchreibfehler& art) {
+    return pfad == "-" ? Einsetzen(art.Standardausgabe, {grund})
+                       : Einsetzen(art.Datei, {pfad, grund});
+}
+
 bool TAusgabe::Melden(const std::string& grund) {
     if (fehler_.empty())
-        fehler_ = pfad_ == "-" ? Einsetzen(art_.Standardausgabe, {grund})
-                               : Einsetzen(art_.Datei, {pfad_, grund});
+        fehler_ = Schreibfehlermeldung(pfad_, grund, art_);
     Verwerfen();
     return false;
 }

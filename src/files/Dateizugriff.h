@@ -75,6 +75,11 @@ private:
     unsigned gruppe_ = static_cast<unsigned>(-1);
 };
 
+// The sentence art says a failed write of pfad ("-": standard output) in, for grund.
+std::string
+Schreibfehlermeldung(const std::string& pfad, const std::string& grund,
+                     const Dateimeldungen::TSchreibfehler& art = Dateimeldungen::Schreiben);
+
 // Replaces or creates the file at pfad with inhalt through TAusgabe. The result is empty on
 // success, else a sentence that names the file and what went wrong.
 [[nodiscard]] std::string DateiSicherSchreiben(const std::string& pfad, std::string_view inhalt);

@@ -1,5 +1,6 @@
 #include "Drucklauf.h"
 
+#include "Dateimeldungen.h"
 #include "Druckziel.h"
 #include "UBlatt.h"
 #include "USeite.h"
@@ -9,6 +10,7 @@
 #include <QScopeGuard>
 
 #include <algorithm>
+#include <new>
 #include <stdexcept>
 
 namespace {
@@ -107,10 +109,18 @@ bool Drucklauf(TBlatt& blatt, TDruckziel& ziel, const TDruckumfang& umfang,
         }
         if (!weiter(gedruckt))
             throw Abgebrochen{};
+        blatt.DruckBeenden(); // where the PDF writer writes the document, and may run out of memory
     } catch (const Abgebrochen&) {
         return false;
     } catch (const std::exception& e) {
-        QString grund = QString::fromUtf8(e.what());
+        // Out of memory the document cannot be ended either (the guard above would try), and
+        // std::bad_alloc has no words for the user.
+        const bool speicher = dynamic_cast<const std::bad_alloc*>(&e) != nullptr;
+        if (speicher)
+            blatt.DruckAufgeben();
+        QString grund = speicher
+                            ? QCoreApplication::translate("Datei", Dateimeldungen::ZuWenigSpeicher)
+                            : QString::fromUtf8(e.what());
         if (!grund.endsWith(QLatin1Char('.')))
             grund += QLatin1Char('.');
         throw std::runtime_error(QCoreApplication::translate(
@@ -118,7 +128,6 @@ bool Drucklauf(TBlatt& blatt, TDruckziel& ziel, const TDruckumfang& umfang,
                                      .arg(ziel.Bezeichnung(), grund)
                                      .toStdString());
     }
-    blatt.DruckBeenden();
     ziel.Abschliessen();
     return true;
 }

@@ -484,6 +484,17 @@ void TBlatt::DruckBeenden() {
     SeiteBegonnen = false;
 }
 
+void TBlatt::DruckAufgeben() {
+    if (Ausgabeflaeche) {
+        // An inactive engine is not ended when its painter goes: Qt's PDF writer, asked to
+        // write the document's end without memory, crashes instead of throwing.
+        if (QPaintEngine* e = Ausgabeflaeche->paintEngine())
+            e->setActive(false);
+        Ausgabeflaeche.reset();
+    }
+    SeiteBegonnen = false;
+}
+
 TKopie TBlatt::Kopieren(const TMalen& malen) {
     {
         // The extent is recorded in cm whatever the surface, so a scratch one will do.

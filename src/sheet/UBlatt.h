@@ -208,6 +208,9 @@ public:
     void SeiteDrucken(const TMalen& malen);
     // Ends the print job, which completes the printer's output.
     void DruckBeenden();
+    // Gives up a print job that ran out of memory without ending it: the output is thrown
+    // away, and ending it would only fail again.
+    void DruckAufgeben();
     // Whether a print job is running.
     bool DruckLaeuft() const { return Ausgabeflaeche != nullptr; }
     // Draws the page through malen into a picture cut to the drawn extent plus 0.4 cm on the

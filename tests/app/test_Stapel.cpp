@@ -460,6 +460,96 @@ TEST_F(Stapel, AFullDiskKeepsTheOldFile) {
     }
 }
 
+// A limit on the size of files (ulimit -f) is a failed write like a full disk: every writer
+// says so in one sentence with exit status 1 instead of being killed, and the old file stays.
+// Standard output keeps what reached it before the limit, and the failure is said.
+TEST_F(Stapel, AFileSizeLimitKeepsTheOldFile) {
+    const auto begrenzt = [&](const QString& befehl) {
+        TArt art;
+        art.Shell = QStringLiteral("ulimit -f 1; exec \"$0\" ") + befehl;
+        return Starten({}, art);
+    };
+    const QString zuGross = QString::fromLocal8Bit(std::strerror(EFBIG));
+    const QString ziel = Pfad("alt.out");
+    for (const TSchreibmodus& m : Schreibmodi) {
+        Schreiben(ziel, "old");
+        const TLauf l = begrenzt(QStringLiteral("%1 '%2'").arg(QLatin1String(m.option), ziel));
+        EXPECT_EQ(l.Code, 1) << m.option << l.Fehler;
+        EXPECT_TRUE(l.Fehler.contains(QStringLiteral("\"%1\"").arg(ziel))) << l.Fehler;
+        EXPECT_TRUE(l.Fehler.contains(zuGross)) << l.Fehler;
+        EXPECT_EQ(l.Fehler.count(QChar('\n')), 1) << l.Fehler;
+        EXPECT_EQ(Lesen(ziel), "old") << m.option;
+        EXPECT_TRUE(QDir(ordner.path())
+                        .entryList({QStringLiteral(".alt.out*")}, QDir::Hidden | QDir::Files)
+                        .isEmpty());
+    }
+    const TLauf l = begrenzt(QStringLiteral("--pdf - > '%1'").arg(Pfad("aus.pdf")));
+    EXPECT_EQ(l.Code, 1) << l.Fehler;
+    EXPECT_TRUE(l.Fehler.contains(QStringLiteral("standard output"))) << l.Fehler;
+    EXPECT_TRUE(l.Fehler.contains(zuGross)) << l.Fehler;
+    EXPECT_EQ(l.Fehler.count(QChar('\n')), 1) << l.Fehler;
+}
+
+// Out of memory (ulimit -v) a writer ends with one sentence that names its output and the
+// reason, exit status 1 and the old file kept, never with an abort. Within a few MB of the
+// least memory the program starts in, Qt's and fontconfig's own start-up and font code abort
+// or crash on a failed allocation, where nothing of the program's can step in; the limits
+// tried keep a margin above it.
+TEST_F(Stapel, AMemoryLimitKeepsTheOldFile) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer reserves more address space than any limit leaves";
+#endif
+    const auto begrenzt = [&](int kib, const QString& befehl) {
+        TArt art;
+        art.Shell = QStringLiteral("ulimit -v %1; exec \"$0\" %2").arg(kib).arg(befehl);
+        return Starten({}, art);
+    };
+    constexpr int MB = 1024;
+    int basis = 0; // the least memory, in steps of 4 MB, the program lists a page in
+    for (int kib = 32 * MB; kib <= 1024 * MB && basis == 0; kib += 4 * MB)
+        if (begrenzt(kib, QStringLiteral("--problems")).Code == 0)
+            basis = kib;
+    if (basis == 0)
+        GTEST_SKIP() << "the program runs under no limit of its address space";
+    const int sicher = basis + 8 * MB;
+
+    const QString ziel = Pfad("alt.out");
+    const auto gesagt = [&](const TLauf& l) {
+        EXPECT_EQ(l.Code, 1) << l.Fehler;
+        EXPECT_TRUE(l.Fehler.contains(QStringLiteral("\"%1\"").arg(ziel))) << l.Fehler;
+        EXPECT_TRUE(l.Fehler.contains(QStringLiteral("there is not enough memory"))) << l.Fehler;
+        EXPECT_EQ(l.Fehler.count(QChar('\n')), 1) << l.Fehler;
+        EXPECT_EQ(Lesen(ziel), "old");
+        EXPECT_TRUE(QDir(ordner.path())
+                        .entryList({QStringLiteral(".alt.out*")}, QDir::Hidden | QDir::Files)
+                        .isEmpty());
+    };
+    // The preview at the largest zoom takes some hundred MB.
+    Schreiben(ziel, "old");
+    gesagt(begrenzt(sicher, QStringLiteral("--png '%1' --zoom 999").arg(ziel)));
+    // A PDF takes a little more than the start: from the margin up, each limit gives the
+    // sentence until one is enough for the whole PDF. The run out of memory at the end of the
+    // document (one sheet) and one out of memory among its pages (many).
+    for (const QString& pdf :
+         {QStringLiteral("--pdf '%1'"), QStringLiteral("--pdf '%1' --sheets 30 --solutions")}) {
+        SCOPED_TRACE(pdf.toStdString());
+        int ohneSpeicher = 0;
+        for (int kib = sicher;; kib += 4 * MB) {
+            SCOPED_TRACE(kib);
+            Schreiben(ziel, "old");
+            const TLauf l = begrenzt(kib, pdf.arg(ziel));
+            if (l.Code == 0) {
+                EXPECT_TRUE(Lesen(ziel).startsWith("%PDF"));
+                break;
+            }
+            gesagt(l);
+            ++ohneSpeicher;
+            ASSERT_LT(kib, basis + 1024 * MB) << "no PDF under any limit";
+        }
+        EXPECT_GT(ohneSpeicher, 0) << "every limit tried was enough for the whole PDF";
+    }
+}
+
 // A worksheet its owner protected with chmod 444 is not replaced by any writer (File > Save
 // uses the same one): one sentence names it, exit status 1, and it stays as it was. This holds
 // for root too, whom the system would let write it.
