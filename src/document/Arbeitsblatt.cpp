@@ -301,3 +301,11 @@ void TArbeitsblatt::AlsUnveraendert() {
     geaendert_ = false;
     emit GeaendertGeaendert(false);
 }
+
+TArbeitsblatt& ArbeitsblattOderEigenes(TArbeitsblatt* dokument,
+                                       std::unique_ptr<TArbeitsblatt>& eigenes) {
+    if (dokument)
+        return *dokument;
+    eigenes = std::make_unique<TArbeitsblatt>();
+    return *eigenes;
+}

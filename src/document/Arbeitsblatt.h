@@ -179,3 +179,7 @@ private:
     bool seiteBereit_ = true;
     bool geaendert_ = false;
 };
+
+// The worksheet a view is handed, or, without one, a new one the view keeps in eigenes.
+TArbeitsblatt& ArbeitsblattOderEigenes(TArbeitsblatt* dokument,
+                                       std::unique_ptr<TArbeitsblatt>& eigenes);

@@ -86,18 +86,8 @@ bool IstEingabetaste(int taste) {
 
 } // namespace
 
-namespace {
-
-TArbeitsblatt& Eigenes(std::unique_ptr<TArbeitsblatt>& eigenes, TArbeitsblatt* dokument) {
-    if (!dokument)
-        eigenes = std::make_unique<TArbeitsblatt>();
-    return dokument ? *dokument : *eigenes;
-}
-
-} // namespace
-
 TZeichnen::TZeichnen(TArbeitsblatt* dokument, QWidget* parent)
-    : QMainWindow(parent), dokument_(Eigenes(eigenes_, dokument)), Blatt(&dokument_.Blatt),
+    : QMainWindow(parent), dokument_(ArbeitsblattOderEigenes(dokument, eigenes_)), Blatt(&dokument_.Blatt),
       Seite(dokument_.Seite) {
     setObjectName(QStringLiteral("Zeichnen"));
     setWindowTitle(tr("Ziffernkorb - prints pages full of highly configurable math problems"));

@@ -24,18 +24,8 @@
 
 using namespace aufbau;
 
-namespace {
-
-TArbeitsblatt& Eigenes(std::unique_ptr<TArbeitsblatt>& eigenes, TArbeitsblatt* dokument) {
-    if (!dokument)
-        eigenes = std::make_unique<TArbeitsblatt>();
-    return dokument ? *dokument : *eigenes;
-}
-
-} // namespace
-
 TMainForm::TMainForm(TArbeitsblatt* dokument, QWidget* parent)
-    : QWidget(parent, Qt::Window), dokument_(Eigenes(eigenes_, dokument)) {
+    : QWidget(parent, Qt::Window), dokument_(ArbeitsblattOderEigenes(dokument, eigenes_)) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(tr("choose problem type"));
     WarnungZeigen = [this](const QString& titel, const QString& text) {
