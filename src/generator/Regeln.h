@@ -7,6 +7,17 @@
 
 struct TGSAufgabe;
 
+// Tables by Operandenart (index 0 unused).
+inline constexpr std::array<std::int32_t, 8> HoechsteZahlDerArt = {0,   9,   90,  99,
+                                                                   900, 909, 990, 999};
+inline constexpr std::array<std::int32_t, 8> StellenDerArt = {0, 1, 2, 2, 3, 3, 3, 3};
+
+// By number of digits 1..7 (index 0 unused).
+inline constexpr std::array<std::int32_t, 8> KleinsteZahlMitStellen = {
+    0, 0, 10, 100, 1000, 10000, 100000, 1000000};
+inline constexpr std::array<std::int32_t, 8> GroessteZahlMitStellen = {
+    0, 9, 99, 999, 9999, 99999, 999999, 9999999};
+
 // The rules that say whether a problem, or a part of one, is acceptable: functions of the
 // settings alone. The strategies' plain searches and the exact samplers ask the same rules, so
 // that a rule lives in one place.

@@ -151,7 +151,9 @@ std::string TGSAufgabengenerator::Einstellungsfehler() const {
 
 void TGSAufgabengenerator::MachbarkeitBestimmen() {
     machbar_ = Machbarkeit{};
-    malPaare_.aktiv = teilenPaare_.aktiv = ohneRestPaare_.aktiv = false;
+    malSchriftlich_.Vergessen();
+    mitRest_.Vergessen();
+    ohneRest_.Vergessen();
     kombiwahl_[0].genau = kombiwahl_[1].genau = false;
     allewahl_[0].genau = allewahl_[1].genau = false;
     stellenwertwahl_[0].Vergessen();

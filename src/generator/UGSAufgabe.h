@@ -2,6 +2,8 @@
 
 #include "Aufgabencodes.h"
 #include "Generatoreinstellungen.h"
+#include "Regeln.h"
+#include "abkuerzungen/Schriftlichwahl.h"
 #include "abkuerzungen/Stellenwertwahl.h"
 
 #include <array>
@@ -25,17 +27,6 @@ struct TGSAufgabe {
 
     bool operator==(const TGSAufgabe&) const = default;
 };
-
-// Tables by Operandenart (index 0 unused).
-inline constexpr std::array<std::int32_t, 8> HoechsteZahlDerArt = {0,   9,   90,  99,
-                                                                   900, 909, 990, 999};
-inline constexpr std::array<std::int32_t, 8> StellenDerArt = {0, 1, 2, 2, 3, 3, 3, 3};
-
-// By number of digits 1..7 (index 0 unused).
-inline constexpr std::array<std::int32_t, 8> KleinsteZahlMitStellen = {
-    0, 0, 10, 100, 1000, 10000, 100000, 1000000};
-inline constexpr std::array<std::int32_t, 8> GroessteZahlMitStellen = {
-    0, 9, 99, 999, 9999, 99999, 999999, 9999999};
 
 // The one problem generator: the problem-type settings (its base, under their own names), the
 // constant tables, and the current problem set from which pages take their problems.
@@ -166,58 +157,15 @@ private:
     bool StellenwertVersuche(bool minus, std::int32_t& a, std::int32_t& b);
     bool StellenwertGenau(int strategie) const;
 
-    // The tries of a written pair (multiplication: multiplicand and multiplier; division with a
-    // remainder: dividend and divisor) as SchriftlichZahl draws them: a run of each number by its
-    // chance, then a significand s of the run, all equally likely; the number is s * p.
-    struct Zahlenlauf {
-        std::int64_t lo = 0, hi = 0, p = 1;
-        double chance = 0;
-    };
-    // A box of significands [e0, e1] x [z0, z1] of the runs i (first number) and j (second).
-    struct Kasten {
-        std::int32_t i = 0, j = 0;
-        std::int64_t e0 = 0, e1 = 0, z0 = 0, z1 = 0;
-        double bis = 0; // running sum of the boxes' chances up to this one
-    };
-    // The boxes cover every try that can be accepted, so only the tries that land in them need
-    // looking at; where accepted tries are rare, the others are skipped in one step.
-    struct Paarverteilung {
-        bool aktiv = false; // the boxes are used instead of trying every pair
-        Zahlenlauf erste[49], zweite[49];
-        double ersteBis[49] = {}, zweiteBis[49] = {};
-        int nErste = 0, nZweite = 0;
-        std::vector<Kasten> kaesten;          // ordered by the pair of runs
-        std::vector<std::int32_t> paarBeginn; // first box of the pair i * nZweite + j
-        double q = 0;                         // chance that a try lands in a box
-        double logDaneben = 0;                // log(1 - q)
-    };
-    Paarverteilung malPaare_, teilenPaare_;
-    // Turns of a written division without remainder, by their divisor: only a divisor up to the
-    // largest dividend over the lowest result can give a quotient that reaches it.
-    Paarverteilung ohneRestPaare_;
-    void OhneRestPaareVorbereiten();
+    // Written multiplications, written divisions with and without remainder, sampled by boxes.
+    TMalSchriftlichWahl malSchriftlich_;
+    TMitRestWahl mitRest_;
+    TOhneRestWahl ohneRest_;
     bool OhneRestGenau(int strategie) const;
     void OhneRestRunde(std::int64_t b, std::int64_t& a, std::int64_t& quotient);
     std::int64_t GroessterFaktor(bool zweiter) const;
     std::int64_t GroessterErster(int strategie) const;
     std::int64_t GroessterZweiter(int strategie) const;
-    int SchriftlichVerteilung(std::int32_t k, Zahlenlauf laeufe[49], double bis[49]) const;
-    void PaareBeginnen(Paarverteilung& v, std::int32_t kErste, std::int32_t kZweite) const;
-    static void KastenAnfuegen(Paarverteilung& v, int i, int j, std::int64_t e0, std::int64_t e1,
-                               std::int64_t z0, std::int64_t z1);
-    static void PaareAbschliessen(Paarverteilung& v);
-    void MalPaareVorbereiten();
-    void TeilenPaareVorbereiten();
-    static void LaufZiehen(const Zahlenlauf laeufe[], const double bis[], int n, int& lauf,
-                           std::int64_t& s);
-    static void TreffendesPaarZiehen(const Paarverteilung& v, std::int64_t& a, std::int64_t& b);
-    static void DanebenliegendesPaarZiehen(const Paarverteilung& v, std::int64_t& a,
-                                           std::int64_t& b);
-    // How n tries ended that were offered, as far as they landed in the boxes, to a test.
-    enum class Laufende { angenommen, letzterImKasten, letzterDaneben };
-    template <class Annehmen>
-    static Laufende Trefferlauf(std::int64_t n, const Paarverteilung& v, Annehmen annehmen);
-    static std::int64_t Fehlversuche(double q, double logDaneben);
     void MalAbschliessen(TGSAufgabe& aufgabe, std::int32_t a, std::int32_t b);
     bool MalSchriftlichGenau() const;
     void MalSchriftlichZiehen(TGSAufgabe& a, std::int64_t aufrufe);
@@ -305,21 +253,3 @@ private:
     bool ZelleWaehlen(const Gewichtstabelle& g, std::int32_t& zeile, std::int32_t& spalte);
     void TeilerWaehlen(std::int32_t& d, std::int32_t& q);
 };
-
-// Tries that land in the boxes come at gaps of Fehlversuche; each is offered to annehmen until it
-// accepts one or the n tries are used up.
-template <class Annehmen>
-TGSAufgabengenerator::Laufende
-TGSAufgabengenerator::Trefferlauf(std::int64_t n, const Paarverteilung& v, Annehmen annehmen) {
-    std::int64_t versuch = 0;
-    for (;;) {
-        const std::int64_t luecke = Fehlversuche(v.q, v.logDaneben);
-        if (luecke >= n - versuch)
-            return Laufende::letzterDaneben;
-        versuch += luecke + 1;
-        if (annehmen())
-            return Laufende::angenommen;
-        if (versuch == n)
-            return Laufende::letzterImKasten;
-    }
-}

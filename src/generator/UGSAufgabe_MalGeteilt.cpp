@@ -165,7 +165,7 @@ bool TGSAufgabengenerator::MalMachbar() {
                               QuadrataufgabenBis);
         return malGewichte_.summe[21 * 21 - 1] > 0;
     case TMalArt::Schriftlich: {
-        MalPaareVorbereiten();
+        malSchriftlich_.Vorbereiten(*this, KleinsterOperand);
         std::int64_t positiv, groesste;
         SchriftlichSpanne(1, a, positiv, groesste);
         SchriftlichSpanne(5, b, positiv, groesste);
@@ -202,9 +202,9 @@ bool TGSAufgabengenerator::GeteiltMachbar() {
     machbar_.schriftlichMitRest =
         Regeln::QuotientReicht(*this, aMax, bPositiv) && MitRestMoeglich();
     if (RestModus != TDreiwahl::nein)
-        TeilenPaareVorbereiten();
+        mitRest_.Vorbereiten(*this, KleinsterOperand);
     else
-        OhneRestPaareVorbereiten();
+        ohneRest_.Vorbereiten(*this);
     // Without remainder the divisor has no zero, and each turn's quotient is at most the larger
     // end of its range for zeros p = 1 (giving up zeros never raises it); that end only shrinks
     // as the divisor grows.
@@ -313,13 +313,13 @@ void TGSAufgabengenerator::GeteiltAufgabe(TGSAufgabe& aufgabe) {
             }
         }
     } else if (mitRest) {
-        if (machbar_.gueltig && teilenPaare_.aktiv && machbar_.schriftlichMitRest) {
-            const Laufende ende = Trefferlauf(501, teilenPaare_, [&] {
-                TreffendesPaarZiehen(teilenPaare_, a, b);
+        if (machbar_.gueltig && mitRest_.Aktiv() && machbar_.schriftlichMitRest) {
+            const auto ende = mitRest_.Trefferlauf(501, [&] {
+                mitRest_.TreffendesPaarZiehen(a, b);
                 return Regeln::MitRestPasst(*this, a, b);
             });
-            if (ende == Laufende::letzterDaneben)
-                DanebenliegendesPaarZiehen(teilenPaare_, a, b);
+            if (ende == TKastenverteilung::Laufende::letzterDaneben)
+                mitRest_.DanebenliegendesPaarZiehen(a, b);
         } else {
             const int versuche = Kann(machbar_.schriftlichMitRest) ? 501 : 1;
             for (int versuch = 1; versuch <= versuche; ++versuch) {
@@ -338,16 +338,16 @@ void TGSAufgabengenerator::GeteiltAufgabe(TGSAufgabe& aufgabe) {
             return;
         std::int64_t quotient = 0;
         if (OhneRestGenau(3)) {
-            const Laufende ende =
-                Trefferlauf(std::int64_t{101} * zusammengefassteAufrufe_, ohneRestPaare_, [&] {
+            const auto ende =
+                ohneRest_.Trefferlauf(std::int64_t{101} * zusammengefassteAufrufe_, [&] {
                     std::int64_t leer;
-                    TreffendesPaarZiehen(ohneRestPaare_, b, leer);
+                    ohneRest_.TreffendesPaarZiehen(b, leer);
                     OhneRestRunde(b, a, quotient);
                     return quotient >= MinErgebnisDivision;
                 });
-            if (ende == Laufende::letzterDaneben) {
+            if (ende == TKastenverteilung::Laufende::letzterDaneben) {
                 std::int64_t leer;
-                DanebenliegendesPaarZiehen(ohneRestPaare_, b, leer);
+                ohneRest_.DanebenliegendesPaarZiehen(b, leer);
                 OhneRestRunde(b, a, quotient);
             }
         } else {
@@ -401,4 +401,31 @@ void TGSAufgabengenerator::OhneRestRunde(std::int64_t b, std::int64_t& a, std::i
     const std::int64_t q = qLo + ZufallGross(qHi - qLo + 1);
     quotient = q * p;
     a = b * quotient;
+}
+
+bool TGSAufgabengenerator::OhneRestGenau(int strategie) const {
+    return machbar_.gueltig && strategie == 3 && GeteiltArt == TGeteiltArt::Schriftlich &&
+           RestModus == TDreiwahl::nein && ohneRest_.Aktiv() && machbar_.schriftlichOhneRest;
+}
+
+bool TGSAufgabengenerator::MalSchriftlichGenau() const {
+    return machbar_.gueltig && MalArt == TMalArt::Schriftlich && malSchriftlich_.Aktiv();
+}
+
+// The calls of a written multiplication: each is one try, accepted when its product fits.
+void TGSAufgabengenerator::MalSchriftlichZiehen(TGSAufgabe& aufgabe, std::int64_t aufrufe) {
+    std::int64_t a = 0, b = 0;
+    auto aufruf = [&] {
+        StrategieBeginnen(aufgabe, TRechenart::Mal, NullMalGeteilt);
+        MalAbschliessen(aufgabe, static_cast<std::int32_t>(a), static_cast<std::int32_t>(b));
+        return aufgabe.Meldung.empty();
+    };
+    const auto ende = malSchriftlich_.Trefferlauf(aufrufe, [&] {
+        malSchriftlich_.TreffendesPaarZiehen(a, b);
+        return aufruf();
+    });
+    if (ende == TKastenverteilung::Laufende::letzterDaneben) {
+        malSchriftlich_.DanebenliegendesPaarZiehen(a, b);
+        aufruf();
+    }
 }

@@ -150,9 +150,9 @@ bool TGSAufgabengenerator::NurTrivial(int strategie) {
             return GewichteTrivial(malGewichte_, true) || GewichteTrivial(malGewichte_, false);
         case TMalArt::Schriftlich:
             // Every product that fits lies in a box.
-            for (const Kasten& k : malPaare_.kaesten)
-                if (!LaufTrivial(k.e0, k.e1, malPaare_.erste[k.i].p) &&
-                    !LaufTrivial(k.z0, k.z1, malPaare_.zweite[k.j].p))
+            for (const TKastenverteilung::Kasten& k : malSchriftlich_.Kaesten())
+                if (!LaufTrivial(k.e0, k.e1, malSchriftlich_.Erster(k.i).p) &&
+                    !LaufTrivial(k.z0, k.z1, malSchriftlich_.Zweiter(k.j).p))
                     return false;
             return true;
         case TMalArt::Intervalle: {
@@ -176,9 +176,9 @@ bool TGSAufgabengenerator::NurTrivial(int strategie) {
             return GewichteTrivial(geteiltGewichte_, true);
         {
             // Both ways of a written division draw the divisor as SchriftlichZahl does.
-            Zahlenlauf laeufe[49];
+            TKastenverteilung::Zahlenlauf laeufe[49];
             double bis[49];
-            const int n = SchriftlichVerteilung(13, laeufe, bis);
+            const int n = TKastenverteilung::Laeufe(*this, 13, KleinsterOperand, laeufe, bis);
             bool teilerTrivial = true;
             std::int64_t kleinsterTeiler = 9999999;
             for (int i = 0; i < n; ++i) {
@@ -201,7 +201,9 @@ bool TGSAufgabengenerator::NurTrivial(int strategie) {
                 return true;
             // With remainders always, every dividend is drawn as SchriftlichZahl draws it.
             const int nDividend =
-                RestModus == TDreiwahl::immer ? SchriftlichVerteilung(9, laeufe, bis) : 0;
+                RestModus == TDreiwahl::immer
+                    ? TKastenverteilung::Laeufe(*this, 9, KleinsterOperand, laeufe, bis)
+                    : 0;
             for (int i = 0; i < nDividend; ++i)
                 if (!LaufTrivial(laeufe[i].lo, laeufe[i].hi, laeufe[i].p))
                     return false;
