@@ -377,6 +377,58 @@ andere Datei AUS wird erst ersetzt, wenn sie vollständig geschrieben ist.
         <source>The printer &quot;%1&quot; did not take the job: %2. %3</source>
         <translation>Der Drucker „%1“ hat den Auftrag nicht angenommen: %2. %3</translation>
     </message>
+    <message>
+        <source>it is out of paper</source>
+        <translation>ihm ist das Papier ausgegangen</translation>
+    </message>
+    <message>
+        <source>a paper tray is missing</source>
+        <translation>ein Papierfach fehlt</translation>
+    </message>
+    <message>
+        <source>the paper is jammed</source>
+        <translation>das Papier hat sich gestaut</translation>
+    </message>
+    <message>
+        <source>it is out of toner</source>
+        <translation>ihm ist der Toner ausgegangen</translation>
+    </message>
+    <message>
+        <source>it is out of toner or ink</source>
+        <translation>ihm ist der Toner oder die Tinte ausgegangen</translation>
+    </message>
+    <message>
+        <source>a cover of the printer is open</source>
+        <translation>eine Klappe des Druckers ist offen</translation>
+    </message>
+    <message>
+        <source>it is switched off or not connected</source>
+        <translation>er ist ausgeschaltet oder nicht verbunden</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; cancelled your job: nothing more of it will be printed.</source>
+        <translation>Der Drucker „%1“ hat Ihren Auftrag abgebrochen: Davon wird nichts mehr gedruckt.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; gave up your job: it was not printed in full.</source>
+        <translation>Der Drucker „%1“ hat Ihren Auftrag aufgegeben: Er wurde nicht vollständig gedruckt.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; gave up your job (%2): it was not printed in full.</source>
+        <translation>Der Drucker „%1“ hat Ihren Auftrag aufgegeben (%2): Er wurde nicht vollständig gedruckt.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; has stopped and holds your job: %2.</source>
+        <translation>Der Drucker „%1“ hat angehalten und hält Ihren Auftrag zurück: %2.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; has stopped and holds your job.</source>
+        <translation>Der Drucker „%1“ hat angehalten und hält Ihren Auftrag zurück.</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
 </context>
 <context>
     <name>Drucklauf</name>

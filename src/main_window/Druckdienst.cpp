@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QMarginsF>
+#include <QMessageBox>
 #include <QMetaObject>
 #include <QPageSize>
 #include <QPointer>
@@ -362,6 +363,14 @@ struct TVerlorenerAuftrag {
     QByteArray Name;    // the job's name
     std::time_t Seit{}; // when it was sent, by this machine's clock
 };
+
+} // namespace
+
+struct TAuftragsort {
+    TVerlorenerAuftrag Auftrag;
+};
+
+namespace {
 
 // The empty jobs of this user and name that wait for a document since the job was sent:
 // those a Create-Job that got no answer left behind.
@@ -728,7 +737,162 @@ TAuftragsergebnis AuftragSenden(const TDruckauftrag& auftrag, const std::atomic<
             status, worte ? QString::fromUtf8(ippGetString(worte, 0, nullptr)) : QString()));
     }
     ergebnis.Gesendet = true;
+    ergebnis.Ort = std::make_shared<TAuftragsort>(TAuftragsort{verloren});
     return ergebnis;
+}
+
+namespace {
+
+// The states a printer reports that a teacher can do something about, each with what it
+// means; a reason counts only as it is, or as an error, not as a warning or report.
+QString Druckergrund(const QStringList& gruende) {
+    static const struct {
+        const char* Grund;
+        const char* Satz;
+    } bekannt[] = {
+        {"media-empty", QT_TRANSLATE_NOOP("Druckdienst", "it is out of paper")},
+        {"media-needed", QT_TRANSLATE_NOOP("Druckdienst", "it is out of paper")},
+        {"input-tray-missing", QT_TRANSLATE_NOOP("Druckdienst", "a paper tray is missing")},
+        {"media-jam", QT_TRANSLATE_NOOP("Druckdienst", "the paper is jammed")},
+        {"toner-empty", QT_TRANSLATE_NOOP("Druckdienst", "it is out of toner")},
+        {"marker-supply-empty", QT_TRANSLATE_NOOP("Druckdienst", "it is out of toner or ink")},
+        {"door-open", QT_TRANSLATE_NOOP("Druckdienst", "a cover of the printer is open")},
+        {"cover-open", QT_TRANSLATE_NOOP("Druckdienst", "a cover of the printer is open")},
+        {"offline", QT_TRANSLATE_NOOP("Druckdienst", "it is switched off or not connected")},
+        {"shutdown", QT_TRANSLATE_NOOP("Druckdienst", "it is switched off or not connected")},
+    };
+    for (QString g : gruende) {
+        if (g.endsWith(QLatin1String("-error")))
+            g.chop(6);
+        for (const auto& b : bekannt)
+            if (g == QLatin1String(b.Grund))
+                return QCoreApplication::translate("Druckdienst", b.Satz);
+    }
+    return {};
+}
+
+QStringList Texte(ipp_t* antwort, const char* name) {
+    QStringList texte;
+    ipp_attribute_t* attr = ippFindAttribute(antwort, name, IPP_TAG_ZERO);
+    for (int i = 0; attr && i < ippGetCount(attr); ++i)
+        texte << QString::fromUtf8(ippGetString(attr, i, nullptr));
+    return texte;
+}
+
+int Zahl(ipp_t* antwort, const char* name) {
+    ipp_attribute_t* attr = ippFindAttribute(antwort, name, IPP_TAG_ENUM);
+    return attr ? ippGetInteger(attr, 0) : 0;
+}
+
+// What to tell about the job now: a sentence when the printer stopped it, none while all goes
+// well; fertig once there is nothing more to follow. ohneGrund counts the looks that found the
+// printer stopped without a reason: the server may give it a moment later.
+QString Auftragsstand(const QString& drucker, const TVerlorenerAuftrag& a, bool& fertig,
+                      int& ohneGrund) {
+    TFrist frist{Uhr::now() + 5s};
+    frist.Fragen = false;
+    bool keinServer = false;
+    TVerbindung http = Verbinden(a.Server, frist, keinServer);
+    if (!http)
+        return {};
+    static const char* const auftragsfelder[] = {"job-state", "job-state-reasons",
+                                                 "job-printer-state-message"};
+    const TAntwort auftrag =
+        Anfrage(http.get(), IPP_OP_GET_JOB_ATTRIBUTES, a.Adresse, [&](ipp_t* r) {
+            ippAddInteger(r, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", a.Nummer);
+            ippAddStrings(r, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
+                          int(std::size(auftragsfelder)), nullptr, auftragsfelder);
+        });
+    const int zustand = Zahl(auftrag.get(), "job-state");
+    if (zustand == 0)
+        return {};
+    fertig = zustand >= IPP_JSTATE_CANCELED;
+    if (zustand == IPP_JSTATE_COMPLETED)
+        return {};
+    if (zustand == IPP_JSTATE_CANCELED)
+        return Druckdienst::tr("The printer \"%1\" cancelled your job: nothing more of it will "
+                               "be printed.")
+            .arg(drucker);
+    if (zustand == IPP_JSTATE_ABORTED) {
+        QString grund = Druckergrund(Texte(auftrag.get(), "job-state-reasons"));
+        const QStringList meldung = Texte(auftrag.get(), "job-printer-state-message");
+        if (grund.isEmpty() && !meldung.isEmpty())
+            grund = OhneSchlusspunkt(meldung.constFirst());
+        if (grund.isEmpty())
+            return Druckdienst::tr("The printer \"%1\" gave up your job: it was not printed in "
+                                   "full.")
+                .arg(drucker);
+        return Druckdienst::tr("The printer \"%1\" gave up your job (%2): it was not printed in "
+                               "full.")
+            .arg(drucker, grund);
+    }
+    static const char* const druckerfelder[] = {"printer-state", "printer-state-reasons",
+                                                "printer-state-message"};
+    const TAntwort geraet =
+        Anfrage(http.get(), IPP_OP_GET_PRINTER_ATTRIBUTES, a.Adresse, [](ipp_t* r) {
+            ippAddStrings(r, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
+                          int(std::size(druckerfelder)), nullptr, druckerfelder);
+        });
+    const QString grund = Druckergrund(Texte(geraet.get(), "printer-state-reasons"));
+    const bool angehalten = Zahl(geraet.get(), "printer-state") == IPP_PSTATE_STOPPED;
+    if (!angehalten && grund.isEmpty())
+        return {};
+    QStringList meldung = Texte(geraet.get(), "printer-state-message");
+    const QString worte = meldung.isEmpty() ? QString() : OhneSchlusspunkt(meldung.constFirst());
+    if (worte.isEmpty() && grund.isEmpty() && ++ohneGrund < 3)
+        return {};
+    fertig = true;
+    if (!worte.isEmpty())
+        return Druckdienst::tr("The printer \"%1\" has stopped and holds your job: %2.")
+            .arg(drucker, worte);
+    if (!grund.isEmpty())
+        return Druckdienst::tr("The printer \"%1\" has stopped and holds your job: %2.")
+            .arg(drucker, grund);
+    return Druckdienst::tr("The printer \"%1\" has stopped and holds your job.").arg(drucker);
+}
+
+} // namespace
+
+void AuftragVerfolgen(const QString& drucker, const TAuftragsergebnis& ergebnis,
+                      std::chrono::milliseconds dauer, std::function<void(const QString&)> melden) {
+    if (!ergebnis.Ort)
+        return;
+    std::thread([drucker, a = ergebnis.Ort->Auftrag, dauer, melden = std::move(melden)] {
+        const auto ende = Uhr::now() + dauer;
+        int ohneGrund = 0;
+        while (Uhr::now() < ende) {
+            bool fertig = false;
+            const QString text = Auftragsstand(drucker, a, fertig, ohneGrund);
+            if (!text.isEmpty())
+                melden(text);
+            if (fertig)
+                return;
+            std::this_thread::sleep_for(1s);
+        }
+    }).detach();
+}
+
+void AuftragImFensterVerfolgen(QWidget* fenster, const QString& drucker,
+                               const TAuftragsergebnis& ergebnis) {
+    const QPointer<QWidget> ziel(fenster);
+    AuftragVerfolgen(drucker, ergebnis, 3min, [ziel](const QString& text) {
+        QCoreApplication* app = QCoreApplication::instance();
+        if (!app)
+            return;
+        QMetaObject::invokeMethod(
+            app,
+            [ziel, text] {
+                if (!ziel)
+                    return;
+                auto* box = new QMessageBox(QMessageBox::Warning, Druckdienst::tr("Print"), text,
+                                            QMessageBox::Ok, ziel);
+                box->setObjectName(QStringLiteral("Druckerhinweis"));
+                box->setAttribute(Qt::WA_DeleteOnClose);
+                box->setWindowModality(Qt::NonModal);
+                box->show();
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 QString Auftragsmeldung(const QString& drucker, const TAuftragsergebnis& ergebnis) {

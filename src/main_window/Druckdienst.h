@@ -20,6 +20,8 @@ class QWidget;
 // What the server told the search about one printer (its destination and what it supports),
 // kept for sending to it. Defined where libcups is used.
 struct TDruckerangaben;
+// Where a job that was sent lives on the server. Defined where libcups is used.
+struct TAuftragsort;
 
 // What the print server said about its printers.
 struct TDruckerliste {
@@ -62,6 +64,7 @@ struct TAuftragsergebnis {
     bool Zurueckgezogen = true; // unless Gesendet: nothing of the job will be printed
     int Nummer = 0;             // the job's number on the server; 0 when none was made
     QString Adresse;            // the printer's address on the server, when known
+    std::shared_ptr<const TAuftragsort> Ort; // of a job that was sent
 };
 
 // Sends the job. It is dropped (and withdrawn from the queue) when abbrechen is set or the
@@ -72,6 +75,17 @@ struct TAuftragsergebnis {
 TAuftragsergebnis AuftragSenden(const TDruckauftrag& auftrag, const std::atomic<bool>& abbrechen,
                                 std::chrono::milliseconds stille,
                                 const std::function<void(qint64 gesendet)>& fortschritt = {});
+
+// Follows a job that was sent for up to dauer, on a thread of its own, and tells melden (on
+// that thread) once, a sentence, when the printer stops it for a reason the user can act on:
+// out of paper, a paper jam, no toner, a cover open, switched off or stopped (with the reason
+// it gives), or the job given up or cancelled by the printer. Ends early when the job is done.
+void AuftragVerfolgen(const QString& drucker, const TAuftragsergebnis& ergebnis,
+                      std::chrono::milliseconds dauer, std::function<void(const QString&)> melden);
+// The same for the window: the sentence is shown once over fenster in a box that blocks
+// nothing (named "Druckerhinweis").
+void AuftragImFensterVerfolgen(QWidget* fenster, const QString& drucker,
+                               const TAuftragsergebnis& ergebnis);
 
 // The sentence telling that a job failed: the printer, the reason, and what became of the job
 // ("Nothing was printed." when it was withdrawn).

@@ -184,8 +184,10 @@ bool Senden(TZeichnen& z, const TDruckziel& ziel, Fortschritt& fortschritt, int 
     } else {
         ergebnis.Zurueckgezogen = false;
     }
-    if (ergebnis.Gesendet)
+    if (ergebnis.Gesendet) {
+        AuftragImFensterVerfolgen(&z, ziel.Drucker(), ergebnis);
         return true;
+    }
     if (abbrechen->load()) {
         if (ergebnis.Zurueckgezogen)
             return false;

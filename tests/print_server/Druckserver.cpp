@@ -140,11 +140,12 @@ void TDruckserver::Werkzeug(const QString& programm, QStringList argumente) {
                                << QString::fromLocal8Bit(p.readAll()).toStdString();
 }
 
-void TDruckserver::Warteschlange(const QString& name, const QString& papier, bool standard) {
+void TDruckserver::Warteschlange(const QString& name, const QString& papier, bool standard,
+                                 const QString& geraet) {
     Werkzeug(QStringLiteral("lpadmin"),
-             {"-p", name, "-E", "-v", "file:///dev/null", "-o", "media-default=" + papier});
+             {"-p", name, "-E", "-v", geraet, "-o", "media-default=" + papier});
     if (standard)
-        Werkzeug(QStringLiteral("lpadmin"), {"-d", name});
+        Standard(name);
 }
 
 void TDruckserver::Ablehnen(const QString& name, const QString& grund) {
@@ -152,6 +153,14 @@ void TDruckserver::Ablehnen(const QString& name, const QString& grund) {
     if (!grund.isEmpty())
         argumente = QStringList{QStringLiteral("-r"), grund, name};
     Werkzeug(QStringLiteral("cupsreject"), argumente);
+}
+
+void TDruckserver::Standard(const QString& name) {
+    Werkzeug(QStringLiteral("lpadmin"), {"-d", name});
+}
+
+void TDruckserver::Deaktivieren(const QString& name, const QString& grund) {
+    Werkzeug(QStringLiteral("cupsdisable"), {"-r", grund, name});
 }
 
 void TDruckserver::Anhalten() {

@@ -27,10 +27,16 @@ public:
     QString Adresse() const;
     int Port() const { return port_; }
 
-    // Adds a raw queue whose default paper is the PWG name papier ("na_letter_8.5x11in").
-    void Warteschlange(const QString& name, const QString& papier, bool standard = false);
+    // Adds a raw queue whose default paper is the PWG name papier ("na_letter_8.5x11in"),
+    // printing on geraet (a printer's URI), by default into nowhere.
+    void Warteschlange(const QString& name, const QString& papier, bool standard = false,
+                       const QString& geraet = QStringLiteral("file:///dev/null"));
     // Lets the queue refuse every job, as cupsreject does, with the reason it gives.
     void Ablehnen(const QString& name, const QString& grund = {});
+    // Makes the queue the server's default printer.
+    void Standard(const QString& name);
+    // Stops the queue, as cupsdisable does, with the reason it gives; jobs wait.
+    void Deaktivieren(const QString& name, const QString& grund);
     // Stops cupsd where it is, as a server that hangs, and lets it run on.
     void Anhalten();
     void Fortsetzen();

@@ -13,6 +13,7 @@
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QRegularExpression>
 #include <QSpinBox>
@@ -497,6 +498,62 @@ TEST_F(DruckserverTest, AStuckSearchNeverBlocksLaterSearches) {
     EXPECT_TRUE(fehler.isEmpty()) << fehler.join('\n').toStdString();
     EXPECT_EQ(pdfGefragt, 1);
     EXPECT_EQ(server.Auftraege("Q").size(), 1u);
+}
+
+// The notices about jobs after they were sent, as the window shows them.
+QStringList Druckerhinweise(QWidget& fenster) {
+    QStringList texte;
+    for (auto* box : fenster.findChildren<QMessageBox*>("Druckerhinweis")) {
+        EXPECT_FALSE(box->isModal());
+        if (box->isVisible())
+            texte << box->text();
+    }
+    return texte;
+}
+
+// A queue that is stopped with a reason while the job is on its way, and one stopped after
+// its printer (a print server of its own on the network) took the job and left it unfinished:
+// the window says so once, in a notice that blocks nothing. (The server may drop the reason
+// of the second when it stops the job's transfer, so only the first needs to show it.)
+TEST_F(DruckserverTest, APrinterThatStopsTheJobIsSaidOnce) {
+    TDruckserver netz;
+    ASSERT_TRUE(netz.Laeuft()) << netz.Fehler().toStdString();
+    netz.Warteschlange("Ziel", "iso_a4_210x297mm", true);
+    server.Warteschlange("Flur", "iso_a4_210x297mm");
+    server.Warteschlange("Keller", "iso_a4_210x297mm", false,
+                         QStringLiteral("ipp://%1/printers/Ziel").arg(netz.Adresse()));
+    netz.Anhalten(); // a job for Keller stays unfinished on its way to the printer
+    const struct {
+        const char* drucker;
+        bool vorher;
+        const char* hinweis;
+    } faelle[] = {
+        {"Flur", true, "The printer \"Flur\" has stopped and holds your job: out of paper."},
+        {"Keller", false, "The printer \"Keller\" has stopped and holds your job"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.drucker);
+        for (auto* box : z->findChildren<QMessageBox*>("Druckerhinweis"))
+            box->close();
+        z->Druckerwahl.Drucker.clear();
+        server.Standard(f.drucker);
+        z->Druckfortschritt = [&](int gedruckt, int gesamt) {
+            if (f.vorher && gedruckt == gesamt)
+                server.Deaktivieren(f.drucker, "out of paper");
+            return true;
+        };
+        OkDruecken();
+        ASSERT_TRUE(fehler.isEmpty()) << fehler.join('\n').toStdString();
+        ASSERT_EQ(server.Auftraege(f.drucker).size(), 1u);
+        if (!f.vorher)
+            server.Deaktivieren(f.drucker, "out of paper");
+        EXPECT_TRUE(Warten([&] { return !Druckerhinweise(*z).isEmpty(); }));
+        const QStringList hinweise = Druckerhinweise(*z);
+        ASSERT_EQ(hinweise.size(), 1);
+        EXPECT_TRUE(hinweise[0].startsWith(f.hinweis)) << hinweise[0].toStdString();
+    }
+    z->Druckfortschritt = {};
+    netz.Fortsetzen();
 }
 
 } // namespace
