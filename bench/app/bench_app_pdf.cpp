@@ -2,9 +2,11 @@
 // is a child process (Kindlauf.h), so the figures are its CPU time and its peak memory.
 //
 // With ZK_VERGLEICH naming another build of the program, BM_Vergleich runs both in turns on
-// the same command and reports the CPU-time ratio; the two PDFs must be identical but for
-// their creation time. BM_Kurzlauf does the same, start to exit, for the two short runs a
-// script makes most often: --problems and a one-sheet --pdf, in wall time as well.
+// the same command, with and without solution sheets, and reports the CPU-time ratio; the two
+// PDFs must look and read the same (every page rendered by pdftoppm and compared pixel by
+// pixel, and the text pdftotext extracts), however their bytes differ. BM_Kurzlauf does the
+// same, start to exit, for the two short runs a script makes most often: --problems (the same
+// bytes) and a one-sheet --pdf, in wall time as well.
 
 #include "Kindlauf.h"
 
@@ -14,19 +16,19 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <string>
 #include <vector>
 
 namespace {
 
-// Runs programm --pdf ausgabe --sheets blaetter --solutions --seed 1.
+// Runs programm --pdf ausgabe --sheets blaetter [--solutions] --seed 1.
 Lauf Ausfuehren(const std::string& programm, const std::string& ausgabe, int blaetter,
-                const std::string& konfiguration) {
-    return Starten(
-        programm,
-        {"--pdf", ausgabe, "--sheets", std::to_string(blaetter), "--solutions", "--seed", "1"},
-        konfiguration);
+                const std::string& konfiguration, bool loesungen = true) {
+    std::vector<std::string> argumente = {"--pdf",  ausgabe, "--sheets", std::to_string(blaetter),
+                                          "--seed", "1"};
+    if (loesungen)
+        argumente.push_back("--solutions");
+    return Starten(programm, argumente, konfiguration);
 }
 
 // This build's run and the other's, in turns: which goes first alternates from round to round,
@@ -45,9 +47,16 @@ std::string Lesen(const std::string& datei) {
     return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
 }
 
-std::string OhneZeitstempel(const std::string& pdf) {
-    static const std::regex zeit(R"(/CreationDate \(D:\d+Z\))");
-    return std::regex_replace(pdf, zeit, "");
+// Whether the PDFs a and b in ordner look and read the same: the same number of pages, each
+// rendered alike pixel by pixel, and the same extracted text.
+bool GleichGelesen(const std::string& ordner, const std::string& a, const std::string& b) {
+    const std::string befehl =
+        "cd '" + ordner + "' && rm -rf seiten && mkdir seiten && pdftoppm -r 100 '" + a +
+        "' seiten/a && pdftoppm -r 100 '" + b + "' seiten/b && cd seiten && " +
+        "[ \"$(ls a-*.ppm | wc -l)\" = \"$(ls b-*.ppm | wc -l)\" ] && " +
+        "for f in a-*.ppm; do cmp -s \"$f\" \"b${f#a}\" || exit 1; done && " + "pdftotext '../" +
+        a + "' a.txt && pdftotext '../" + b + "' b.txt && cmp -s a.txt b.txt";
+    return std::system(befehl.c_str()) == 0;
 }
 
 // 1, 10, 100 and 1000 sheets: the cost per sheet and the peak memory, which must stay flat.
@@ -90,14 +99,15 @@ void BM_Vergleich(benchmark::State& state) {
         return;
     }
     const int blaetter = static_cast<int>(state.range(0));
+    const bool loesungen = state.range(1) == 1;
     Ordner ordner;
     const std::string neu = ordner.pfad + "/neu.pdf", alt = ordner.pfad + "/alt.pdf";
     double cpuNeu = 0, cpuAlt = 0;
     int runde = 0;
     for (auto _ : state) {
         const auto [a, b] = Abwechselnd(
-            runde, [&] { return Ausfuehren(ZK_PROGRAMM, neu, blaetter, ordner.pfad); },
-            [&] { return Ausfuehren(anderes, alt, blaetter, ordner.pfad); });
+            runde, [&] { return Ausfuehren(ZK_PROGRAMM, neu, blaetter, ordner.pfad, loesungen); },
+            [&] { return Ausfuehren(anderes, alt, blaetter, ordner.pfad, loesungen); });
         if (!a.ok || !b.ok) {
             state.SkipWithError("a program failed");
             return;
@@ -106,16 +116,24 @@ void BM_Vergleich(benchmark::State& state) {
         cpuNeu += a.cpu;
         cpuAlt += b.cpu;
     }
-    if (OhneZeitstempel(Lesen(neu)) != OhneZeitstempel(Lesen(alt))) {
-        state.SkipWithError("the two builds wrote different PDFs");
+    if (!GleichGelesen(ordner.pfad, "neu.pdf", "alt.pdf")) {
+        state.SkipWithError("the two builds wrote PDFs that look or read differently");
         return;
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["this_ms"] = cpuNeu / n * 1000;
     state.counters["other_ms"] = cpuAlt / n * 1000;
     state.counters["ratio"] = cpuNeu / cpuAlt;
+    state.counters["this_bytes"] = static_cast<double>(Lesen(neu).size());
+    state.counters["other_bytes"] = static_cast<double>(Lesen(alt).size());
 }
-BENCHMARK(BM_Vergleich)->Unit(benchmark::kMillisecond)->UseManualTime()->Arg(100)->Iterations(10);
+BENCHMARK(BM_Vergleich)
+    ->ArgNames({"sheets", "solutions"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Args({100, 1})
+    ->Args({100, 0})
+    ->Iterations(10);
 
 // The whole process, start to exit, of this build and of ZK_VERGLEICH in turns: 0 lists the
 // page's problems (--problems), 1 prints one sheet (--pdf). Both must give the same output.
@@ -151,7 +169,7 @@ void BM_Kurzlauf(benchmark::State& state) {
         spitzeNeu = std::max(spitzeNeu, a.spitzeKb);
         spitzeAlt = std::max(spitzeAlt, b.spitzeKb);
     }
-    if (OhneZeitstempel(Lesen(neu)) != OhneZeitstempel(Lesen(alt))) {
+    if (pdf ? !GleichGelesen(ordner.pfad, "neu", "alt") : Lesen(neu) != Lesen(alt)) {
         state.SkipWithError("the two builds gave different output");
         return;
     }

@@ -11,6 +11,7 @@
 #include <QTemporaryFile>
 
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -24,19 +25,36 @@ constexpr int Aufloesung = 1200;
             .toStdString());
 }
 
-// Hands what the PDF writer writes to the program's one all-or-nothing file writer.
+// Hands what the PDF writer writes to the program's one all-or-nothing file writer. The
+// writer hands over every object and line on its own; they go on in pieces of a good size,
+// not as a system call each. A failed write is still said: the file writer remembers it and
+// its end fails.
 class TAusgabeGeraet : public QIODevice {
 public:
-    explicit TAusgabeGeraet(TAusgabe& ausgabe) : ausgabe_(ausgabe) { open(QIODevice::WriteOnly); }
+    explicit TAusgabeGeraet(TAusgabe& ausgabe) : ausgabe_(ausgabe) {
+        puffer_.reserve(Stueck);
+        open(QIODevice::WriteOnly);
+    }
+    // Passes on what is still held.
+    bool Leeren() {
+        const bool ok = puffer_.empty() || ausgabe_.Schreiben(puffer_);
+        puffer_.clear();
+        return ok;
+    }
 
 protected:
     qint64 readData(char*, qint64) override { return -1; }
     qint64 writeData(const char* daten, qint64 laenge) override {
-        return ausgabe_.Schreiben({daten, std::size_t(laenge)}) ? laenge : -1;
+        puffer_.append(daten, std::size_t(laenge));
+        if (puffer_.size() >= Stueck && !Leeren())
+            return -1;
+        return laenge;
     }
 
 private:
+    static constexpr std::size_t Stueck = 64 * 1024;
     TAusgabe& ausgabe_;
+    std::string puffer_;
 };
 
 } // namespace
@@ -100,6 +118,7 @@ TDruckziel::AufDrucker(const QString& drucker, const QPageLayout& papier, const 
 void TDruckziel::Abschliessen() {
     if (datei_ausgabe_) {
         // Fails when any write failed, and only then keeps the old file.
+        static_cast<TAusgabeGeraet*>(ausgabe_.get())->Leeren();
         if (!datei_ausgabe_->Abschliessen())
             throw std::runtime_error(
                 DateimeldungUebersetzt(datei_ausgabe_->Fehler()).toStdString());

@@ -34,6 +34,15 @@ int Bildseite(double cm, double punkteProCm) {
     return px < 1 ? 10 : px;
 }
 
+// Whether a text run may share a glyph run with others: what the engine draws of a font it
+// has to embolden, slant or stretch moves with the run's first glyph.
+bool Einreihbar(const QGlyphRun& lauf, const QFont& schrift) {
+    const QRawFont f = lauf.rawFont();
+    return lauf.flags() == QGlyphRun::GlyphRunFlags() && f.style() == QFont::StyleNormal &&
+           f.weight() < QFont::Bold && !schrift.bold() && !schrift.italic() &&
+           (schrift.stretch() == QFont::AnyStretch || schrift.stretch() == QFont::Unstretched);
+}
+
 } // namespace
 
 QPageSize TBlatt::StandardPapier() {
@@ -258,6 +267,8 @@ void TBlatt::Vorbereiten(QPainter& flaeche) {
     const QPaintEngine* maschine = flaeche.paintEngine();
     GlyphenZeichnen = maschine && (maschine->type() == QPaintEngine::Pdf ||
                                    maschine->type() == QPaintEngine::Raster);
+    Sammeln = Zwischenspeicher && maschine && maschine->type() == QPaintEngine::Pdf;
+    Vorgemerkt = {};
     flaeche.setBackgroundMode(Qt::TransparentMode);
     if (Ausgabe)
         return;
@@ -307,6 +318,8 @@ void TBlatt::Vorbereiten(QPainter& flaeche) {
 }
 
 void TBlatt::Abschliessen() {
+    if (Zeichenflaeche)
+        VorgemerktesZeichnen();
     if (Zeichenflaeche && !Ausgabe)
         Zeichenflaeche->setClipping(false);
     Zeichenflaeche = nullptr;
@@ -333,6 +346,7 @@ void TBlatt::Bewege(double x, double y) {
 }
 
 void TBlatt::Linie(double x, double y) {
+    VorgemerktesZeichnen();
     const QPoint ziel(XPixel(true, x), YPixel(true, y));
     Zeichenflaeche->drawLine(Stift, ziel);
     Stift = ziel;
@@ -341,30 +355,104 @@ void TBlatt::Linie(double x, double y) {
 }
 
 void TBlatt::TextAus(const QString& s, double x, double y) {
-    // Texts take their own colour; the lines keep the pen's black.
-    const QPen stift = Zeichenflaeche->pen();
-    const bool andereFarbe = stift.color() != Textfarbe;
-    if (andereFarbe)
-        Zeichenflaeche->setPen(QPen(Textfarbe));
     const QPointF grundlinie(XPixel(true, x), YPixel(true, y) + Oberlaenge);
     const std::optional<QList<QGlyphRun>>* glyphen = nullptr;
     if (Zeichnung && GlyphenZeichnen && Zwischenspeicher)
         glyphen = &Zeichnung->Glyphen(s);
-    if (glyphen && *glyphen) {
+    if (glyphen && *glyphen && Sammeln) {
         for (const QGlyphRun& lauf : **glyphen)
-            Zeichenflaeche->drawGlyphRun(grundlinie, lauf);
+            Vormerken(grundlinie, lauf);
     } else {
-        // With stored glyphs the painter's font is left as it was; a text needs it set.
-        if (Zeichnung && GlyphenZeichnen)
-            Zeichenflaeche->setFont(Zeichnung->Schrift());
-        Zeichenflaeche->drawText(grundlinie, s);
+        VorgemerktesZeichnen();
+        // Texts take their own colour; the lines keep the pen's black.
+        const QPen stift = Zeichenflaeche->pen();
+        const bool andereFarbe = stift.color() != Textfarbe;
+        if (andereFarbe)
+            Zeichenflaeche->setPen(QPen(Textfarbe));
+        if (glyphen && *glyphen) {
+            for (const QGlyphRun& lauf : **glyphen)
+                Zeichenflaeche->drawGlyphRun(grundlinie, lauf);
+        } else {
+            // With stored glyphs the painter's font is left as it was; a text needs it set.
+            if (Zeichnung && GlyphenZeichnen)
+                Zeichenflaeche->setFont(Zeichnung->Schrift());
+            Zeichenflaeche->drawText(grundlinie, s);
+        }
+        if (andereFarbe)
+            Zeichenflaeche->setPen(stift);
     }
-    if (andereFarbe)
-        Zeichenflaeche->setPen(stift);
     if (RahmenMessen) {
         Erweitern(x, y);
         Erweitern(x + TextBreite(s), y + TextHoehe(s));
     }
+}
+
+void TBlatt::Vormerken(const QPointF& grundlinie, const QGlyphRun& lauf) {
+    // Only texts drawn one right after the other gather, so everything is still drawn in its
+    // order: what overlaps comes out alike, and a reader finds the characters in the same
+    // order.
+    const bool einreihbar = Zeichnung && Einreihbar(lauf, Zeichnung->Schrift());
+    if (!Vorgemerkt.Glyphen.isEmpty() &&
+        (!einreihbar || Vorgemerkt.Allein || Vorgemerkt.Farbe != Textfarbe ||
+         Vorgemerkt.Lauf.rawFont() != lauf.rawFont()))
+        VorgemerktesZeichnen();
+    if (Vorgemerkt.Glyphen.isEmpty()) {
+        Vorgemerkt.Farbe = Textfarbe;
+        Vorgemerkt.Lauf.setRawFont(lauf.rawFont());
+        Vorgemerkt.Lauf.setFlags(lauf.flags());
+        Vorgemerkt.Allein = !einreihbar;
+    }
+    Vorgemerkt.Anfaenge.append(Vorgemerkt.Glyphen.size());
+    Vorgemerkt.Glyphen.append(lauf.glyphIndexes());
+    // The places are summed as the painter sums a run's position and its glyphs' places, so
+    // every glyph lands on the same point.
+    for (const QPointF& o : lauf.positions())
+        Vorgemerkt.Orte.append(grundlinie + o);
+}
+
+void TBlatt::VorgemerktesZeichnen() {
+    TTextlauf& v = Vorgemerkt;
+    if (v.Glyphen.isEmpty())
+        return;
+    const QPen stift = Zeichenflaeche->pen();
+    if (stift.color() != v.Farbe)
+        Zeichenflaeche->setPen(QPen(v.Farbe));
+    // The engine writes a run's first glyph at its place and every further one as a move from
+    // the one before, and a reader adds the moves up in floating point. A text joins the run
+    // before it only where that sum is exact whatever the reader: on the same baseline, at
+    // whole pixels from a run that has only whole pixels so far. So every glyph comes out on
+    // the very point it had as a text of its own.
+    const auto ganz = [](double x) { return x == std::trunc(x); };
+    qsizetype von = 0;
+    bool offen = false; // the run so far may take the next text
+    double grundlinie = 0;
+    const auto zeichnen = [&](qsizetype bis) {
+        if (bis <= von)
+            return;
+        v.Lauf.setGlyphIndexes(v.Glyphen.mid(von, bis - von));
+        v.Lauf.setPositions(v.Orte.mid(von, bis - von));
+        Zeichenflaeche->drawGlyphRun(QPointF(0, 0), v.Lauf);
+        von = bis;
+    };
+    for (qsizetype t = 0; t < v.Anfaenge.size(); ++t) {
+        const qsizetype anfang = v.Anfaenge[t];
+        const qsizetype ende = t + 1 < v.Anfaenge.size() ? v.Anfaenge[t + 1] : v.Glyphen.size();
+        if (anfang == ende)
+            continue;
+        const QPointF& p = v.Orte[anfang];
+        if (!(offen && !v.Allein && p.y() == grundlinie && ganz(p.x()))) {
+            zeichnen(anfang);
+            grundlinie = p.y();
+        }
+        offen = true;
+        for (qsizetype i = anfang; i < ende; ++i)
+            offen = offen && v.Orte[i].y() == grundlinie && ganz(v.Orte[i].x());
+    }
+    zeichnen(v.Glyphen.size());
+    Zeichenflaeche->setPen(stift);
+    v.Glyphen.clear();
+    v.Orte.clear();
+    v.Anfaenge.clear();
 }
 
 std::int32_t TBlatt::Schriftgroesse(int punkte) const {

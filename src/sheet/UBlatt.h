@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QImage>
 #include <QPageSize>
 #include <QPoint>
@@ -229,6 +230,8 @@ private:
     void NeuZeichnen() const;
     void FlaecheFuellen(int l, int t, int r, int b);
     void ZeichenschriftSetzen(const QFont& font, int pixel);
+    void Vormerken(const QPointF& grundlinie, const QGlyphRun& lauf);
+    void VorgemerktesZeichnen();
 
     double SchirmDpi = 96.0;
     QPagedPaintDevice* Messflaeche = nullptr;
@@ -246,6 +249,19 @@ private:
     QFont Grundschrift;
     bool GlyphenZeichnen = false;
     QColor Textfarbe = Qt::black;
+    // On a PDF page the texts drawn one after the other in one font and colour are gathered
+    // and written as one glyph run: the PDF engine writes a whole text object with its colour,
+    // font and matrix for every run it is given, and the glyphs keep their places either way.
+    struct TTextlauf {
+        QColor Farbe;
+        QGlyphRun Lauf;
+        QList<quint32> Glyphen;
+        QList<QPointF> Orte;
+        QList<qsizetype> Anfaenge; // where each text's glyphs begin
+        bool Allein = false;       // one text that is drawn as it is
+    };
+    bool Sammeln = false;
+    TTextlauf Vorgemerkt;
     // The printer's painter while a print job runs.
     std::unique_ptr<QPainter> Ausgabeflaeche;
 };

@@ -1,5 +1,8 @@
 // A page laid out and drawn with the sheet's stored widths and glyphs must come out exactly as
-// one measured and shaped afresh: the same places, the same PDF, the same preview.
+// one measured and shaped afresh: the same places, the same PDF pages and text, the same
+// preview. The PDF from the store gathers its texts into fewer text objects, so its bytes
+// differ.
+#include "Pdfansicht.h"
 #include "Pdfpuffer.h"
 #include "Zufall.h"
 #include "seite_fixture.h"
@@ -115,10 +118,12 @@ TEST_F(GleicheAusgabeTest, StoredWidthsAndGlyphsGiveTheSamePages) {
         const Ausgabe frisch = Drucken(fall, false);
         const Ausgabe gespeichert = Drucken(fall, true);
         EXPECT_GT(frisch.pdf.count("/Type /Page\n"), 1) << fall.name;
-        EXPECT_TRUE(gespeichert.pdf == frisch.pdf) << fall.name;
+        const TPdfAnsicht gelesen = PdfAnsehen(frisch.pdf);
+        EXPECT_TRUE(PdfAnsehen(gespeichert.pdf) == gelesen) << fall.name;
         EXPECT_TRUE(gespeichert.vorschau == frisch.vorschau) << fall.name;
         // Once more from a warm store, as the next sheet of a run would be.
-        EXPECT_TRUE(Drucken(fall, true).pdf == frisch.pdf) << fall.name;
+        const QByteArray warm = Drucken(fall, true).pdf;
+        EXPECT_TRUE(warm == gespeichert.pdf) << fall.name;
     }
     ZufallFreigeben();
 }

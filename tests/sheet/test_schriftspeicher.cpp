@@ -1,5 +1,6 @@
 // Texts measured and shaped once per font must measure and draw exactly as measuring and drawing
 // them afresh does, on every surface.
+#include "Pdfansicht.h"
 #include "Pdfpuffer.h"
 #include "UBlatt.h"
 
@@ -145,9 +146,12 @@ TEST_F(SchriftspeicherTest, WidthsFollowANewPrinterAndAFullStore) {
 }
 
 TEST_F(SchriftspeicherTest, StoredGlyphsDrawWhatTheTextDraws) {
-    const QByteArray pdf = Pdf(false);
-    EXPECT_TRUE(Pdf(true) == pdf);
-    EXPECT_TRUE(Pdf(true) == pdf) << "drawn a second time, from the store";
+    // The PDF from the store gathers its texts into fewer text objects: other bytes, the
+    // same pages and text.
+    const TPdfAnsicht pdf = PdfAnsehen(Pdf(false));
+    const QByteArray gespeichert = Pdf(true);
+    EXPECT_TRUE(PdfAnsehen(gespeichert) == pdf);
+    EXPECT_TRUE(Pdf(true) == gespeichert) << "drawn a second time, from the store";
 
     for (int zoom : {3, 4, 0}) { // 100 %, 200 %, 25 %
         const QImage bild = Vorschau(false, zoom);
