@@ -652,6 +652,10 @@ andere Datei AUS wird erst ersetzt, wenn sie vollständig geschrieben ist.
         <source>The window cannot be shown: there is no display to show it on. Start it on a desktop, or use a mode without a window, such as --pdf OUT.pdf (see ziffernkorb --help).</source>
         <translation>Das Fenster kann nicht gezeigt werden: Es gibt keinen Bildschirm dafür. Starten Sie das Programm auf einem Desktop oder nutzen Sie eine Betriebsart ohne Fenster, etwa --pdf AUS.pdf (siehe ziffernkorb --help).</translation>
     </message>
+    <message>
+        <source>The window cannot be started: its part of the program, %1, is missing or damaged. %2</source>
+        <translation>Das Fenster kann nicht gestartet werden: sein Teil des Programms, %1, fehlt oder ist beschädigt. %2</translation>
+    </message>
 </context>
 <context>
     <name>TBlatt</name>

@@ -96,6 +96,7 @@ expected_sight() {
 
 expected_tree() {
     echo bin/ziffernkorb
+    echo libexec/ziffernkorb/ziffernkorb-fenster.so
     echo share/applications/ziffernkorb.desktop
     echo share/bash-completion/completions/ziffernkorb
     echo share/doc/ziffernkorb/changelog.gz
