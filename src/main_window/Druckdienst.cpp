@@ -9,6 +9,7 @@
 #include <QMetaObject>
 #include <QPageSize>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSizeF>
 #include <QThread>
 
@@ -19,6 +20,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -364,6 +366,32 @@ struct TVerlorenerAuftrag {
     std::time_t Seit{}; // when it was sent, by this machine's clock
 };
 
+// The jobs this program is sending right now: an empty job of its name is one of these while
+// its pages are on their way, and must not be taken for one left behind.
+class TUnterwegs {
+public:
+    static TUnterwegs& Alle() {
+        static TUnterwegs alle;
+        return alle;
+    }
+    void Rein(const QByteArray& uri, int nummer) {
+        std::lock_guard<std::mutex> g(sperre_);
+        auftraege_.insert({uri, nummer});
+    }
+    void Raus(const QByteArray& uri, int nummer) {
+        std::lock_guard<std::mutex> g(sperre_);
+        auftraege_.erase({uri, nummer});
+    }
+    bool Enthaelt(const QByteArray& uri, int nummer) {
+        std::lock_guard<std::mutex> g(sperre_);
+        return auftraege_.count({uri, nummer}) > 0;
+    }
+
+private:
+    std::mutex sperre_;
+    std::set<std::pair<QByteArray, int>> auftraege_;
+};
+
 } // namespace
 
 struct TAuftragsort {
@@ -426,8 +454,10 @@ enum class TRueckzug {
 };
 
 // Withdraws the job within grenze. A job the server never numbered is looked for among the
-// empty ones it may have left.
-TRueckzug Zurueckziehen(const TVerlorenerAuftrag& a, std::chrono::milliseconds grenze) {
+// empty ones it may have left: one that is not being sent and was there already at the look
+// before (gesehen keeps them), so that a job made just now by a new print is never taken.
+TRueckzug Zurueckziehen(const TVerlorenerAuftrag& a, std::chrono::milliseconds grenze,
+                        std::set<int>* gesehen = nullptr) {
     TFrist frist{Uhr::now() + grenze};
     frist.Fragen = false; // what was given for the job, if anything
     bool keinServer = false;
@@ -436,7 +466,16 @@ TRueckzug Zurueckziehen(const TVerlorenerAuftrag& a, std::chrono::milliseconds g
         return TRueckzug::Unerreicht;
     std::vector<int> nummern{a.Nummer};
     if (a.Nummer == 0) {
-        nummern = Liegengeblieben(http.get(), a);
+        nummern.clear();
+        std::set<int> jetzt;
+        for (const int n : Liegengeblieben(http.get(), a))
+            if (!TUnterwegs::Alle().Enthaelt(a.Adresse.Uri, n)) {
+                jetzt.insert(n);
+                if (gesehen && gesehen->count(n))
+                    nummern.push_back(n);
+            }
+        if (gesehen)
+            *gesehen = std::move(jetzt);
         if (nummern.empty())
             return TRueckzug::Unerreicht;
     }
@@ -466,7 +505,8 @@ TRueckzug Zurueckziehen(const TVerlorenerAuftrag& a, std::chrono::milliseconds g
 void ImHintergrundZurueckziehen(TVerlorenerAuftrag a) {
     std::thread([a = std::move(a)] {
         const auto ende = Uhr::now() + Nachsorge;
-        while (Uhr::now() < ende && Zurueckziehen(a, 5s) == TRueckzug::Unerreicht)
+        std::set<int> gesehen;
+        while (Uhr::now() < ende && Zurueckziehen(a, 5s, &gesehen) == TRueckzug::Unerreicht)
             std::this_thread::sleep_for(1s);
     }).detach();
 }
@@ -474,6 +514,10 @@ void ImHintergrundZurueckziehen(TVerlorenerAuftrag a) {
 // Withdraws the job now if the server lets it within a few seconds, else in the background;
 // true when nothing of it will be printed.
 bool Abziehen(const TVerlorenerAuftrag& a, std::chrono::milliseconds stille) {
+    if (a.Nummer == 0) { // one left behind shows only later
+        ImHintergrundZurueckziehen(a);
+        return false;
+    }
     const TRueckzug r = Zurueckziehen(a, std::min<std::chrono::milliseconds>(stille, 5s));
     if (r == TRueckzug::Unerreicht)
         ImHintergrundZurueckziehen(a);
@@ -691,6 +735,9 @@ TAuftragsergebnis AuftragSenden(const TDruckauftrag& auftrag, const std::atomic<
     }
     verloren.Nummer = nummer;
     ergebnis.Nummer = nummer;
+    TUnterwegs::Alle().Rein(verloren.Adresse.Uri, nummer);
+    const auto angekommen =
+        qScopeGuard([&] { TUnterwegs::Alle().Raus(verloren.Adresse.Uri, nummer); });
 
     const auto fehlschlag = [&](const QString& warum) {
         ergebnis.Grund = frist.Abgebrochen()  ? QString()
