@@ -155,6 +155,10 @@ void TDruckserver::Ablehnen(const QString& name, const QString& grund) {
     Werkzeug(QStringLiteral("cupsreject"), argumente);
 }
 
+void TDruckserver::Abbrechen(int nummer) {
+    Werkzeug(QStringLiteral("cancel"), {QString::number(nummer)});
+}
+
 void TDruckserver::Standard(const QString& name) {
     Werkzeug(QStringLiteral("lpadmin"), {"-d", name});
 }

@@ -33,6 +33,8 @@ public:
                        const QString& geraet = QStringLiteral("file:///dev/null"));
     // Lets the queue refuse every job, as cupsreject does, with the reason it gives.
     void Ablehnen(const QString& name, const QString& grund = {});
+    // Cancels job nummer, as an administrator's cancel does.
+    void Abbrechen(int nummer);
     // Makes the queue the server's default printer.
     void Standard(const QString& name);
     // Stops the queue, as cupsdisable does, with the reason it gives; jobs wait.

@@ -511,10 +511,11 @@ QStringList Druckerhinweise(QWidget& fenster) {
     return texte;
 }
 
-// A queue that is stopped with a reason while the job is on its way, and one stopped after
-// its printer (a print server of its own on the network) took the job and left it unfinished:
-// the window says so once, in a notice that blocks nothing. (The server may drop the reason
-// of the second when it stops the job's transfer, so only the first needs to show it.)
+// A queue that is stopped with a reason while the job is on its way, one stopped after its
+// printer (a print server of its own on the network) took the job and left it unfinished, and
+// a job cancelled there: the window says so once, in a notice that blocks nothing. (The server
+// may drop the reason of the second when it stops the job's transfer, so only the first needs
+// to show it.)
 TEST_F(DruckserverTest, APrinterThatStopsTheJobIsSaidOnce) {
     TDruckserver netz;
     ASSERT_TRUE(netz.Laeuft()) << netz.Fehler().toStdString();
@@ -523,14 +524,19 @@ TEST_F(DruckserverTest, APrinterThatStopsTheJobIsSaidOnce) {
     server.Warteschlange("Keller", "iso_a4_210x297mm", false,
                          QStringLiteral("ipp://%1/printers/Ziel").arg(netz.Adresse()));
     netz.Anhalten(); // a job for Keller stays unfinished on its way to the printer
+    enum { Vorher, Nachher, Abgebrochen };
     const struct {
         const char* drucker;
-        bool vorher;
+        int wann;
         const char* hinweis;
     } faelle[] = {
-        {"Flur", true, "The printer \"Flur\" has stopped and holds your job: out of paper."},
-        {"Keller", false, "The printer \"Keller\" has stopped and holds your job"},
+        {"Flur", Vorher, "The printer \"Flur\" has stopped and holds your job: out of paper."},
+        {"Keller", Nachher, "The printer \"Keller\" has stopped and holds your job"},
+        {"Dach", Abgebrochen,
+         "The printer \"Dach\" cancelled your job: nothing more of it will be printed."},
     };
+    server.Warteschlange("Dach", "iso_a4_210x297mm", false,
+                         QStringLiteral("ipp://%1/printers/Ziel").arg(netz.Adresse()));
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.drucker);
         for (auto* box : z->findChildren<QMessageBox*>("Druckerhinweis"))
@@ -538,15 +544,18 @@ TEST_F(DruckserverTest, APrinterThatStopsTheJobIsSaidOnce) {
         z->Druckerwahl.Drucker.clear();
         server.Standard(f.drucker);
         z->Druckfortschritt = [&](int gedruckt, int gesamt) {
-            if (f.vorher && gedruckt == gesamt)
+            if (f.wann == Vorher && gedruckt == gesamt)
                 server.Deaktivieren(f.drucker, "out of paper");
             return true;
         };
         OkDruecken();
         ASSERT_TRUE(fehler.isEmpty()) << fehler.join('\n').toStdString();
-        ASSERT_EQ(server.Auftraege(f.drucker).size(), 1u);
-        if (!f.vorher)
+        const auto auftraege = server.Auftraege(f.drucker);
+        ASSERT_EQ(auftraege.size(), 1u);
+        if (f.wann == Nachher)
             server.Deaktivieren(f.drucker, "out of paper");
+        else if (f.wann == Abgebrochen)
+            server.Abbrechen(auftraege[0].Nummer);
         EXPECT_TRUE(Warten([&] { return !Druckerhinweise(*z).isEmpty(); }));
         const QStringList hinweise = Druckerhinweise(*z);
         ASSERT_EQ(hinweise.size(), 1);
