@@ -48,6 +48,15 @@ constexpr Operandenart ArtDerZahl(std::int32_t v) {
 
 // --- addition and subtraction: first operands, crossing rules, candidates ---
 
+} // namespace Regeln
+
+// A combination of operand kinds: of the first operand and of the second.
+struct TKombi {
+    Operandenart erste = 0, zweite = 0;
+};
+
+namespace Regeln {
+
 // Smallest operand of addition and subtraction: 0 when zero is allowed, else 1.
 inline std::int32_t KleinsterOperandPlusMinus(const TGeneratoreinstellungen& e) {
     return e.NullKommtVor ? 0 : 1;

@@ -154,8 +154,10 @@ void TGSAufgabengenerator::MachbarkeitBestimmen() {
     malSchriftlich_.Vergessen();
     mitRest_.Vergessen();
     ohneRest_.Vergessen();
-    kombiwahl_[0].genau = kombiwahl_[1].genau = false;
-    allewahl_[0].genau = allewahl_[1].genau = false;
+    for (int minus = 0; minus < 2; ++minus) {
+        kombiwahl_[minus].Vergessen();
+        allewahl_[minus].Vergessen();
+    }
     stellenwertwahl_[0].Vergessen();
     stellenwertwahl_[1].Vergessen();
     if (!Abkuerzungen)

@@ -2,7 +2,10 @@
 
 #include "Aufgabencodes.h"
 #include "Generatoreinstellungen.h"
+#include "Kandidaten.h"
 #include "Regeln.h"
+#include "abkuerzungen/Allewahl.h"
+#include "abkuerzungen/Kombiwahl.h"
 #include "abkuerzungen/Schriftlichwahl.h"
 #include "abkuerzungen/Stellenwertwahl.h"
 
@@ -88,9 +91,7 @@ public:
 
     // --- working data, rebuilt on every draw ---
     std::int32_t KleinsterOperand = 0;
-    struct Kombi {
-        Operandenart erste = 0, zweite = 0;
-    };
+    using Kombi = TKombi;
     // 56 entries hold every combination in both orders (equal kinds twice).
     Kombi PlusKombinationen[57] = {};
     std::int32_t PlusKombinationenAnzahl = 0;
@@ -132,22 +133,13 @@ private:
         bool strategie[4] = {};           // plus, minus, times, divided by: a call can succeed
         bool zugScheitert = false;        // every draw fails
         bool alleErster[2] = {};          // all problems: a first operand can be accepted
-        bool kombiErster[2][8][8] = {};   // combination mode: the first operand can be accepted
-        bool kombi[2][8][8] = {};         // combination mode: the pair of kinds can give a problem
         bool schriftlichMitRest = false;  // written division: a try with remainder can be accepted
         bool schriftlichOhneRest = false; // written division: the lowest quotient can be met
         bool nurTrivial[4] = {};          // every problem the strategy can make is trivial
     };
     Machbarkeit machbar_;
-    // Smallest candidate second operand by [subtraction][kind][first operand mod 100]; -2 not yet
-    // known, -1 none. Valid for the crossing and zero settings in kandidatenSchluessel_.
-    std::int16_t kleinsterKandidat_[2][8][100];
-    std::uint32_t kandidatenSchluessel_ = 0xFFFFFFFF;
-    // Running counts of candidates 0..j by the same sorts, for the same settings.
-    std::vector<std::int16_t> kandidatenzahlen_[2][8][100];
-    const std::vector<std::int16_t>& Kandidatenzahlen(bool minus, std::int32_t a, Operandenart art);
-
-    std::int32_t KleinsterKandidat(bool minus, std::int32_t a, Operandenart art);
+    // The candidates of second operands, with their tables.
+    TKandidaten kandidaten_;
 
     // Place-value tries sampled exactly, for plus and minus.
     TStellenwertwahl stellenwertwahl_[2];
@@ -180,41 +172,13 @@ private:
     bool Kann(bool machbar) const { return !machbar_.gueltig || machbar; }
     std::string Einstellungsfehler() const;
     bool PlusMinusMachbar(bool minus);
-    void KombiZaehlen(bool minus, Operandenart ka, Operandenart kb);
 
-    // Combination mode sampled exactly where calls rarely succeed. A call succeeds exactly when
-    // its first attempt draws a first operand that has a candidate: the first of the acceptable
-    // draws is any acceptable first operand alike, and each candidate is alike.
-    struct Kombiwahl {
-        bool genau = false;
-        double p = 0;        // chance that one call succeeds
-        double bis[57] = {}; // running chances of success through list entry i (1-based)
-    };
-    Kombiwahl kombiwahl_[2];
-    // The first operands of kind [ka] that a call accepts and finds a candidate for [kb], and
-    // the chance that a call with these kinds succeeds.
-    std::vector<std::int32_t> kombiGute_[2][8][8];
-    double kombiErfolg_[2][8][8] = {};
-    void KombiwahlVorbereiten(bool minus);
-    void KombiErfolgZiehen(bool minus, TGSAufgabe& aufgabe);
+    // Calls of combination mode and of all problems sampled exactly where they rarely succeed.
+    TKombiwahl kombiwahl_[2];
+    TAllewahl allewahl_[2];
+    void SeltenErfolgZiehen(bool minus, TGSAufgabe& aufgabe);
     bool KombiNurTrivial(bool minus);
-
-    // The same for all problems with crossing rules: a call succeeds exactly when it draws an
-    // acceptable first operand that has a candidate. Such first operands are listed up to
-    // Periode; beyond, whether a number is one depends only on its last two digits, so they are
-    // counted by those.
-    static constexpr std::int64_t Periode = 1200;
-    struct Allewahl {
-        bool genau = false;
-        double p = 0;
-        std::vector<std::int32_t> gute; // below Periode
-        bool alleGelistet = false;      // no good first operand lies beyond the list
-    };
-    Allewahl allewahl_[2];
-    void AllewahlVorbereiten(bool minus);
-    void AlleErfolgZiehen(bool minus, TGSAufgabe& aufgabe);
     bool AlleNurTrivial(bool minus);
-    bool AlleGut(bool minus, std::int64_t a);
     bool PaareNurTrivial(bool minus, const std::vector<std::int32_t>& erste, Operandenart art,
                          std::int64_t& geprueft);
 

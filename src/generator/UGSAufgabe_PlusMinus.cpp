@@ -10,60 +10,9 @@
 #include <limits>
 #include <utility>
 
-std::int32_t TGSAufgabengenerator::KleinsterKandidat(bool minus, std::int32_t a, Operandenart art) {
-    const std::uint32_t schluessel = static_cast<std::uint32_t>(ZUModus) |
-                                     static_cast<std::uint32_t>(HUModus) << 2 | ErgZehner << 4 |
-                                     ErgHunderter << 5 | NullKommtVor << 6;
-    if (schluessel != kandidatenSchluessel_) {
-        std::fill_n(&kleinsterKandidat_[0][0][0], 2 * 8 * 100, std::int16_t{-2});
-        for (auto& sorte : kandidatenzahlen_)
-            for (auto& art : sorte)
-                for (auto& zahlen : art)
-                    zahlen.clear();
-        kandidatenSchluessel_ = schluessel;
-    }
-    std::int16_t& kleinster = kleinsterKandidat_[minus][art & 7][a % 100];
-    if (kleinster == -2) {
-        // The rule sees a candidate's last two digits and whether it has hundreds (its kind
-        // follows from these), so the smallest candidate of each sort lies below 200.
-        const Regeln::TKandidatenregel regel(*this, minus, a, art);
-        kleinster = -1;
-        for (std::int16_t j = 0; j < 200 && kleinster < 0; ++j)
-            if (regel.passt(j))
-                kleinster = j;
-    }
-    return kleinster;
-}
-
-// How many candidates of each sort lie in 0..j, for every j up to 1000, made when first needed
-// while the crossing and zero settings stay the same.
-const std::vector<std::int16_t>& TGSAufgabengenerator::Kandidatenzahlen(bool minus, std::int32_t a,
-                                                                        Operandenart art) {
-    KleinsterKandidat(minus, a, art); // drops the tables when the settings have changed
-    std::vector<std::int16_t>& zahlen = kandidatenzahlen_[minus][art & 7][a % 100];
-    if (zahlen.empty()) {
-        const Regeln::TKandidatenregel regel(*this, minus, a, art);
-        zahlen.resize(1001);
-        std::int16_t n = 0;
-        for (std::int32_t j = 0; j <= 1000; ++j)
-            zahlen[static_cast<std::size_t>(j)] = n += regel.passt(j);
-    }
-    return zahlen;
-}
-
 bool TGSAufgabengenerator::KandidatZiehen(bool minus, std::int32_t a, std::int32_t grenze,
                                           Operandenart art, std::int32_t& b) {
-    // Settings the window cannot produce could ask for more candidates than there are slots.
-    grenze = std::min(grenze, 1000);
-    const std::int32_t kleinster = KleinsterKandidat(minus, a, art);
-    if (kleinster < 0 || kleinster > grenze)
-        return false;
-    // Every candidate up to the limit alike: the (r + 1)-th in ascending order.
-    const auto& zahlen = Kandidatenzahlen(minus, a, art);
-    const auto ende = zahlen.begin() + grenze + 1;
-    const std::int16_t r = static_cast<std::int16_t>(Zufall(*(ende - 1)));
-    b = static_cast<std::int32_t>(std::upper_bound(zahlen.begin(), ende, r) - zahlen.begin());
-    return true;
+    return kandidaten_.Ziehen(*this, minus, a, grenze, art, b);
 }
 
 std::int32_t TGSAufgabengenerator::ZahlDerArt(Operandenart k) {
@@ -97,37 +46,6 @@ std::int32_t TGSAufgabengenerator::ZahlDerArt(Operandenart k) {
     }
 }
 
-// Which first operands of kind ka a combination accepts, and which of them have a candidate
-// below their limit; from these the chance that a call with the kinds succeeds.
-void TGSAufgabengenerator::KombiZaehlen(bool minus, Operandenart ka, Operandenart kb) {
-    std::vector<std::int32_t>& gute = kombiGute_[minus][ka][kb];
-    gute.clear();
-    std::int32_t art = 0, annehmbar = 0;
-    for (std::int16_t a = 0; a < 1000; ++a) {
-        if (!Regeln::KannZahlDerArt(a, ka, KleinsterOperand))
-            continue;
-        ++art;
-        if (!(minus ? Regeln::MinusKombiErsterPasst(*this, a, kb)
-                    : Regeln::PlusKombiErsterPasst(*this, a, kb)))
-            continue;
-        ++annehmbar;
-        const std::int64_t grenze = std::min<std::int64_t>(
-            minus ? Regeln::MinusKombiGrenze(*this, a, kb) : Regeln::PlusKombiGrenze(*this, a, kb),
-            1000);
-        const std::int32_t kleinster = KleinsterKandidat(minus, a, kb);
-        if (grenze >= 0 && kleinster >= 0 && kleinster <= grenze)
-            gute.push_back(a);
-    }
-    machbar_.kombiErster[minus][ka][kb] = annehmbar > 0;
-    machbar_.kombi[minus][ka][kb] = !gute.empty();
-    // Addition draws its first operand up to 30 times, subtraction up to 100 times.
-    const double zuege = minus ? 100 : 30;
-    kombiErfolg_[minus][ka][kb] =
-        annehmbar == 0 ? 0
-                       : Chance(-std::expm1(zuege * std::log1p(-double(annehmbar) / art)) *
-                                static_cast<double>(gute.size()) / annehmbar);
-}
-
 // The rules on the first operand see only its last two digits, and a larger one leaves a larger
 // (subtraction) or smaller (addition) limit for the second; so the largest (smallest) hundred
 // values of the drawn range stand for all.
@@ -148,7 +66,8 @@ bool TGSAufgabengenerator::AlleMachbar(bool minus, bool& ersterMoeglich) {
             return true;
         const std::int64_t grenze =
             minus ? Regeln::MinusAlleGrenze(*this, a) : Regeln::PlusAlleGrenze(*this, a);
-        const std::int32_t kleinster = KleinsterKandidat(minus, static_cast<std::int32_t>(a), 0);
+        const std::int32_t kleinster =
+            kandidaten_.Kleinster(*this, minus, static_cast<std::int32_t>(a), 0);
         if (kleinster >= 0 && kleinster <= grenze)
             return true;
     }
@@ -162,11 +81,13 @@ bool TGSAufgabengenerator::PlusMinusMachbar(bool minus) {
         return stellenwertwahl_[minus].Moeglich();
     }
     if (!NurKombination) {
-        AllewahlVorbereiten(minus);
+        allewahl_[minus].Vorbereiten(*this, minus, kandidaten_);
         return AlleMachbar(minus, machbar_.alleErster[minus]);
     }
-    KombiwahlVorbereiten(minus);
-    return kombiwahl_[minus].p > 0;
+    kombiwahl_[minus].Vorbereiten(*this, minus, minus ? MinusKombinationen : PlusKombinationen,
+                                  minus ? MinusKombinationenAnzahl : PlusKombinationenAnzahl,
+                                  kandidaten_);
+    return kombiwahl_[minus].P() > 0;
 }
 
 void TGSAufgabengenerator::PlusAufgabe(TGSAufgabe& aufgabe) {
@@ -183,9 +104,10 @@ void TGSAufgabengenerator::PlusAufgabe(TGSAufgabe& aufgabe) {
             aufgabe.Meldung = QT_TRANSLATE_NOOP("Generator", "Choose problem type for plus!");
         for (int versuch = 1; versuch <= 10 && PlusKombinationenAnzahl > 0; ++versuch) {
             const Kombi kombi = PlusKombinationen[Zufall(PlusKombinationenAnzahl) + 1];
-            if (!Kann(machbar_.kombi[0][kombi.erste][kombi.zweite]) && Verworfen(aufgabe))
+            if (!Kann(kombiwahl_[0].PaarMoeglich(kombi.erste, kombi.zweite)) && Verworfen(aufgabe))
                 return;
-            const int zuege = Kann(machbar_.kombiErster[0][kombi.erste][kombi.zweite]) ? 30 : 1;
+            const int zuege =
+                Kann(kombiwahl_[0].ErsterMoeglich(kombi.erste, kombi.zweite)) ? 30 : 1;
             bool gefunden = false;
             for (int zug = 1; zug <= zuege && !gefunden; ++zug) {
                 a = ZahlDerArt(kombi.erste);
@@ -267,9 +189,10 @@ void TGSAufgabengenerator::MinusAufgabe(TGSAufgabe& aufgabe) {
             aufgabe.Meldung = QT_TRANSLATE_NOOP("Generator", " Choose problem type for minus!");
         } else {
             const Kombi kombi = MinusKombinationen[Zufall(MinusKombinationenAnzahl) + 1];
-            if (!Kann(machbar_.kombi[1][kombi.erste][kombi.zweite]) && Verworfen(aufgabe))
+            if (!Kann(kombiwahl_[1].PaarMoeglich(kombi.erste, kombi.zweite)) && Verworfen(aufgabe))
                 return;
-            const int zuege = Kann(machbar_.kombiErster[1][kombi.erste][kombi.zweite]) ? 100 : 1;
+            const int zuege =
+                Kann(kombiwahl_[1].ErsterMoeglich(kombi.erste, kombi.zweite)) ? 100 : 1;
             bool gefunden = false;
             for (int zug = 1; zug <= zuege && !gefunden; ++zug) {
                 a = ZahlDerArt(kombi.erste);
@@ -318,63 +241,17 @@ void TGSAufgabengenerator::MinusAbschliessen(TGSAufgabe& aufgabe, std::int32_t a
     Eintragen(aufgabe, a, b, std::int64_t{a} - b, 0, PlatzhalterPlusMinus);
 }
 
-// Where calls rarely succeed, whether any of the 99 calls of a draw succeeds is decided at once.
-void TGSAufgabengenerator::KombiwahlVorbereiten(bool minus) {
-    Kombiwahl& w = kombiwahl_[minus];
-    const Kombi* liste = minus ? MinusKombinationen : PlusKombinationen;
-    const std::int32_t anzahl = minus ? MinusKombinationenAnzahl : PlusKombinationenAnzahl;
-    bool gezaehlt[8][8] = {};
-    double summe = 0;
-    for (std::int32_t i = 1; i <= anzahl; ++i) {
-        const Kombi k = liste[i];
-        if (!gezaehlt[k.erste][k.zweite])
-            KombiZaehlen(minus, k.erste, k.zweite);
-        gezaehlt[k.erste][k.zweite] = true;
-        w.bis[i] = summe += kombiErfolg_[minus][k.erste][k.zweite];
-    }
-    w.p = anzahl > 0 ? Chance(summe / anzahl) : 0;
-    w.genau = w.p > 0 && w.p < 0.5;
-}
-
 bool TGSAufgabengenerator::PlusMinusGenau(int strategie) const {
     if (!machbar_.gueltig || strategie >= 2 || NurStellenwerte)
         return false;
-    return NurKombination ? kombiwahl_[strategie].genau : allewahl_[strategie].genau;
-}
-
-// A successful call: its kinds by their chance of success, then an accepted first operand that
-// has a candidate, then the candidate.
-void TGSAufgabengenerator::KombiErfolgZiehen(bool minus, TGSAufgabe& aufgabe) {
-    StrategieBeginnen(aufgabe, minus ? TRechenart::Minus : TRechenart::Plus, NullKommtVor);
-    const Kombiwahl& w = kombiwahl_[minus];
-    const Kombi* liste = minus ? MinusKombinationen : PlusKombinationen;
-    const std::int32_t anzahl = minus ? MinusKombinationenAnzahl : PlusKombinationenAnzahl;
-    const double ziel = ZufallAnteil() * w.bis[anzahl];
-    std::int32_t i = 1;
-    while (i < anzahl && w.bis[i] <= ziel)
-        ++i;
-    const Kombi k = liste[i];
-    const auto& gute = kombiGute_[minus][k.erste][k.zweite];
-    const std::int32_t a = gute[static_cast<std::size_t>(Zufall(static_cast<int>(gute.size())))];
-    const std::int64_t grenze = minus ? Regeln::MinusKombiGrenze(*this, a, k.zweite)
-                                      : Regeln::PlusKombiGrenze(*this, a, k.zweite);
-    std::int32_t b = 0;
-    KandidatZiehen(minus, a, static_cast<std::int32_t>(std::min<std::int64_t>(grenze, 1000)),
-                   k.zweite, b);
-    if (minus)
-        MinusAbschliessen(aufgabe, a, b);
-    else
-        PlusAbschliessen(aufgabe, a, b);
+    return NurKombination ? kombiwahl_[strategie].Genau() : allewahl_[strategie].Genau();
 }
 
 // The 99 calls of a draw: all fail with the chance (1 - p)^99, and the last failure stands.
 void TGSAufgabengenerator::SeltenZiehen(bool minus, TGSAufgabe& a, bool fehlschlagVerworfen) {
-    const double p = NurKombination ? kombiwahl_[minus].p : allewahl_[minus].p;
+    const double p = NurKombination ? kombiwahl_[minus].P() : allewahl_[minus].P();
     if (ZufallTreffer(-std::expm1(99 * std::log1p(-p)))) {
-        if (NurKombination)
-            KombiErfolgZiehen(minus, a);
-        else
-            AlleErfolgZiehen(minus, a);
+        SeltenErfolgZiehen(minus, a);
         return;
     }
     // A call that fails, drawn as calls are, until one fails.
@@ -427,87 +304,28 @@ bool TGSAufgabengenerator::KombiNurTrivial(bool minus) {
                             Regeln::ZahlTrivial(*this, j);
         if (zweiteTrivial || ArtTrivial(k.erste))
             continue;
-        if (!PaareNurTrivial(minus, kombiGute_[minus][k.erste][k.zweite], k.zweite, geprueft))
+        if (!PaareNurTrivial(minus, kombiwahl_[minus].Gute(k.erste, k.zweite), k.zweite, geprueft))
             return false;
     }
     return true;
 }
 
 bool TGSAufgabengenerator::AlleNurTrivial(bool minus) {
-    const Allewahl& w = allewahl_[minus];
+    const TAllewahl& w = allewahl_[minus];
     std::int64_t geprueft = 0;
-    return w.alleGelistet && PaareNurTrivial(minus, w.gute, 0, geprueft);
+    return w.AlleGelistet() && PaareNurTrivial(minus, w.Gute(), 0, geprueft);
 }
 
-// An acceptable first operand with a candidate below its limit.
-bool TGSAufgabengenerator::AlleGut(bool minus, std::int64_t a) {
-    if (!(minus ? Regeln::MinusAlleErsterPasst(*this, a) : Regeln::PlusAlleErsterPasst(*this, a)))
-        return false;
-    const std::int64_t grenze = std::min<std::int64_t>(
-        minus ? Regeln::MinusAlleGrenze(*this, a) : Regeln::PlusAlleGrenze(*this, a), 1000);
-    const std::int32_t kleinster = KleinsterKandidat(minus, static_cast<std::int32_t>(a % 1000), 0);
-    return grenze >= 0 && kleinster >= 0 && kleinster <= grenze;
-}
-
-void TGSAufgabengenerator::AllewahlVorbereiten(bool minus) {
-    Allewahl& w = allewahl_[minus];
-    w.genau = false;
-    w.p = 0;
-    w.gute.clear();
-    w.alleGelistet = false;
-    if (Regeln::OhneUebergangsregel(*this))
-        return;
-    // The first operand is drawn alike from von to bis, up to 100 times until acceptable.
-    const std::int64_t k = KleinsterOperand;
-    const std::int64_t von = minus ? 2 * k : k;
-    const std::int64_t bis =
-        std::max(von, minus ? std::int64_t{Zahlenraum} : Regeln::PlusAlleErsterBis(*this));
-    const std::int64_t ab = std::max(von, Periode);
-    // How many numbers from ab to bis end in r.
-    auto inKlasse = [&](std::int64_t r) {
-        const std::int64_t erste = ab + ((r - ab % 100) % 100 + 100) % 100;
-        return erste > bis ? 0 : (bis - erste) / 100 + 1;
-    };
-    std::int64_t annehmbar = 0;
-    for (std::int64_t a = von; a <= std::min(bis, Periode - 1); ++a) {
-        annehmbar +=
-            minus ? Regeln::MinusAlleErsterPasst(*this, a) : Regeln::PlusAlleErsterPasst(*this, a);
-        if (AlleGut(minus, a))
-            w.gute.push_back(static_cast<std::int32_t>(a));
-    }
-    auto gute = static_cast<std::int64_t>(w.gute.size());
-    for (std::int64_t r = 0; r < 100 && ab <= bis; ++r) {
-        const std::int64_t n = inKlasse(r);
-        annehmbar += (minus ? Regeln::MinusAlleErsterPasst(*this, Periode + r)
-                            : Regeln::PlusAlleErsterPasst(*this, Periode + r)) *
-                     n;
-        gute += AlleGut(minus, Periode + r) ? n : 0;
-    }
-    if (annehmbar == 0)
-        return;
-    w.alleGelistet = gute == static_cast<std::int64_t>(w.gute.size());
-    const double gezogen = static_cast<double>(bis - von + 1);
-    w.p = Chance(-std::expm1(100 * std::log1p(-static_cast<double>(annehmbar) / gezogen)) *
-                 static_cast<double>(gute) / static_cast<double>(annehmbar));
-    // Sampled only where every good first operand is listed; beyond the list most endings have
-    // a candidate, so calls there seldom fail.
-    w.genau = w.p > 0 && w.p < 0.5 && w.alleGelistet;
-}
-
-// A successful call: any acceptable first operand with a candidate alike, then the candidate.
-void TGSAufgabengenerator::AlleErfolgZiehen(bool minus, TGSAufgabe& aufgabe) {
+// A successful call of combination mode or of all problems, from its sampler.
+void TGSAufgabengenerator::SeltenErfolgZiehen(bool minus, TGSAufgabe& aufgabe) {
     StrategieBeginnen(aufgabe, minus ? TRechenart::Minus : TRechenart::Plus, NullKommtVor);
-    const Allewahl& w = allewahl_[minus];
-    const std::int32_t x =
-        w.gute[static_cast<std::size_t>(Zufall(static_cast<int>(w.gute.size())))];
-    std::int32_t b = 0;
-    KandidatZiehen(
-        minus, x,
-        static_cast<std::int32_t>(std::min<std::int64_t>(
-            minus ? Regeln::MinusAlleGrenze(*this, x) : Regeln::PlusAlleGrenze(*this, x), 1000)),
-        0, b);
-    if (minus)
-        MinusAbschliessen(aufgabe, x, b);
+    std::int32_t a = 0, b = 0;
+    if (NurKombination)
+        kombiwahl_[minus].ErfolgZiehen(kandidaten_, a, b);
     else
-        PlusAbschliessen(aufgabe, x, b);
+        allewahl_[minus].ErfolgZiehen(kandidaten_, a, b);
+    if (minus)
+        MinusAbschliessen(aufgabe, a, b);
+    else
+        PlusAbschliessen(aufgabe, a, b);
 }
