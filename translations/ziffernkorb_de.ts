@@ -64,6 +64,14 @@
         <translation>Die Option %1 gehört zu %2.</translation>
     </message>
     <message>
+        <source>The option --template needs the name of a ready-made worksheet.</source>
+        <translation>Die Option --template braucht den Namen eines fertigen Arbeitsblatts.</translation>
+    </message>
+    <message>
+        <source>Name either a ready-made worksheet with --template or a worksheet file, not both.</source>
+        <translation>Nennen Sie entweder ein fertiges Arbeitsblatt mit --template oder eine Arbeitsblattdatei, nicht beides.</translation>
+    </message>
+    <message>
         <source>Usage:
   ziffernkorb [FILE.zkb]                          the window
   ziffernkorb --pdf OUT.pdf [options] [FILE]      print to a PDF file
@@ -73,6 +81,7 @@
   ziffernkorb --save OUT.zkb [--new] [FILE]       save the worksheet in the newest
                                                   layout
   ziffernkorb -h | --help | -V | --version
+  ziffernkorb --template list                     the ready-made worksheets
 
 Options for --pdf:
   --sheets N         different problem sheets (default 1)
@@ -84,6 +93,7 @@ Option for --png:
 Options for all:
   --new              draw a new problem set instead of the one stored in FILE
   --seed N           reproducible random numbers
+  --template NAME    start from a ready-made worksheet instead of FILE
   --paper NAME       the paper the page is laid out on: A4, A5, Letter, Legal, ...
                      (default: the paper of the locale of LC_ALL, else LC_PAPER,
                      else LANG: its own where the system has it, else Letter in
@@ -106,6 +116,7 @@ is replaced only once it is completely written.
   ziffernkorb --save AUS.zkb [--new] [DATEI]      das Arbeitsblatt im neuesten Format
                                                   speichern
   ziffernkorb -h | --help | -V | --version
+  ziffernkorb --template list                     die fertigen Arbeitsblätter
 
 Optionen für --pdf:
   --sheets N         verschiedene Arbeitsblätter (Vorgabe 1)
@@ -117,6 +128,7 @@ Option für --png:
 Optionen für alle:
   --new              neue Aufgaben ziehen statt der in DATEI gespeicherten
   --seed N           wiederholbare Zufallszahlen
+  --template NAME    mit einem fertigen Arbeitsblatt beginnen statt mit DATEI
   --paper NAME       das Papier, für das die Seite gestaltet wird: A4, A5, Letter,
                      Legal, ... (Vorgabe: das Papier des Gebietsschemas aus LC_ALL,
                      sonst LC_PAPER, sonst LANG: sein eigenes, wo das System es hat,
@@ -645,6 +657,14 @@ andere Datei AUS wird erst ersetzt, wenn sie vollständig geschrieben ist.
         <source>Try &apos;ziffernkorb --help&apos; for more information.</source>
         <translation>Mehr dazu mit „ziffernkorb --help“.</translation>
     </message>
+    <message>
+        <source>There is no ready-made worksheet &quot;%1&quot;; --template list names them.</source>
+        <translation>Es gibt kein fertiges Arbeitsblatt „%1“; --template list nennt sie.</translation>
+    </message>
+    <message>
+        <source>class %1</source>
+        <translation>Klasse %1</translation>
+    </message>
 </context>
 <context>
     <name>Start</name>
@@ -944,6 +964,21 @@ Vielen Dank!</translation>
     <message>
         <source>The heading and the text below it hold at most %1 characters each; the rest was left out.</source>
         <translation>Die Überschrift und der Text darunter fassen höchstens je %1 Zeichen; der Rest wurde weggelassen.</translation>
+    </message>
+</context>
+<context>
+    <name>TFVorlagen</name>
+    <message>
+        <source>New from ready-made worksheet</source>
+        <translation>Neu aus fertigem Arbeitsblatt</translation>
+    </message>
+    <message>
+        <source>Choose a worksheet to start from:</source>
+        <translation>Wählen Sie ein Arbeitsblatt, mit dem Sie beginnen:</translation>
+    </message>
+    <message>
+        <source>Class %1</source>
+        <translation>Klasse %1</translation>
     </message>
 </context>
 <context>
@@ -1986,6 +2021,10 @@ Vielen Dank!</translation>
         <source>Save changes to &quot;%1&quot;?</source>
         <translation>Änderungen an „%1“ speichern?</translation>
     </message>
+    <message>
+        <source>New from ready-made worksheet ...</source>
+        <translation>Neu aus fertigem Arbeitsblatt ...</translation>
+    </message>
 </context>
 <context>
     <name>Version</name>
@@ -1996,6 +2035,165 @@ Vielen Dank!</translation>
     <message>
         <source> - prints pages full of highly configurable math problems</source>
         <translation> - druckt Seiten voller frei einstellbarer Rechenaufgaben</translation>
+    </message>
+</context>
+<context>
+    <name>Vorlagen</name>
+    <message>
+        <source>Addition within 10</source>
+        <translation>Plusaufgaben bis 10</translation>
+    </message>
+    <message>
+        <source>Add within 10</source>
+        <translation>Plus bis 10</translation>
+    </message>
+    <message>
+        <source>Subtraction within 10</source>
+        <translation>Minusaufgaben bis 10</translation>
+    </message>
+    <message>
+        <source>Subtract within 10</source>
+        <translation>Minus bis 10</translation>
+    </message>
+    <message>
+        <source>Plus and minus within 20, without crossing a ten</source>
+        <translation>Plus und Minus bis 20 ohne Zehnerübergang</translation>
+    </message>
+    <message>
+        <source>Plus and minus within 20</source>
+        <translation>Plus und Minus bis 20</translation>
+    </message>
+    <message>
+        <source>Plus and minus within 20, crossing a ten</source>
+        <translation>Plus und Minus bis 20 mit Zehnerübergang</translation>
+    </message>
+    <message>
+        <source>Cross the ten</source>
+        <translation>Über den Zehner</translation>
+    </message>
+    <message>
+        <source>Missing numbers within 20</source>
+        <translation>Platzhalteraufgaben bis 20</translation>
+    </message>
+    <message>
+        <source>Find the missing number</source>
+        <translation>Finde die fehlende Zahl</translation>
+    </message>
+    <message>
+        <source>Mixed sheet for class 1</source>
+        <translation>Gemischtes Blatt für Klasse 1</translation>
+    </message>
+    <message>
+        <source>Plus and minus</source>
+        <translation>Plus und Minus</translation>
+    </message>
+    <message>
+        <source>Plus and minus within 100, without crossing a ten</source>
+        <translation>Plus und Minus bis 100 ohne Zehnerübergang</translation>
+    </message>
+    <message>
+        <source>Plus and minus within 100</source>
+        <translation>Plus und Minus bis 100</translation>
+    </message>
+    <message>
+        <source>Plus and minus within 100, crossing a ten</source>
+        <translation>Plus und Minus bis 100 mit Zehnerübergang</translation>
+    </message>
+    <message>
+        <source>Cross the ten within 100</source>
+        <translation>Über den Zehner bis 100</translation>
+    </message>
+    <message>
+        <source>Times tables of 2, 5 and 10</source>
+        <translation>Einmaleins der 2, 5 und 10</translation>
+    </message>
+    <message>
+        <source>All times tables</source>
+        <translation>Das ganze kleine Einmaleins</translation>
+    </message>
+    <message>
+        <source>Times tables</source>
+        <translation>Einmaleins</translation>
+    </message>
+    <message>
+        <source>Division within the tables</source>
+        <translation>Geteiltaufgaben im Einmaleins</translation>
+    </message>
+    <message>
+        <source>Divide</source>
+        <translation>Teile</translation>
+    </message>
+    <message>
+        <source>Missing numbers in the times tables</source>
+        <translation>Platzhalter im Einmaleins</translation>
+    </message>
+    <message>
+        <source>Mixed sheet for class 2</source>
+        <translation>Gemischtes Blatt für Klasse 2</translation>
+    </message>
+    <message>
+        <source>Plus, minus, times and divide</source>
+        <translation>Plus, Minus, Mal und Geteilt</translation>
+    </message>
+    <message>
+        <source>Plus and minus within 1000, crossing a hundred</source>
+        <translation>Plus und Minus bis 1000 mit Hunderterübergang</translation>
+    </message>
+    <message>
+        <source>Cross the hundred</source>
+        <translation>Über den Hunderter</translation>
+    </message>
+    <message>
+        <source>Written addition</source>
+        <translation>Schriftliche Addition</translation>
+    </message>
+    <message>
+        <source>Add in columns</source>
+        <translation>Addiere schriftlich</translation>
+    </message>
+    <message>
+        <source>Written subtraction</source>
+        <translation>Schriftliche Subtraktion</translation>
+    </message>
+    <message>
+        <source>Subtract in columns</source>
+        <translation>Subtrahiere schriftlich</translation>
+    </message>
+    <message>
+        <source>Division with remainders</source>
+        <translation>Division mit Rest</translation>
+    </message>
+    <message>
+        <source>Divide with remainders</source>
+        <translation>Teile mit Rest</translation>
+    </message>
+    <message>
+        <source>Mixed sheet for class 3</source>
+        <translation>Gemischtes Blatt für Klasse 3</translation>
+    </message>
+    <message>
+        <source>Written multiplication</source>
+        <translation>Schriftliche Multiplikation</translation>
+    </message>
+    <message>
+        <source>Multiply in columns</source>
+        <translation>Multipliziere schriftlich</translation>
+    </message>
+    <message>
+        <source>Written division</source>
+        <translation>Schriftliche Division</translation>
+    </message>
+    <message>
+        <source>Divide in columns</source>
+        <translation>Dividiere schriftlich</translation>
+    </message>
+    <message>
+        <source>Plus and minus within a million</source>
+        <translation>Plus und Minus bis zur Million</translation>
+    </message>
+    <message>
+        <source>Mixed sheet for class 4</source>
+        <translation>Gemischtes Blatt für Klasse 4</translation>
     </message>
 </context>
 <context>

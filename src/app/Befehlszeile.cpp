@@ -50,6 +50,11 @@ constexpr const char* Allein = QT_TRANSLATE_NOOP("Befehlszeile", "The option %1 
 constexpr const char* PapierNichtBekannt = QT_TRANSLATE_NOOP(
     "Befehlszeile", "The paper \"%1\" is unknown; name one such as A4, A5, Letter or Legal.");
 constexpr const char* GehoertZu = QT_TRANSLATE_NOOP("Befehlszeile", "The option %1 belongs to %2.");
+constexpr const char* BrauchtVorlage = QT_TRANSLATE_NOOP(
+    "Befehlszeile", "The option --template needs the name of a ready-made worksheet.");
+constexpr const char* VorlageUndDatei = QT_TRANSLATE_NOOP(
+    "Befehlszeile",
+    "Name either a ready-made worksheet with --template or a worksheet file, not both.");
 
 constexpr std::array<const char*, 12> Vorlagen = {
     UnbekannteOption, ZweiteDatei, Zweimal,          OhneWert, BrauchtWert,        BrauchtDatei,
@@ -102,7 +107,7 @@ TBefehlErgebnis BefehlLesen(const std::vector<std::string>& argumente) {
             return Fehler(Einsetzen(Zweimal, {name}));
         const bool mitWert = name == "--pdf" || name == "--png" || name == "--save" ||
                              name == "--sheets" || name == "--copies" || name == "--zoom" ||
-                             name == "--seed" || name == "--paper";
+                             name == "--seed" || name == "--paper" || name == "--template";
         const bool ohneWert = name == "--problems" || name == "--help" || name == "--version" ||
                               name == "--sheet-numbers" || name == "--solutions" || name == "--new";
         if (!mitWert && !ohneWert)
@@ -154,6 +159,10 @@ TBefehlErgebnis BefehlLesen(const std::vector<std::string>& argumente) {
             if (wert->empty())
                 return Fehler(BrauchtPapier);
             b.Papier = *wert;
+        } else if (name == "--template") {
+            if (wert->empty())
+                return Fehler(BrauchtVorlage);
+            b.Vorlage = *wert;
         } else if (name == "--sheet-numbers") {
             b.Blattnummern = true;
         } else if (name == "--solutions") {
@@ -162,9 +171,16 @@ TBefehlErgebnis BefehlLesen(const std::vector<std::string>& argumente) {
             b.Neu = true;
         }
     }
+    if (b.Vorlage == "list") {
+        if (modus || gesehen.size() > 1 || b.Datei || optionenEnde)
+            return Fehler(Einsetzen(Allein, {"--template list"}));
+        modus = TBefehl::Vorlagenliste;
+    }
     if (!modus)
         return Fehler(KeinModus);
     b.Modus = *modus;
+    if (b.Vorlage && b.Datei)
+        return Fehler(VorlageUndDatei);
     if ((b.Modus == TBefehl::Hilfe || b.Modus == TBefehl::Version) &&
         (gesehen.size() > 1 || b.Datei || optionenEnde))
         return Fehler(Einsetzen(Allein, {b.Modus == TBefehl::Hilfe ? "--help" : "--version"}));
@@ -201,6 +217,7 @@ std::string Hilfetext() {
         "  ziffernkorb --save OUT.zkb [--new] [FILE]       save the worksheet in the newest\n"
         "                                                  layout\n"
         "  ziffernkorb -h | --help | -V | --version\n"
+        "  ziffernkorb --template list                     the ready-made worksheets\n"
         "\n"
         "Options for --pdf:\n"
         "  --sheets N         different problem sheets (default 1)\n"
@@ -212,6 +229,7 @@ std::string Hilfetext() {
         "Options for all:\n"
         "  --new              draw a new problem set instead of the one stored in FILE\n"
         "  --seed N           reproducible random numbers\n"
+        "  --template NAME    start from a ready-made worksheet instead of FILE\n"
         "  --paper NAME       the paper the page is laid out on: A4, A5, Letter, Legal, ...\n"
         "                     (default: the paper of the locale of LC_ALL, else LC_PAPER,\n"
         "                     else LANG: its own where the system has it, else Letter in\n"

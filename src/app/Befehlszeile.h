@@ -10,12 +10,13 @@
 
 // What a batch run is asked to do.
 struct TBefehl {
-    enum TModus { Pdf, Png, Aufgaben, Speichern, Hilfe, Version };
+    enum TModus { Pdf, Png, Aufgaben, Speichern, Hilfe, Version, Vorlagenliste };
     TModus Modus = Hilfe;
-    std::string Ausgabe;              // the PDF, PNG or worksheet file to write; "-": stdout
-    std::optional<std::string> Datei; // the worksheet ("-": stdin); none: the defaults
-    int Blaetter = 1;                 // different problem sheets
-    int Exemplare = 1;                // copies of each
+    std::string Ausgabe;                // the PDF, PNG or worksheet file to write; "-": stdout
+    std::optional<std::string> Datei;   // the worksheet ("-": stdin); none: the defaults
+    std::optional<std::string> Vorlage; // a ready-made worksheet by name, instead of Datei
+    int Blaetter = 1;                   // different problem sheets
+    int Exemplare = 1;                  // copies of each
     bool Blattnummern = false;
     bool Loesungsblaetter = false;
     int Zoom = 100;   // percent, for the image

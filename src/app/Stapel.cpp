@@ -12,6 +12,7 @@
 #include "USeite.h"
 #include "Uebersetzt.h"
 #include "Version.h"
+#include "Vorlagen.h"
 #include "Zufall.h"
 
 #include <QBuffer>
@@ -27,8 +28,8 @@
 #include <csignal>
 #include <cstdio>
 #include <exception>
-#include <new>
 #include <fcntl.h>
+#include <new>
 #include <unistd.h>
 
 namespace {
@@ -178,6 +179,43 @@ bool EingabeVorbereiten(const std::string& pfad, TEingabe& e) {
     return true;
 }
 
+// Opens the worksheet the command names (the default settings without one) into w, as the
+// window's start does. Returns 0, or the exit status of a run that ends here, said.
+int Oeffnen(TArbeitsblatt& w, const TBefehl& b) {
+    TEingabe eingabe;
+    if (b.Datei && !EingabeVorbereiten(*b.Datei, eingabe))
+        return 1;
+    const QString datei = b.Datei ? eingabe.Name : StartStandarddatei();
+    const TArbeitsblattGelesen gelesen = ArbeitsblattLesen(datei, w.Blatt, w.Seitenwahl());
+    if (gelesen.Datei) {
+        w.Anwenden(*gelesen.Datei);
+        if (QString hinweis = EndeHinweis(datei, *gelesen.Datei, w.Seite.get()); !hinweis.isEmpty())
+            Meldung(b.Datei ? hinweis.replace(eingabe.Name, eingabe.Anzeige) : hinweis);
+    } else if (b.Datei || gelesen.Status != TArbeitsblattGelesen::NichtLesbar) {
+        // Without a named file, a missing default-settings file leaves the built-in defaults.
+        QString satz = gelesen.Fehler;
+        if (b.Datei)
+            satz.replace(eingabe.Name, eingabe.Anzeige);
+        Meldung(satz);
+        return 1;
+    }
+    return 0;
+}
+
+// Starts w from the ready-made worksheet name; an unknown name is a usage error.
+int VorlageAnwenden(TArbeitsblatt& w, const std::string& name) {
+    const TVorlage* v = VorlageNachName(name);
+    if (!v) {
+        Meldung(
+            QCoreApplication::translate(
+                "Stapel", "There is no ready-made worksheet \"%1\"; --template list names them.")
+                .arg(QString::fromLocal8Bit(name.c_str())));
+        return 2;
+    }
+    w.VorlageAnwenden(*v);
+    return 0;
+}
+
 } // namespace
 
 void StapelblattEinrichten(TArbeitsblatt& w, const QPageSize& papier) {
@@ -232,23 +270,8 @@ int StapelAusfuehren(const TBefehl& b) {
     TArbeitsblatt w;
     StapelblattEinrichten(w, papier);
 
-    TEingabe eingabe;
-    if (b.Datei && !EingabeVorbereiten(*b.Datei, eingabe))
-        return 1;
-    const QString datei = b.Datei ? eingabe.Name : StartStandarddatei();
-    const TArbeitsblattGelesen gelesen = ArbeitsblattLesen(datei, w.Blatt, w.Seitenwahl());
-    if (gelesen.Datei) {
-        w.Anwenden(*gelesen.Datei);
-        if (QString hinweis = EndeHinweis(datei, *gelesen.Datei, w.Seite.get()); !hinweis.isEmpty())
-            Meldung(b.Datei ? hinweis.replace(eingabe.Name, eingabe.Anzeige) : hinweis);
-    } else if (b.Datei || gelesen.Status != TArbeitsblattGelesen::NichtLesbar) {
-        // Without a named file, a missing default-settings file leaves the built-in defaults.
-        QString satz = gelesen.Fehler;
-        if (b.Datei)
-            satz.replace(eingabe.Name, eingabe.Anzeige);
-        Meldung(satz);
-        return 1;
-    }
+    if (const int code = b.Vorlage ? VorlageAnwenden(w, *b.Vorlage) : Oeffnen(w, b); code != 0)
+        return code;
     if (b.Neu) {
         w.Pruefen();
         w.NeueAufgaben();
@@ -309,6 +332,14 @@ int StapelStarten(int argc, char* argv[]) {
     if (b.Modus == TBefehl::Hilfe)
         return Ausgeben(Uebersetzt("Befehlszeile", Hilfetext()).toLocal8Bit().toStdString()) ? 0
                                                                                              : 1;
+    if (b.Modus == TBefehl::Vorlagenliste) {
+        std::string liste;
+        for (const TVorlage& v : Vorlagen())
+            liste += std::string(v.Name) + '\t' +
+                     QCoreApplication::translate("Stapel", "class %1").arg(v.Klasse).toStdString() +
+                     '\t' + v.TitelUebersetzt().toLocal8Bit().toStdString() + '\n';
+        return Ausgeben(liste) ? 0 : 1;
+    }
     if (b.Modus == TBefehl::Version)
         return Ausgeben(std::string(Version::Anwendungstitel) + " " + Version::Nummer + "\n") ? 0
                                                                                               : 1;

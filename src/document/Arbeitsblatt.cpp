@@ -5,6 +5,7 @@
 #include "Seitenparameter.h"
 #include "Uebersetzt.h"
 #include "Uebertragen.h"
+#include "Vorlagen.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -226,16 +227,28 @@ void TArbeitsblatt::Anwenden(const TArbeitsblattDatei& d,
     Neuanordnen();
 }
 
-TArbeitsblattDatei TArbeitsblatt::Datei() const {
+TArbeitsblattDatei ArbeitsblattDatei(const TAufgabenwahl& aufgaben, const TSeitenwahl& seitenwahl,
+                                     const TSeite* seite) {
     TArbeitsblattDatei d;
     d.Kopf = std::string(Dateikopf);
-    d.Einstellungen = DateiAusAufgabenwahl(Aufgabenwahl());
-    TSeitenbloecke b = DateiAusSeitenwahl(seitenwahl_);
+    d.Einstellungen = DateiAusAufgabenwahl(aufgaben);
+    TSeitenbloecke b = DateiAusSeitenwahl(seitenwahl);
     d.Texte = std::move(b.Texte);
     d.Hauptfenster = std::move(b.Hauptfenster);
-    if (Seite)
-        d.Seite = SeitenInhalt(*Seite);
+    if (seite)
+        d.Seite = SeitenInhalt(*seite);
     return d;
+}
+
+TArbeitsblattDatei TArbeitsblatt::Datei() const {
+    return ArbeitsblattDatei(Aufgabenwahl(), seitenwahl_, Seite.get());
+}
+
+void TArbeitsblatt::VorlageAnwenden(const TVorlage& vorlage,
+                                    const std::function<TSeitenwahl(const TSeitenwahl&)>& d) {
+    Anwenden(vorlage.Datei(), d);
+    Dateiname.clear();
+    AlsUnveraendert();
 }
 
 TDateiErgebnis TArbeitsblatt::Speichern(const QString& name) {

@@ -28,6 +28,7 @@
 class QPagedPaintDevice;
 class QPdfWriter;
 class TDruckziel;
+struct TVorlage;
 
 // What reading or writing a worksheet came to.
 struct TDateiErgebnis {
@@ -133,6 +134,10 @@ public:
                   const std::function<TSeitenwahl(const TSeitenwahl&)>& darstellen = {});
     // The worksheet as a file stores it: every setting and every problem the page holds.
     TArbeitsblattDatei Datei() const;
+    // Starts a new worksheet, without a file and unchanged, from a ready-made one: as opening
+    // its file does, with a new problem in every place.
+    void VorlageAnwenden(const TVorlage& vorlage,
+                         const std::function<TSeitenwahl(const TSeitenwahl&)>& darstellen = {});
     // Writes the worksheet to name, replacing the file only once it is complete.
     TDateiErgebnis Speichern(const QString& name);
 
@@ -179,6 +184,10 @@ private:
     bool seiteBereit_ = true;
     bool geaendert_ = false;
 };
+
+// A worksheet file's record of these settings and, with a page, its problems.
+TArbeitsblattDatei ArbeitsblattDatei(const TAufgabenwahl& aufgaben, const TSeitenwahl& seitenwahl,
+                                     const TSeite* seite);
 
 // The worksheet a view is handed, or, without one, a new one the view keeps in eigenes.
 TArbeitsblatt& ArbeitsblattOderEigenes(TArbeitsblatt* dokument,

@@ -538,6 +538,8 @@ void TZeichnen::MenueBauen() {
     Datei1 = menuBar()->addMenu(tr("&File"));
     Datei1->setObjectName(QStringLiteral("Datei1"));
     Neu = Eintrag(Datei1, "Neu", tr("New"));
+    NeuAusVorlage =
+        Eintrag(Datei1, "NeuAusVorlage", tr("New from ready-made worksheet ..."));
     Oeffnen = Eintrag(Datei1, "Oeffnen", tr("Open ..."));
     ZuletztGeoeffnet = Datei1->addMenu(tr("Open Recent"));
     ZuletztGeoeffnet->setObjectName(QStringLiteral("ZuletztGeoeffnet"));
@@ -611,6 +613,7 @@ void TZeichnen::HandlerVerbinden() {
     klick(SBOpen, [this] { OeffnenClick(); });
     klick(SpeedButton2, [this] { SpeichernClick(); });
     menue(Neu, [this] { NeuClick(); });
+    menue(NeuAusVorlage, [this] { VorlageClick(); });
     menue(Oeffnen, [this] { OeffnenClick(); });
     connect(ZuletztGeoeffnet, &QMenu::aboutToShow, this, sicher([this] { ZuletztMenueZeigen(); }));
     menue(Speichern, [this] { SpeichernClick(); });

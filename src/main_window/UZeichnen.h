@@ -161,6 +161,9 @@ public:
     void OeffnenClick();
     // Starts a new worksheet from the default settings, without a file name.
     void NeuClick();
+    // "New from ready-made worksheet": lets the user choose one and starts a new, unsaved
+    // worksheet from it; Cancel changes nothing.
+    void VorlageClick();
     // Opens a worksheet of the Open Recent list; one that is gone is taken off it with a note.
     void ZuletztOeffnen(const QString& name);
     // True when the worksheet may be replaced or the program closed: there are no unsaved
@@ -366,6 +369,8 @@ public:
 
     QMenu* Datei1;
     QAction* Neu;
+    QAction* NeuAusVorlage;
+    class TFVorlagen* VorlagenDialog = nullptr; // a child of the window, made on first use
     QAction* Oeffnen;
     QMenu* ZuletztGeoeffnet;
     QAction* Speichern;

@@ -8,13 +8,16 @@
 #include "Eingabetexte.h"
 #include "Main.h"
 #include "Main_Datei.h"
+#include "Papier.h"
 #include "Seitendatei.h"
 #include "Seitenparameter.h"
 #include "Standarddatei.h"
 #include "Steuerelemente.h"
 #include "UUeberschrift.h"
+#include "UVorlagen.h"
 #include "Uebersetzt.h"
 #include "Version.h"
+#include "Vorlagen.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -139,6 +142,24 @@ void TZeichnen::NeuClick() {
     dokument_.Dateiname.clear();
     dokument_.AlsUnveraendert();
     TitelZeigen();
+}
+
+void TZeichnen::VorlageClick() {
+    if (!AenderungenSichern())
+        return;
+    if (!VorlagenDialog) {
+        QPageLayout papier = dokument_.Papier();
+        if (!papier.isValid())
+            papier = QPageLayout(Ortspapier(), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+                                 QPageLayout::Point);
+        VorlagenDialog = new TFVorlagen(papier, this);
+    }
+    if (ModalZeigen(*VorlagenDialog) != QDialog::Accepted)
+        return;
+    if (const TVorlage* v = VorlagenDialog->Gewaehlt()) {
+        dokument_.VorlageAnwenden(*v, [this](const TSeitenwahl& w) { return Darstellen(w); });
+        TitelZeigen();
+    }
 }
 
 namespace {

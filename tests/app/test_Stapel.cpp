@@ -4,6 +4,7 @@
 #include "Papier.h"
 #include "Stapel.h"
 #include "UGSAufgabe.h"
+#include "Vorlagen.h"
 #include "Warten.h"
 #include "Zufall.h"
 
@@ -947,4 +948,58 @@ TEST_F(Stapel, BackwardIntervalsAreAdjustedOnOpening) {
     ASSERT_TRUE(neu.Datei);
     const auto& p = neu.Datei->Einstellungen.UDStellenIntervall;
     EXPECT_EQ(std::vector<int>(p.begin() + 9, p.end()), (std::vector<int>{3, 3, 2, 2, 3, 3, 2, 2}));
+}
+
+// Every ready-made worksheet makes problems, never an error, whatever the seed.
+TEST(Vorlagen, EveryReadyMadeWorksheetListsProblemsWithoutAnError) {
+    ASSERT_GE(Vorlagen().size(), 20u);
+    for (const TVorlage& v : Vorlagen()) {
+        for (std::uint64_t startwert = 1; startwert <= 20; ++startwert) {
+            ZufallFesterStartwert(startwert);
+            TArbeitsblatt w;
+            StapelblattEinrichten(w, *PapierNachName(QStringLiteral("A4")));
+            w.VorlageAnwenden(v);
+            ASSERT_TRUE(w.Seite);
+            ASSERT_GT(w.Seite->Zeilenzahl * w.Seite->Spaltenzahl, 0) << v.Name;
+            for (int r = 0; r < w.Seite->Zeilenzahl; ++r)
+                for (int s = 0; s < w.Seite->Spaltenzahl; ++s)
+                    ASSERT_EQ(w.Seite->Aufgabe(r, s).Daten.Meldung, "")
+                        << v.Name << ", seed " << startwert;
+            EXPECT_EQ(w.Seitenwahl().MUeberschrift,
+                      std::vector<std::string>{v.UeberschriftUebersetzt().toStdString()});
+            EXPECT_TRUE(w.Dateiname.isEmpty());
+            EXPECT_FALSE(w.Geaendert());
+        }
+    }
+    ZufallFreigeben();
+}
+
+TEST_F(Stapel, ReadyMadeWorksheetsByName) {
+    const TLauf liste = Starten({QStringLiteral("--template"), QStringLiteral("list")});
+    ASSERT_EQ(liste.Code, 0) << liste.Fehler;
+    const QStringList zeilen = liste.Aus.split(QChar('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(zeilen.size(), static_cast<qsizetype>(Vorlagen().size()));
+    EXPECT_EQ(zeilen.front(), "class1-plus-10\tclass 1\tAddition within 10");
+
+    const TLauf l =
+        Starten({QStringLiteral("--problems"), QStringLiteral("--template"),
+                 QStringLiteral("class1-plus-10"), QStringLiteral("--seed"), QStringLiteral("1")});
+    ASSERT_EQ(l.Code, 0) << l.Fehler;
+    EXPECT_EQ(l.Aus.count(QStringLiteral(" + ")), l.Aus.count(QChar('\n')));
+
+    // A name that is no template, and a template with a file or with another option.
+    const struct {
+        QStringList argumente;
+        const char* satz;
+    } fehler[] = {
+        {{"--problems", "--template", "class9"}, "no ready-made worksheet \"class9\""},
+        {{"--problems", "--template", "class1-plus-10", "a.zkb"}, "not both"},
+        {{"--template", "list", "--new"}, "--template list stands alone"},
+    };
+    for (const auto& f : fehler) {
+        const TLauf e = Starten(f.argumente);
+        EXPECT_EQ(e.Code, 2) << f.argumente.join(' ');
+        EXPECT_TRUE(e.Fehler.contains(QString::fromUtf8(f.satz))) << e.Fehler;
+        EXPECT_TRUE(e.Aus.isEmpty());
+    }
 }

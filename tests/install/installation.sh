@@ -114,6 +114,7 @@ expected_tree() {
     echo share/man/man1/ziffernkorb.1.gz
     echo share/metainfo/io.github.ziffernkorb.ziffernkorb.metainfo.xml
     echo share/mime/packages/x-ziffernkorb.xml
+    "$build/src/app/ziffernkorb" --template list | cut -f1 | sed 's|^\(.*\)$|share/ziffernkorb/templates/\1.zkb|'
 }
 
 rm -rf "$work"

@@ -4,7 +4,9 @@
 #include "Arbeitsblattdatei.h"
 #include "Dateizugriff.h"
 #include "LadenSpeichern.h"
+#include "UVorlagen.h"
 #include "Version.h"
+#include "Vorlagen.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -17,6 +19,7 @@
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 
 namespace {
 
@@ -985,4 +988,44 @@ TEST_F(Dokument, DialogsStartInTheWorksheetsFolderElseTheLastUsedElseTheDocument
     antwort = QMessageBox::Discard;
     z->NeuClick();
     EXPECT_EQ(z->DialogOrdner(), Datei("klasse2")) << "the folder used last";
+}
+
+TEST_F(Dokument, NewFromAReadyMadeWorksheetStartsAnUnsavedOne) {
+    ASSERT_TRUE(z->SaveFile(Datei("b.zkb")));
+    z->Dokument().Dateiname = Datei("b.zkb");
+    int klassen = 0, blaetter = 0;
+    modal = [&](QDialog& d) {
+        auto* v = qobject_cast<TFVorlagen*>(&d);
+        if (!v)
+            return int(QDialog::Rejected);
+        klassen = v->Liste->topLevelItemCount();
+        for (int k = 0; k < klassen; ++k)
+            for (int i = 0; i < v->Liste->topLevelItem(k)->childCount(); ++i) {
+                ++blaetter;
+                EXPECT_FALSE(v->Liste->topLevelItem(k)->child(i)->icon(0).isNull());
+            }
+        EXPECT_TRUE(v->Waehlen("class2-times-2-5-10"));
+        return int(QDialog::Accepted);
+    };
+    z->VorlageClick();
+    EXPECT_EQ(klassen, 4);
+    EXPECT_EQ(blaetter, static_cast<int>(Vorlagen().size()));
+    EXPECT_TRUE(z->Dokument().Dateiname.isEmpty());
+    EXPECT_FALSE(z->Dokument().Geaendert());
+    EXPECT_EQ(ueberschrift->UeberschriftZeilen(), QStringList{"Times tables of 2, 5 and 10"});
+    EXPECT_TRUE(einstellungen->CBMalkommtvor->isChecked());
+    EXPECT_FALSE(einstellungen->CBPluskommtvor->isChecked());
+    for (const TGSAufgabe& a : Aufgaben()) {
+        EXPECT_EQ(a.Rechenart, TRechenart::Mal);
+        EXPECT_TRUE(a.Operand1 == 2 || a.Operand1 == 5 || a.Operand1 == 10 || a.Operand2 == 2 ||
+                    a.Operand2 == 5 || a.Operand2 == 10)
+            << a.Operand1 << " x " << a.Operand2;
+    }
+    EXPECT_EQ(z->windowTitle(), Version::Hauptfenstertitel());
+
+    // Cancel in the dialog changes nothing.
+    const auto aufgaben = Aufgaben();
+    modal = [](QDialog&) { return int(QDialog::Rejected); };
+    z->VorlageClick();
+    EXPECT_EQ(Aufgaben(), aufgaben);
 }
