@@ -29,8 +29,7 @@ std::int32_t Runden(double v) {
 
 // Whether a text run may share a glyph run with others: what the engine draws of a font it
 // has to embolden, slant or stretch moves with the run's first glyph.
-bool Einreihbar(const QGlyphRun& lauf, const QFont& schrift) {
-    const QRawFont f = lauf.rawFont();
+bool Einreihbar(const QGlyphRun& lauf, const QRawFont& f, const QFont& schrift) {
     return lauf.flags() == QGlyphRun::GlyphRunFlags() && f.style() == QFont::StyleNormal &&
            f.weight() < QFont::Bold && !schrift.bold() && !schrift.italic() &&
            (schrift.stretch() == QFont::AnyStretch || schrift.stretch() == QFont::Unstretched);
@@ -66,7 +65,6 @@ void TBlatt::DruckerSetzen(QPagedPaintDevice* drucker) {
     Einzeln.reset();
     Schriften.MessschriftenVergessen();
 }
-
 void TBlatt::ZwischenspeicherSetzen(bool an) {
     Zwischenspeicher = an;
     Messung = nullptr;
@@ -384,14 +382,16 @@ void TBlatt::Vormerken(const QPointF& grundlinie, const QGlyphRun& lauf) {
     // Only texts drawn one right after the other gather, so everything is still drawn in its
     // order: what overlaps comes out alike, and a reader finds the characters in the same
     // order.
-    const bool einreihbar = Zeichnung && Einreihbar(lauf, Zeichnung->Schrift());
+    const QRawFont schrift = lauf.rawFont();
+    const bool einreihbar = Zeichnung && Einreihbar(lauf, schrift, Zeichnung->Schrift());
     if (!Vorgemerkt.Glyphen.isEmpty() &&
         (!einreihbar || Vorgemerkt.Allein || Vorgemerkt.Farbe != Textfarbe ||
-         Vorgemerkt.Lauf.rawFont() != lauf.rawFont()))
+         Vorgemerkt.Schrift != schrift))
         VorgemerktesZeichnen();
     if (Vorgemerkt.Glyphen.isEmpty()) {
         Vorgemerkt.Farbe = Textfarbe;
-        Vorgemerkt.Lauf.setRawFont(lauf.rawFont());
+        Vorgemerkt.Schrift = schrift;
+        Vorgemerkt.Lauf.setRawFont(schrift);
         Vorgemerkt.Lauf.setFlags(lauf.flags());
         Vorgemerkt.Allein = !einreihbar;
     }
@@ -443,6 +443,9 @@ void TBlatt::VorgemerktesZeichnen() {
     }
     zeichnen(v.Glyphen.size());
     Zeichenflaeche->setPen(stift);
+    // The run lets go of the lists, so they keep their room for the next texts.
+    v.Lauf.setGlyphIndexes({});
+    v.Lauf.setPositions({});
     v.Glyphen.clear();
     v.Orte.clear();
     v.Anfaenge.clear();
@@ -474,6 +477,9 @@ void TBlatt::SchriftSetzen(const QFont& font, int punkte) {
 
 void TBlatt::ZeichenschriftSetzen(const QFont& font, int pixel) {
     const int dpi = Zeichenflaeche->device()->logicalDpiY();
+    // A page sets the same few fonts again for every problem: the one in use first.
+    if (Zeichnung && Zeichnung->Ist(font, pixel, Grundschrift, dpi))
+        return;
     TZeichenschrift* z =
         Zwischenspeicher ? Schriften.Zeichenschrift(font, pixel, Grundschrift, dpi) : nullptr;
     if (!z) {

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QPageSize>
 #include <QPoint>
+#include <QRawFont>
 #include <QString>
 
 #include <cstdint>
@@ -254,6 +255,7 @@ private:
     // font and matrix for every run it is given, and the glyphs keep their places either way.
     struct TTextlauf {
         QColor Farbe;
+        QRawFont Schrift;
         QGlyphRun Lauf;
         QList<quint32> Glyphen;
         QList<QPointF> Orte;
