@@ -2,12 +2,14 @@
 
 #include "Aufgabencodes.h"
 #include "Generatoreinstellungen.h"
+#include "Gewichtstabelle.h"
 #include "Kandidaten.h"
 #include "Regeln.h"
 #include "abkuerzungen/Allewahl.h"
 #include "abkuerzungen/Kombiwahl.h"
 #include "abkuerzungen/Schriftlichwahl.h"
 #include "abkuerzungen/Stellenwertwahl.h"
+#include "abkuerzungen/Teilerwahl.h"
 
 #include <array>
 #include <cstdint>
@@ -99,18 +101,9 @@ public:
     std::int32_t MinusKombinationenAnzahl = 0;
 
 private:
-    // Cumulative weights of a 21 x 21 times table, kept while the cells and flags that made
-    // them stay the same, so that a draw does not sum 441 cells every time.
-    struct Gewichtstabelle {
-        bool gueltig = false;
-        bool zellen[21][21] = {};
-        bool schwer = false;
-        bool quadrate = false;
-        std::int32_t quadrateBis = 0;
-        std::int32_t summe[21 * 21] = {}; // running sum, rows outer, columns inner
-    };
-    Gewichtstabelle malGewichte_;
-    Gewichtstabelle geteiltGewichte_;
+    // The weighted cell choices of the two times tables.
+    TGewichtstabelle malGewichte_;
+    TGewichtstabelle geteiltGewichte_;
 
     // The problems of the set in the compact form that sameness compares, so that the search
     // for a repeat runs through a small array instead of the full records.
@@ -189,7 +182,7 @@ private:
     bool NurTrivial(int strategie);
     bool LaufTrivial(std::int64_t lo, std::int64_t hi, std::int64_t p) const;
     bool ArtTrivial(Operandenart k) const;
-    bool GewichteTrivial(const Gewichtstabelle& g, bool zeile) const;
+    bool GewichteTrivial(const TGewichtstabelle& g, bool zeile) const;
     void PlusAbschliessen(TGSAufgabe& aufgabe, std::int32_t a, std::int32_t b);
     void MinusAbschliessen(TGSAufgabe& aufgabe, std::int32_t a, std::int32_t b);
     bool AlleMachbar(bool minus, bool& ersterMoeglich);
@@ -212,8 +205,4 @@ private:
                         std::int32_t& b);
     void Eintragen(TGSAufgabe& a, std::int64_t x, std::int64_t y, std::int64_t erg,
                    std::int64_t rest, bool platzhalter);
-    void GewichteAktualisieren(Gewichtstabelle& g, const bool zellen[21][21], bool schwer,
-                               bool quadrate, std::int32_t quadrateBis);
-    bool ZelleWaehlen(const Gewichtstabelle& g, std::int32_t& zeile, std::int32_t& spalte);
-    void TeilerWaehlen(std::int32_t& d, std::int32_t& q);
 };

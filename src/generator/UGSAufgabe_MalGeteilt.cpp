@@ -13,68 +13,6 @@
 
 using zehner::Stellenindex;
 
-void TGSAufgabengenerator::GewichteAktualisieren(Gewichtstabelle& g, const bool zellen[21][21],
-                                                 bool schwer, bool quadrate,
-                                                 std::int32_t quadrateBis) {
-    if (g.gueltig && g.schwer == schwer && g.quadrate == quadrate && g.quadrateBis == quadrateBis &&
-        std::memcmp(g.zellen, zellen, sizeof g.zellen) == 0)
-        return;
-    std::memcpy(g.zellen, zellen, sizeof g.zellen);
-    g.schwer = schwer;
-    g.quadrate = quadrate;
-    g.quadrateBis = quadrateBis;
-    std::int32_t summe = 0;
-    for (int r = 0; r <= 20; ++r) {
-        for (int m = 0; m <= 20; ++m) {
-            if (zellen[r][m])
-                summe += schwer && r <= 10 && m <= 10 ? Schwierigkeit[r][m] : 1;
-            // Squares up to the bound count even where their row is not chosen.
-            if (quadrate && r == m && r >= 1 && r <= quadrateBis)
-                summe += 1;
-            g.summe[r * 21 + m] = summe;
-        }
-    }
-    g.gueltig = true;
-}
-
-bool TGSAufgabengenerator::ZelleWaehlen(const Gewichtstabelle& g, std::int32_t& zeile,
-                                        std::int32_t& spalte) {
-    const std::int32_t gesamt = g.summe[21 * 21 - 1];
-    if (gesamt <= 0)
-        return false;
-    const std::int32_t x = Zufall(gesamt) + 1;
-    // The first cell whose running sum reaches x.
-    const auto* zelle = std::lower_bound(std::begin(g.summe), std::end(g.summe), x);
-    const auto index = static_cast<std::int32_t>(zelle - std::begin(g.summe));
-    zeile = index / 21;
-    spalte = index % 21;
-    return true;
-}
-
-// The cell of up to 50 choices that stop at the first divisor other than 1, at once: all 50
-// fall on row 1 with the chance (w1 / w)^50, and the cell that stands is then any of row 1 by
-// its weight, else any of the other rows by theirs.
-void TGSAufgabengenerator::TeilerWaehlen(std::int32_t& d, std::int32_t& q) {
-    const Gewichtstabelle& g = geteiltGewichte_;
-    const std::int32_t gesamt = g.summe[21 * 21 - 1];
-    const std::int32_t vorEins = g.summe[21 - 1], eins = g.summe[2 * 21 - 1] - vorEins;
-    const bool nurEins =
-        eins == gesamt ||
-        ZufallTreffer(std::pow(static_cast<double>(eins) / static_cast<double>(gesamt), 50));
-    std::int32_t x = 0;
-    if (nurEins)
-        x = vorEins + Zufall(eins) + 1;
-    else {
-        x = Zufall(gesamt - eins) + 1;
-        if (x > vorEins)
-            x += eins;
-    }
-    const auto* zelle = std::lower_bound(std::begin(g.summe), std::end(g.summe), x);
-    const auto index = static_cast<std::int32_t>(zelle - std::begin(g.summe));
-    d = index / 21;
-    q = index % 21;
-}
-
 std::int32_t TGSAufgabengenerator::SchriftlichZahl(std::int32_t k) {
     k = std::clamp(k, 1, 13);
     const std::int32_t d1 = Stellenintervall[k], d2 = Stellenintervall[k + 1];
@@ -161,9 +99,9 @@ bool TGSAufgabengenerator::MalMachbar() {
     std::int64_t a = 0, b = 0;
     switch (MalArt) {
     case TMalArt::Einmaleins:
-        GewichteAktualisieren(malGewichte_, MalTabelle, MalSchwereHaeufiger, Quadrataufgaben,
-                              QuadrataufgabenBis);
-        return malGewichte_.summe[21 * 21 - 1] > 0;
+        malGewichte_.Aktualisieren(MalTabelle, MalSchwereHaeufiger, Quadrataufgaben,
+                                   QuadrataufgabenBis, Schwierigkeit);
+        return malGewichte_.Gesamt() > 0;
     case TMalArt::Schriftlich: {
         malSchriftlich_.Vorbereiten(*this, KleinsterOperand);
         std::int64_t positiv, groesste;
@@ -192,8 +130,8 @@ bool TGSAufgabengenerator::GeteiltMachbar() {
         bool zellen[21][21];
         std::memcpy(zellen, GeteiltTabelle, sizeof zellen);
         Regeln::GeteiltZellenLoeschen(zellen, MinErgebnisDivision);
-        GewichteAktualisieren(geteiltGewichte_, zellen, GeteiltSchwereHaeufiger, false, 0);
-        return geteiltGewichte_.summe[21 * 21 - 1] > 0;
+        geteiltGewichte_.Aktualisieren(zellen, GeteiltSchwereHaeufiger, false, 0, Schwierigkeit);
+        return geteiltGewichte_.Gesamt() > 0;
     }
     // A quotient only grows with a larger dividend or a smaller divisor.
     std::int64_t aMin, aPositiv, aMax, bMin, bPositiv, bMax;
@@ -224,10 +162,10 @@ void TGSAufgabengenerator::MalAufgabe(TGSAufgabe& aufgabe) {
 
     switch (MalArt) {
     case TMalArt::Einmaleins: {
-        GewichteAktualisieren(malGewichte_, MalTabelle, MalSchwereHaeufiger, Quadrataufgaben,
-                              QuadrataufgabenBis);
+        malGewichte_.Aktualisieren(MalTabelle, MalSchwereHaeufiger, Quadrataufgaben,
+                                   QuadrataufgabenBis, Schwierigkeit);
         std::int32_t reihe = 0, faktor = 0;
-        if (ZelleWaehlen(malGewichte_, reihe, faktor)) {
+        if (malGewichte_.Waehlen(reihe, faktor)) {
             a = faktor;
             b = reihe;
         } else {
@@ -275,8 +213,9 @@ void TGSAufgabengenerator::GeteiltAufgabe(TGSAufgabe& aufgabe) {
     bool tabelleLeer = false;
     if (GeteiltArt == TGeteiltArt::Einmaleins) {
         Regeln::GeteiltZellenLoeschen(GeteiltTabelle, MinErgebnisDivision);
-        GewichteAktualisieren(geteiltGewichte_, GeteiltTabelle, GeteiltSchwereHaeufiger, false, 0);
-        tabelleLeer = geteiltGewichte_.summe[21 * 21 - 1] == 0;
+        geteiltGewichte_.Aktualisieren(GeteiltTabelle, GeteiltSchwereHaeufiger, false, 0,
+                                       Schwierigkeit);
+        tabelleLeer = geteiltGewichte_.Gesamt() == 0;
         if (tabelleLeer)
             aufgabe.Meldung =
                 QT_TRANSLATE_NOOP("Generator", "Choose times table entries for division!");
@@ -292,10 +231,10 @@ void TGSAufgabengenerator::GeteiltAufgabe(TGSAufgabe& aufgabe) {
             std::int32_t d = 1, q = 0;
             // A divisor of 1 leaves no remainder; choose again while one is wanted.
             if (mitRest && machbar_.gueltig)
-                TeilerWaehlen(d, q);
+                TTeilerwahl::Ziehen(geteiltGewichte_, d, q);
             else
                 for (int wahl = 1; wahl <= 50; ++wahl) {
-                    ZelleWaehlen(geteiltGewichte_, d, q);
+                    geteiltGewichte_.Waehlen(d, q);
                     if (!(mitRest && d == 1))
                         break;
                 }

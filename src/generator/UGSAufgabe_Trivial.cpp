@@ -31,12 +31,12 @@ bool TGSAufgabengenerator::ArtTrivial(Operandenart k) const {
 }
 
 // Every row (zeile) or every column of the cells with a weight is trivial.
-bool TGSAufgabengenerator::GewichteTrivial(const Gewichtstabelle& g, bool zeile) const {
+bool TGSAufgabengenerator::GewichteTrivial(const TGewichtstabelle& g, bool zeile) const {
     std::int32_t vorher = 0;
     for (int i = 0; i < 21 * 21; ++i) {
-        if (g.summe[i] > vorher && !Regeln::ZahlTrivial(*this, zeile ? i / 21 : i % 21))
+        if (g.Bis(i) > vorher && !Regeln::ZahlTrivial(*this, zeile ? i / 21 : i % 21))
             return false;
-        vorher = g.summe[i];
+        vorher = g.Bis(i);
     }
     return true;
 }
