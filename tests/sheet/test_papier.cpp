@@ -11,6 +11,13 @@
 
 #include <gtest/gtest.h>
 
+// The C library's newlocale keeps the list it makes of LOCPATH's folders for good (glibc
+// 2.36), and these tests point LOCPATH at locales of their own; the program sets no LOCPATH.
+// LeakSanitizer takes this list of what not to report from the program it checks.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:__argz_add_sep\nleak:__argz_create_sep\n";
+}
+
 namespace {
 
 // Sets the environment variables for one test and puts them back afterwards.
