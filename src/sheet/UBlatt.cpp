@@ -260,6 +260,7 @@ void TBlatt::Vorbereiten(QPainter& flaeche) {
                                    maschine->type() == QPaintEngine::Raster);
     Sammeln = Zwischenspeicher && maschine && maschine->type() == QPaintEngine::Pdf;
     Vorgemerkt = {};
+    Wartend.clear();
     flaeche.setBackgroundMode(Qt::TransparentMode);
     if (Ausgabe)
         return;
@@ -337,9 +338,15 @@ void TBlatt::Bewege(double x, double y) {
 }
 
 void TBlatt::Linie(double x, double y) {
-    VorgemerktesZeichnen();
     const QPoint ziel(XPixel(true, x), YPixel(true, y));
-    Zeichenflaeche->drawLine(Stift, ziel);
+    if (Vorgemerkt.Glyphen.isEmpty()) {
+        Zeichenflaeche->drawLine(Stift, ziel);
+    } else {
+        const QPen stift = Zeichenflaeche->pen();
+        const int rand = Abstand() + stift.width();
+        Wartend.push_back({QLine(Stift, ziel), stift,
+                           QRect(Stift, ziel).normalized().adjusted(-rand, -rand, rand, rand)});
+    }
     Stift = ziel;
     if (RahmenMessen)
         Erweitern(x, y);
@@ -384,9 +391,10 @@ void TBlatt::Vormerken(const QPointF& grundlinie, const QGlyphRun& lauf) {
     // order.
     const QRawFont schrift = lauf.rawFont();
     const bool einreihbar = Zeichnung && Einreihbar(lauf, schrift, Zeichnung->Schrift());
+    const QList<QPointF> orte = lauf.positions();
     if (!Vorgemerkt.Glyphen.isEmpty() &&
         (!einreihbar || Vorgemerkt.Allein || Vorgemerkt.Farbe != Textfarbe ||
-         Vorgemerkt.Schrift != schrift))
+         Vorgemerkt.Schrift != schrift || BeruehrtWartende(orte, schrift, grundlinie)))
         VorgemerktesZeichnen();
     if (Vorgemerkt.Glyphen.isEmpty()) {
         Vorgemerkt.Farbe = Textfarbe;
@@ -399,8 +407,34 @@ void TBlatt::Vormerken(const QPointF& grundlinie, const QGlyphRun& lauf) {
     Vorgemerkt.Glyphen.append(lauf.glyphIndexes());
     // The places are summed as the painter sums a run's position and its glyphs' places, so
     // every glyph lands on the same point.
-    for (const QPointF& o : lauf.positions())
+    for (const QPointF& o : orte)
         Vorgemerkt.Orte.append(grundlinie + o);
+}
+
+int TBlatt::Abstand() const {
+    // Two millimetres: far more than a pixel of any useful rendering, and than the ink of a
+    // glyph reaches beyond its font's box.
+    return std::max(1, Runden(0.2 * DruckerPunkteX));
+}
+
+bool TBlatt::BeruehrtWartende(const QList<QPointF>& orte, const QRawFont& schrift,
+                              const QPointF& grundlinie) const {
+    if (Wartend.empty() || orte.isEmpty())
+        return false;
+    double links = orte.front().x(), rechts = links, oben = orte.front().y(), unten = oben;
+    for (const QPointF& o : orte) {
+        links = std::min(links, o.x());
+        rechts = std::max(rechts, o.x());
+        oben = std::min(oben, o.y());
+        unten = std::max(unten, o.y());
+    }
+    // Every glyph's ink lies within an em and its widest glyph of its origin.
+    const qreal em = std::max(
+        {schrift.pixelSize(), schrift.maxCharWidth(), schrift.ascent(), schrift.descent()});
+    const QRectF text(grundlinie.x() + links - em, grundlinie.y() + oben - em,
+                      rechts - links + 2 * em, unten - oben + 2 * em);
+    return std::any_of(Wartend.begin(), Wartend.end(),
+                       [&](const TWartendeLinie& l) { return QRectF(l.Rahmen).intersects(text); });
 }
 
 void TBlatt::VorgemerktesZeichnen() {
@@ -442,6 +476,12 @@ void TBlatt::VorgemerktesZeichnen() {
             offen = offen && v.Orte[i].y() == grundlinie && ganz(v.Orte[i].x());
     }
     zeichnen(v.Glyphen.size());
+    for (const TWartendeLinie& l : Wartend) {
+        if (Zeichenflaeche->pen() != l.Stift)
+            Zeichenflaeche->setPen(l.Stift);
+        Zeichenflaeche->drawLine(l.Linie);
+    }
+    Wartend.clear();
     Zeichenflaeche->setPen(stift);
     // The run lets go of the lists, so they keep their room for the next texts.
     v.Lauf.setGlyphIndexes({});

@@ -9,9 +9,12 @@
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QImage>
+#include <QLine>
 #include <QPageSize>
+#include <QPen>
 #include <QPoint>
 #include <QRawFont>
+#include <QRect>
 #include <QString>
 
 #include <cstdint>
@@ -233,6 +236,9 @@ private:
     void ZeichenschriftSetzen(const QFont& font, int pixel);
     void Vormerken(const QPointF& grundlinie, const QGlyphRun& lauf);
     void VorgemerktesZeichnen();
+    int Abstand() const;
+    bool BeruehrtWartende(const QList<QPointF>& orte, const QRawFont& schrift,
+                          const QPointF& grundlinie) const;
 
     double SchirmDpi = 96.0;
     QPagedPaintDevice* Messflaeche = nullptr;
@@ -264,6 +270,15 @@ private:
     };
     bool Sammeln = false;
     TTextlauf Vorgemerkt;
+    // Lines drawn after the gathered texts; they wait so that later texts can still join the
+    // run, but only texts far from every waiting line: what is drawn before or after something
+    // it does not touch comes out the same.
+    struct TWartendeLinie {
+        QLine Linie;
+        QPen Stift;
+        QRect Rahmen; // with the distance kept, in pixels of the surface
+    };
+    std::vector<TWartendeLinie> Wartend;
     // The printer's painter while a print job runs.
     std::unique_ptr<QPainter> Ausgabeflaeche;
 };
