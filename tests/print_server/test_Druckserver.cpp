@@ -37,9 +37,10 @@ protected:
         ASSERT_TRUE(ordner.isValid());
         umgebung = std::make_unique<TCupsServerSetzen>(server.Adresse());
         Zeichnenfenster::SetUp();
-        // A server that is up answers when a busy machine lets it; the limit is for one that
-        // never does, and is set short where that is tested.
+        // A server that is up answers when a busy machine lets it; the limits are for one that
+        // never does, and are set short where that is tested.
         z->Suchgrenze = std::chrono::milliseconds(Wartefrist);
+        z->Sendestille = std::chrono::milliseconds(Wartefrist);
         z->PdfDateiFragen = [this] {
             ++pdfGefragt;
             return ordner.filePath("ersatz.pdf");
@@ -474,7 +475,8 @@ TEST_F(DruckserverTest, AQueueBehindALoginAsksInADialogOfOurs) {
     TCupsServerSetzen umleitung(geschuetzt.Adresse());
     std::atomic<bool> nie{false};
     const TAuftragsergebnis e =
-        AuftragSenden({"Geheim", "Ziffernkorb", server.Auftraege("Q")[0].Datei, "A4"}, nie, 30s);
+        AuftragSenden({"Geheim", "Ziffernkorb", server.Auftraege("Q")[0].Datei, "A4"}, nie,
+                      std::chrono::milliseconds(Wartefrist));
     EXPECT_FALSE(e.Gesendet);
     EXPECT_TRUE(e.Grund.startsWith("the print server asks for a user name and password"))
         << e.Grund.toStdString();
@@ -494,6 +496,7 @@ TEST_F(DruckserverTest, AStuckSearchNeverBlocksLaterSearches) {
     }
     ASSERT_GE(troepfler.Anfragen(), 1);
     EXPECT_EQ(pdfGefragt, 1) << "no answer in time: the sheets went into a PDF file";
+    z->Suchgrenze = std::chrono::milliseconds(Wartefrist); // the server that answers may be slow
     OkDruecken();
     EXPECT_TRUE(fehler.isEmpty()) << fehler.join('\n').toStdString();
     EXPECT_EQ(pdfGefragt, 1);
