@@ -234,11 +234,17 @@ void StapelblattEinrichten(TArbeitsblatt& w, const QPageSize& papier) {
 
 QString AufgabenListe(const TSeite* seite) {
     QString text;
-    if (seite)
-        for (int r = 0; r < seite->Zeilenzahl; ++r)
-            for (int s = 0; s < seite->Spaltenzahl; ++s)
-                text +=
-                    AufgabeAlsZeile(seite->Zeilen[r]->Aufgabenliste[s]->Daten) + QLatin1Char('\n');
+    if (!seite)
+        return text;
+    int gruppe = 0;
+    for (const TSeite::TGezeigteZeile& z : seite->GezeigteZeilen()) {
+        // Groups stand apart by a blank line.
+        if (z.Gruppe != gruppe && !text.isEmpty())
+            text += QLatin1Char('\n');
+        gruppe = z.Gruppe;
+        for (int s = 0; s < z.Spalten; ++s)
+            text += AufgabeAlsZeile(z.Zeile->Aufgabenliste[s]->Daten) + QLatin1Char('\n');
+    }
     return text;
 }
 

@@ -15,6 +15,7 @@
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -73,7 +74,7 @@ void TArbeitsblatt::PlatzhalterartUebernehmen() {
 }
 
 void TArbeitsblatt::Uebertragen() {
-    EinstellungenUebertragen(Aufgabenwahl(), Generator);
+    EinstellungenUebertragen(Aufgabenwahl(), GruppenGenerator(gewaehlt_));
     seitenwahl_.PlusKlammern = pruefung_.PlusKlammern;
 }
 
@@ -81,6 +82,179 @@ void TArbeitsblatt::Pruefen() {
     AufgabenwahlMerken(Aufgabenwahl());
     Uebertragen();
     PlatzhalterartUebernehmen();
+}
+
+// --- groups of problems ---
+
+const TAufgabenwahl& TArbeitsblatt::GruppenWahl(int g) const {
+    return g == gewaehlt_ ? pruefung_.Wahl : gruppen_[g].Pruefung.Wahl;
+}
+
+TGSAufgabengenerator& TArbeitsblatt::GruppenGenerator(int g) {
+    return g == 0 ? Generator : *gruppen_[g].Generator;
+}
+
+std::int32_t TArbeitsblatt::GezeigteGruppenzeilen(int g) const {
+    if (!Seite)
+        return 0;
+    if (Seite->Gruppen.empty())
+        return Seite->Zeilenzahl;
+    return g < static_cast<int>(Seite->Gruppen.size()) ? Seite->Gruppen[g].Zeilenzahl : 0;
+}
+
+bool TArbeitsblatt::EinfacheGruppe() const {
+    return gruppen_.size() == 1 && gruppen_[0].Beschriftung.isEmpty() && gruppen_[0].Zeilen == 0;
+}
+
+void TArbeitsblatt::GruppenUebergeben(TSeite& seite) {
+    if (EinfacheGruppe()) {
+        seite.GruppenzahlSetzen(0);
+        return;
+    }
+    seite.GruppenzahlSetzen(gruppen_.size());
+    for (int k = 0; k < Gruppenzahl(); ++k) {
+        TSeitengruppe& g = seite.Gruppen[k];
+        g.Generator = &GruppenGenerator(k);
+        g.Zeilenwunsch = gruppen_[k].Zeilen;
+        g.Beschriftung = gruppen_[k].Beschriftung;
+        g.PlusKlammern = PruefungVon(k).PlusKlammern;
+        g.Platzhalterart = GruppenWahl(k).RGPlatzhalterart;
+    }
+}
+
+void TArbeitsblatt::GruppeWaehlen(int g) {
+    if (g == gewaehlt_ || g < 0 || g >= Gruppenzahl())
+        return;
+    std::swap(gruppen_[gewaehlt_].Pruefung, pruefung_);
+    std::swap(gruppen_[g].Pruefung, pruefung_);
+    gewaehlt_ = g;
+    seitenwahl_.PlusKlammern = pruefung_.PlusKlammern;
+    emit GruppenGeaendert();
+    emit AufgabenwahlGeaendert();
+}
+
+void TArbeitsblatt::GruppenNeuOrdnen(std::vector<TGSAufgabengenerator> generatoren,
+                                     std::vector<TAufgabengruppe> gruppen, int gewaehlt) {
+    // The page draws from the generators: it goes first.
+    SeiteAbnehmen().reset();
+    Generator = std::move(generatoren[0]);
+    for (std::size_t k = 0; k < gruppen.size(); ++k)
+        gruppen[k].Generator =
+            k == 0 ? nullptr
+                   : std::make_unique<TGSAufgabengenerator>(std::move(generatoren[k]));
+    // Only the last group may take the rest of the page.
+    for (std::size_t k = 0; k + 1 < gruppen.size(); ++k)
+        if (gruppen[k].Zeilen == 0)
+            gruppen[k].Zeilen = 3;
+    gruppen_ = std::move(gruppen);
+    gewaehlt_ = gewaehlt;
+    pruefung_ = gruppen_[gewaehlt_].Pruefung;
+    seitenwahl_.PlusKlammern = pruefung_.PlusKlammern;
+    Aendern();
+    emit GruppenGeaendert();
+    emit AufgabenwahlGeaendert();
+    NeueAufgaben();
+}
+
+void TArbeitsblatt::GruppeHinzufuegen() {
+    if (Gruppenzahl() >= HoechsteGruppen)
+        return;
+    std::vector<TGSAufgabengenerator> generatoren;
+    std::vector<TAufgabengruppe> gruppen;
+    for (int k = 0; k < Gruppenzahl(); ++k) {
+        generatoren.push_back(std::move(GruppenGenerator(k)));
+        TAufgabengruppe& g = gruppen.emplace_back();
+        g.Pruefung = PruefungVon(k);
+        g.Beschriftung = gruppen_[k].Beschriftung;
+        g.Zeilen = gruppen_[k].Zeilen;
+    }
+    const int neu = gewaehlt_ + 1;
+    TAufgabengruppe g;
+    g.Pruefung = pruefung_;
+    // A group added at the end takes the rest of the page from the one before.
+    if (neu == Gruppenzahl()) {
+        if (gruppen.back().Zeilen == 0)
+            gruppen.back().Zeilen = std::max(1, GezeigteGruppenzeilen(gewaehlt_) / 2);
+    } else {
+        g.Zeilen = 3;
+    }
+    TGSAufgabengenerator erzeuger;
+    EinstellungenUebertragen(g.Pruefung.Wahl, erzeuger);
+    gruppen.insert(gruppen.begin() + neu, std::move(g));
+    generatoren.insert(generatoren.begin() + neu, std::move(erzeuger));
+    GruppenNeuOrdnen(std::move(generatoren), std::move(gruppen), neu);
+}
+
+void TArbeitsblatt::GruppeEntfernen() {
+    if (Gruppenzahl() <= 1)
+        return;
+    std::vector<TGSAufgabengenerator> generatoren;
+    std::vector<TAufgabengruppe> gruppen;
+    for (int k = 0; k < Gruppenzahl(); ++k) {
+        if (k == gewaehlt_)
+            continue;
+        generatoren.push_back(std::move(GruppenGenerator(k)));
+        TAufgabengruppe& g = gruppen.emplace_back();
+        g.Pruefung = PruefungVon(k);
+        g.Beschriftung = gruppen_[k].Beschriftung;
+        g.Zeilen = gruppen_[k].Zeilen;
+    }
+    // A single group left takes the whole page again, as a plain worksheet does.
+    if (gruppen.size() == 1)
+        gruppen[0].Zeilen = 0;
+    GruppenNeuOrdnen(std::move(generatoren), std::move(gruppen),
+                     std::min(gewaehlt_, static_cast<int>(gruppen.size()) - 1));
+}
+
+void TArbeitsblatt::GruppeVerschieben(int nach) {
+    if (nach < 0 || nach >= Gruppenzahl() || nach == gewaehlt_)
+        return;
+    std::vector<TGSAufgabengenerator> generatoren;
+    std::vector<TAufgabengruppe> gruppen;
+    for (int k = 0; k < Gruppenzahl(); ++k) {
+        generatoren.push_back(std::move(GruppenGenerator(k)));
+        TAufgabengruppe& g = gruppen.emplace_back();
+        g.Pruefung = PruefungVon(k);
+        g.Beschriftung = gruppen_[k].Beschriftung;
+        g.Zeilen = gruppen_[k].Zeilen;
+    }
+    const bool warLetzte = gruppen.back().Zeilen == 0;
+    const auto schieben = [&](auto& liste) {
+        auto eintrag = std::move(liste[gewaehlt_]);
+        liste.erase(liste.begin() + gewaehlt_);
+        liste.insert(liste.begin() + nach, std::move(eintrag));
+    };
+    schieben(generatoren);
+    schieben(gruppen);
+    // The rest of the page stays with whichever group is last now.
+    if (warLetzte) {
+        for (auto& g : gruppen)
+            if (g.Zeilen == 0)
+                g.Zeilen = std::max(1, GezeigteGruppenzeilen(gewaehlt_));
+        gruppen.back().Zeilen = 0;
+    }
+    GruppenNeuOrdnen(std::move(generatoren), std::move(gruppen), nach);
+}
+
+void TArbeitsblatt::GruppeBeschriften(int g, const QString& text) {
+    if (g < 0 || g >= Gruppenzahl() || gruppen_[g].Beschriftung == text)
+        return;
+    gruppen_[g].Beschriftung = text;
+    Aendern();
+    emit GruppenGeaendert();
+    Neuanordnen();
+}
+
+void TArbeitsblatt::GruppenzeilenSetzen(int g, std::int32_t zeilen) {
+    if (g < 0 || g >= Gruppenzahl())
+        return;
+    zeilen = std::clamp(zeilen, g + 1 == Gruppenzahl() ? 0 : 1, HoechsteGruppenzeilen);
+    if (gruppen_[g].Zeilen == zeilen)
+        return;
+    gruppen_[g].Zeilen = zeilen;
+    Aendern();
+    emit GruppenGeaendert();
+    Neuanordnen();
 }
 
 // --- page settings ---
@@ -132,7 +306,10 @@ void TArbeitsblatt::NeueAufgaben() {
     Layout([this] {
         SeiteAbnehmen().reset();
         Seite = std::make_unique<TSeite>(Generator, Blatt);
+        for (int g = 1; g < Gruppenzahl(); ++g)
+            GruppenGenerator(g).ErzeugeAufgabenmenge();
         ParameterUebergeben(seitenwahl_, *Seite);
+        GruppenUebergeben(*Seite);
         return Seite->Anordnen(true);
     });
     Aendern();
@@ -143,6 +320,7 @@ void TArbeitsblatt::Neuanordnen() {
         return;
     Layout([this] {
         ParameterUebergeben(seitenwahl_, *Seite);
+        GruppenUebergeben(*Seite);
         return Seite->Anordnen(false);
     });
 }
@@ -153,7 +331,9 @@ void TArbeitsblatt::SeiteNeuAnordnen() {
 }
 
 void TArbeitsblatt::AufgabeErsetzen(TAufgabe& p) {
-    p.NeueAufgabe(Generator);
+    // From the set of the group it stands in.
+    const int g = Seite && !Seite->Gruppen.empty() ? Seite->GruppeVon(&p) : 0;
+    p.NeueAufgabe(g > 0 && g < Gruppenzahl() ? GruppenGenerator(g) : Generator);
     Aendern();
     Neuanordnen();
 }
@@ -210,6 +390,15 @@ void TArbeitsblatt::Anwenden(const TArbeitsblattDatei& d,
     {
         const QScopedValueRollback laden(Ladevorgang, true);
         Dateiversion = d.Dateiversion;
+        // The file's first group is block B; the others follow its page.
+        if (gewaehlt_ != 0) {
+            gruppen_[gewaehlt_].Pruefung = pruefung_;
+            pruefung_ = gruppen_[0].Pruefung;
+            gewaehlt_ = 0;
+        }
+        gruppen_.resize(1);
+        gruppen_[0].Beschriftung.clear();
+        gruppen_[0].Zeilen = 0;
         const TAufgabenwahl vorher = Aufgabenwahl();
         AufgabenwahlPruefen(AufgabenwahlAusDatei(d.Einstellungen, d.Dateiversion, vorher),
                             {&vorher, seitenwahl_.CBSchriftlich});
@@ -218,12 +407,41 @@ void TArbeitsblatt::Anwenden(const TArbeitsblattDatei& d,
         SeitenwahlAendern(darstellen ? darstellen(w) : w);
         // The page's new problems follow the settings just read, also while it is not shown.
         Uebertragen();
+        for (std::size_t k = 0; k < d.Gruppen.size(); ++k) {
+            if (k > 0) {
+                TAufgabengruppe& g = gruppen_.emplace_back();
+                g.Pruefung = LogikCheck(AufgabenwahlAusDatei(d.Gruppen[k].Einstellungen,
+                                                             Dateiversion, GruppenWahl(0)));
+                g.Generator = std::make_unique<TGSAufgabengenerator>();
+                EinstellungenUebertragen(g.Pruefung.Wahl, *g.Generator);
+            }
+            gruppen_[k].Beschriftung = QString::fromStdString(d.Gruppen[k].Beschriftung);
+            gruppen_[k].Zeilen = d.Gruppen[k].Zeilen;
+        }
         if (Seite)
             ++seitenstand_; // the page keeps its objects, but every problem may change
-        Layout([&] { return SeiteLaden(Seite, Generator, Blatt, seitenwahl_, d.Seite); });
+        Layout([&] {
+            return SeiteLaden(Seite, Generator, Blatt, seitenwahl_, d.Seite, [&](TSeite& s) {
+                if (d.Gruppen.empty()) {
+                    s.GruppenzahlSetzen(0);
+                    return;
+                }
+                // The rows come from the file alone.
+                s.Zeilen.clear();
+                s.Gruppen.clear();
+                GruppenUebergeben(s);
+                for (std::size_t k = 0; k < d.Gruppen.size() && k < s.Gruppen.size(); ++k)
+                    s.Gruppen[k].Dateizeilen = d.Gruppen[k].Seitenzeilen;
+                for (int g = 1; g < Gruppenzahl(); ++g)
+                    GruppenGenerator(g).ErzeugeAufgabenmenge();
+            });
+        });
     }
     // A fresh set for the problems asked for from now on; the layout keeps those just read.
     Generator.ErzeugeAufgabenmenge();
+    for (int g = 1; g < Gruppenzahl(); ++g)
+        GruppenGenerator(g).ErzeugeAufgabenmenge();
+    emit GruppenGeaendert();
     Neuanordnen();
 }
 
@@ -241,7 +459,26 @@ TArbeitsblattDatei ArbeitsblattDatei(const TAufgabenwahl& aufgaben, const TSeite
 }
 
 TArbeitsblattDatei TArbeitsblatt::Datei() const {
-    return ArbeitsblattDatei(Aufgabenwahl(), seitenwahl_, Seite.get());
+    TArbeitsblattDatei d = ArbeitsblattDatei(GruppenWahl(0), seitenwahl_, Seite.get());
+    if (!EinfacheGruppe()) {
+        const bool geteilt = Seite && static_cast<int>(Seite->Gruppen.size()) == Gruppenzahl();
+        for (int k = 0; k < Gruppenzahl(); ++k) {
+            TGruppeDatei& g = d.Gruppen.emplace_back();
+            g.Beschriftung = gruppen_[k].Beschriftung.toStdString();
+            g.Zeilen = gruppen_[k].Zeilen;
+            // The last group takes the rows left.
+            g.Seitenzeilen =
+                geteilt && k + 1 < Gruppenzahl()
+                    ? static_cast<std::int32_t>(Seite->Gruppen[k].Zeilen.size())
+                    : 0;
+            if (k > 0)
+                g.Einstellungen = DateiAusAufgabenwahl(GruppenWahl(k));
+        }
+        if (geteilt)
+            d.Gruppen.back().Seitenzeilen = static_cast<std::int32_t>(
+                Seite->Gruppen.back().Zeilen.size());
+    }
+    return d;
 }
 
 void TArbeitsblatt::VorlageAnwenden(const TVorlage& vorlage,
@@ -268,10 +505,13 @@ bool TArbeitsblatt::Drucken(TDruckziel& ziel, const TDruckumfang& umfang,
                             const std::function<bool(int)>& weiter) {
     std::unique_ptr<TSeite> eigene;
     std::optional<TGSAufgabengenerator> satz;
+    std::vector<TGSAufgabengenerator> saetze; // of the groups after the first
     const auto zurueck = qScopeGuard([&] {
         if (!eigene)
             return;
         Generator = std::move(*satz);
+        for (std::size_t k = 0; k < saetze.size(); ++k)
+            GruppenGenerator(static_cast<int>(k) + 1) = std::move(saetze[k]);
         Seite = std::move(eigene);
         Neuanordnen();
     });
@@ -280,6 +520,8 @@ bool TArbeitsblatt::Drucken(TDruckziel& ziel, const TDruckumfang& umfang,
     aufrufe.NeueAufgaben = [&] {
         if (!eigene) {
             satz = Generator;
+            for (int g = 1; g < Gruppenzahl(); ++g)
+                saetze.push_back(GruppenGenerator(g));
             eigene = SeiteAbnehmen();
         }
         NeueAufgaben();

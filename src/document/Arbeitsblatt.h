@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QPagedPaintDevice;
 class QPdfWriter;
@@ -40,6 +41,16 @@ struct TDateiErgebnis {
     // Erledigt, yet worth a word: a sentence naming the file (it was cut short).
     QString Hinweis;
     bool Ok() const { return Status == Erledigt; }
+};
+
+// One group of problems of a worksheet: its checked problem types, its generator, its caption
+// line and how many rows it takes.
+struct TAufgabengruppe {
+    TLogikErgebnis Pruefung; // of the chosen group: the worksheet's own (Pruefung())
+    // The first group draws from the worksheet's own Generator.
+    std::unique_ptr<TGSAufgabengenerator> Generator;
+    QString Beschriftung;
+    std::int32_t Zeilen = 0; // 0: the rest of the page
 };
 
 class TArbeitsblatt : public QObject {
@@ -81,6 +92,30 @@ public:
     // Checks the problem types in force and hands them to the generator; the page takes their
     // parentheses and placeholder line. No new set.
     void Pruefen();
+
+    // --- groups of problems ---
+    // A worksheet holds one or more groups in order; the settings window edits the chosen
+    // one, whose problem types are Aufgabenwahl(). A worksheet of one group without caption
+    // that takes the whole page is the plain worksheet.
+    int Gruppenzahl() const { return static_cast<int>(gruppen_.size()); }
+    int GewaehlteGruppe() const { return gewaehlt_; }
+    const TAufgabenwahl& GruppenWahl(int g) const;
+    const QString& Beschriftung(int g) const { return gruppen_[g].Beschriftung; }
+    std::int32_t Gruppenzeilen(int g) const { return gruppen_[g].Zeilen; }
+    // How many rows group g showed in the last layout (0 without a page).
+    std::int32_t GezeigteGruppenzeilen(int g) const;
+    TGSAufgabengenerator& GruppenGenerator(int g);
+    // From now on the settings window shows and edits group g.
+    void GruppeWaehlen(int g);
+    // A new group after the chosen one, with its problem types, becomes the chosen one.
+    void GruppeHinzufuegen();
+    // Removes the chosen group (never the only one).
+    void GruppeEntfernen();
+    // Moves the chosen group to position nach.
+    void GruppeVerschieben(int nach);
+    void GruppeBeschriften(int g, const QString& text);
+    // zeilen from 1 to 100; 0 (the rest of the page) only for the last group.
+    void GruppenzeilenSetzen(int g, std::int32_t zeilen);
 
     // --- page settings ---
     const TSeitenwahl& Seitenwahl() const { return seitenwahl_; }
@@ -167,14 +202,26 @@ signals:
     void Hinweis(const QString& titel, const QString& text);
     // The worksheet became changed or unchanged.
     void GeaendertGeaendert(bool geaendert);
+    // Groups were added, removed, moved, chosen, captioned or given rows.
+    void GruppenGeaendert();
 
 private:
     void Aendern();
     // Whether w differs from the problem types in force.
     bool Anders(const TAufgabenwahl& w) const;
     void Layout(const std::function<QString()>& anordnen);
+    bool EinfacheGruppe() const;
+    // Hands the groups to the page (none for the plain worksheet).
+    void GruppenUebergeben(TSeite& seite);
+    // After a change of the groups' order or number: the first group's generator is the
+    // worksheet's own, and a new set is laid out.
+    void GruppenNeuOrdnen(std::vector<TGSAufgabengenerator> generatoren,
+                          std::vector<TAufgabengruppe> gruppen, int gewaehlt);
+    TLogikErgebnis& PruefungVon(int g) { return g == gewaehlt_ ? pruefung_ : gruppen_[g].Pruefung; }
 
     TLogikErgebnis pruefung_;
+    std::vector<TAufgabengruppe> gruppen_ = std::vector<TAufgabengruppe>(1);
+    int gewaehlt_ = 0;
     TSeitenwahl seitenwahl_;
     QPageLayout papier_;
     std::unique_ptr<QBuffer> puffer_; // what the measuring writer writes, never read

@@ -383,6 +383,35 @@ template <class S> void Seite(S& s, TSeitenInhalt& seite) {
     }
 }
 
+constexpr std::string_view Gruppenmarke = "Gruppen";
+
+// The groups after block E: the mark, their count, each group's caption and rows, then the
+// problem types of every group after the first.
+template <class S> void Gruppen(S& s, std::vector<TGruppeDatei>& gruppen, std::int32_t seitenzeilen) {
+    std::int32_t n = Groesse(gruppen);
+    s.Wert(n);
+    s.Bereich(n, 1, HoechsteGruppen, Dateimeldungen::Gruppenzahl);
+    s.Zeilenende();
+    if constexpr (S::Liest)
+        gruppen.assign(static_cast<std::size_t>(n), {});
+    std::int32_t summe = 0;
+    for (TGruppeDatei& g : gruppen) {
+        s.Wert(g.Beschriftung);
+        s.Bereich(static_cast<std::int32_t>(std::min<std::size_t>(g.Beschriftung.size(), 1 << 30)),
+                  0, HoechsteBeschriftung, Dateimeldungen::Beschriftungslaenge);
+        s.Wert(g.Zeilen);
+        s.Bereich(g.Zeilen, 0, HoechsteGruppenzeilen, Dateimeldungen::Gruppenzeilen);
+        s.Wert(g.Seitenzeilen);
+        s.Bereich(g.Seitenzeilen, 0, seitenzeilen - summe, Dateimeldungen::Gruppenseitenzeilen);
+        summe += g.Seitenzeilen;
+        s.Zeilenende();
+    }
+    for (std::size_t k = 1; k < gruppen.size(); ++k) {
+        Einstellungen(s, gruppen[k].Einstellungen);
+        s.Zeilenende();
+    }
+}
+
 template <class S> void Arbeitsblatt(S& s, TArbeitsblattDatei& d) {
     Einstellungen(s, d.Einstellungen);
     Texte(s, d.Texte);
@@ -411,6 +440,10 @@ TLeseErgebnis parse(std::string_view bytes) {
         d.Dateiversion = DateiversionAusKopf(d.Kopf);
         leser.Rang = d.Dateiversion;
         Arbeitsblatt(leser, d);
+        // A page read to its end may be followed by groups; anything else after it was never
+        // read and stays so.
+        if (!d.Seite.Abbruch && ls.StringFolgt(Gruppenmarke))
+            Gruppen(leser, d.Gruppen, Groesse(d.Seite.Zeilen));
     } catch (const TDateiFehler& fehler) {
         return {std::nullopt, fehler};
     }
@@ -425,5 +458,9 @@ std::string serialize(const TArbeitsblattDatei& datei) {
     ls.WriteString(Dateikopf);
     ls.NewLine();
     Arbeitsblatt(schreiber, d);
+    if (!d.Gruppen.empty()) {
+        ls.WriteString(Gruppenmarke);
+        Gruppen(schreiber, d.Gruppen, Groesse(d.Seite.Zeilen));
+    }
     return ls.Text();
 }

@@ -175,6 +175,22 @@ struct TSeitenInhalt {
     bool operator==(const TSeitenInhalt&) const = default;
 };
 
+// One group of problems of a worksheet of several. The groups follow block E, where a reader
+// that stops with the rows its layout uses never looks.
+struct TGruppeDatei {
+    std::string Beschriftung;      // caption line; empty: none
+    std::int32_t Zeilen = 0;       // rows; 0: the rest of the page
+    std::int32_t Seitenzeilen = 0; // rows of block E that are the group's (the last: the rest)
+    TAufgabenEinstellungen Einstellungen; // the first group's are block B and not stored here
+    bool operator==(const TGruppeDatei&) const = default;
+};
+
+// The most groups a worksheet holds and the longest caption a file may store, in bytes.
+inline constexpr std::int32_t HoechsteGruppen = 20;
+inline constexpr std::int32_t HoechsteBeschriftung = 400;
+// The most rows a group asks for: those a preferred count may have.
+inline constexpr std::int32_t HoechsteGruppenzeilen = 100;
+
 struct TArbeitsblattDatei {
     std::string Kopf;               // header as read; the writer always writes its own
     std::int32_t Dateiversion = 11; // rank of the layout, 0 ("Ziffernkorb 2.0") to 11 (newest)
@@ -182,6 +198,8 @@ struct TArbeitsblattDatei {
     TUeberschriftTexte Texte;
     THauptfensterEinstellungen Hauptfenster;
     TSeitenInhalt Seite;
+    // Empty for a worksheet of one plain group (no caption, the whole page): no extension.
+    std::vector<TGruppeDatei> Gruppen;
 
     bool operator==(const TArbeitsblattDatei&) const = default;
 };

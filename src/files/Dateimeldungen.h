@@ -45,6 +45,15 @@ inline constexpr const char* Rechenzeichenbereich =
     QT_TRANSLATE_NOOP("Datei", "expected an operator code from %1 to %2, found %3.");
 inline constexpr const char* Ziffernwahlbereich =
     QT_TRANSLATE_NOOP("Datei", "expected a hidden-digit choice from %1 to %2, found %3.");
+// The groups of problems after the page's rows.
+inline constexpr const char* Gruppenzahl =
+    QT_TRANSLATE_NOOP("Datei", "expected a number of groups from %1 to %2, found %3.");
+inline constexpr const char* Gruppenzeilen =
+    QT_TRANSLATE_NOOP("Datei", "expected a group's number of rows from %1 to %2, found %3.");
+inline constexpr const char* Gruppenseitenzeilen = QT_TRANSLATE_NOOP(
+    "Datei", "expected the groups to hold from %1 to %2 of the page's rows, found %3.");
+inline constexpr const char* Beschriftungslaenge =
+    QT_TRANSLATE_NOOP("Datei", "expected a group's caption of %1 to %2 bytes, found %3.");
 
 // %1 the file, %2 the limit in MB.
 inline constexpr const char* ZuGrossZumOeffnen =
@@ -54,7 +63,7 @@ inline constexpr const char* ZuGrossZumOeffnen =
 inline constexpr const char* NichtEndlich =
     QT_TRANSLATE_NOOP("Datei", "A real number to be written is not finite.");
 
-inline constexpr std::array<const char*, 15> Lesen = {GanzzahlEnde,
+inline constexpr std::array<const char*, 19> Lesen = {GanzzahlEnde,
                                                       EinzelnesMinus,
                                                       Ganzzahlbereich,
                                                       KommazahlEnde,
@@ -67,6 +76,10 @@ inline constexpr std::array<const char*, 15> Lesen = {GanzzahlEnde,
                                                       Zeilenaufgaben.Negativ,
                                                       Rechenzeichenbereich,
                                                       Ziffernwahlbereich,
+                                                      Gruppenzahl,
+                                                      Gruppenzeilen,
+                                                      Gruppenseitenzeilen,
+                                                      Beschriftungslaenge,
                                                       ZuGrossZumOeffnen,
                                                       NichtEndlich};
 

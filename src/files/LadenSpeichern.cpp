@@ -41,6 +41,15 @@ TLoadSave::TLoadSave(std::string_view daten) : Eingabe_(daten.substr(0, daten.fi
         Eingabe_.remove_prefix(ByteOrderMark.size());
 }
 
+bool TLoadSave::StringFolgt(std::string_view text) {
+    const std::size_t pos = Pos_, anfang = TokenAnfang_;
+    if (ReadString() == text)
+        return true;
+    Pos_ = pos;
+    TokenAnfang_ = anfang;
+    return false;
+}
+
 int TLoadSave::Naechstes() {
     if (Pos_ >= Eingabe_.size())
         return -1;

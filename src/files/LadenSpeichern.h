@@ -53,6 +53,8 @@ public:
     // Reads a string token; the empty text when the next non-blank byte is not "[" (that byte
     // is consumed). The end of the file ends the string. Control characters are dropped.
     std::string ReadString();
+    // Reads the next string token when it is text and says so; otherwise reads nothing.
+    bool StringFolgt(std::string_view text);
 
     // Writes a blank, the decimal value and a blank.
     void WriteInt(std::int32_t wert);

@@ -223,11 +223,9 @@ TAufgabe* TZeichnen::FindeAufgabe(int x, int y) const {
     const double cx = Blatt->XCm(x);
     const double cy = Blatt->YCm(y);
     TAufgabe* treffer = nullptr;
-    const int zeilen = std::min<int>(Seite->Zeilenzahl, static_cast<int>(Seite->Zeilen.size()));
-    for (int r = 0; r < zeilen; ++r) {
-        auto& liste = Seite->Zeilen[r]->Aufgabenliste;
-        const int spalten = std::min<int>(Seite->Spaltenzahl, static_cast<int>(liste.size()));
-        for (int s = 0; s < spalten; ++s) {
+    for (const TSeite::TGezeigteZeile& z : Seite->GezeigteZeilen()) {
+        auto& liste = z.Zeile->Aufgabenliste;
+        for (int s = 0; s < z.Spalten; ++s) {
             TAufgabe& p = *liste[s];
             if (!p.IstFehler() && p.Links <= cx && cx <= p.Rechts && p.Oben <= cy && cy <= p.Unten)
                 treffer = &p;

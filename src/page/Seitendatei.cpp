@@ -12,7 +12,7 @@
 
 TSeitenInhalt SeitenInhalt(const TSeite& seite) {
     TSeitenInhalt inhalt;
-    for (const auto& zeile : seite.Zeilen) {
+    for (const TAufgabenZeile* zeile : seite.AlleZeilen()) {
         auto& aufgaben = inhalt.Zeilen.emplace_back();
         for (const auto& a : zeile->Aufgabenliste)
             aufgaben.push_back(a->Daten);
@@ -29,7 +29,8 @@ std::int32_t Zeilenbedarf(TBlatt& blatt, const TSeitenwahl& wahl, const TSeitenI
 }
 
 QString SeiteLaden(std::unique_ptr<TSeite>& seite, TGSAufgabengenerator& generator, TBlatt& blatt,
-                   const TSeitenwahl& wahl, const TSeitenInhalt& inhalt) {
+                   const TSeitenwahl& wahl, const TSeitenInhalt& inhalt,
+                   const std::function<void(TSeite&)>& gruppen) {
     std::vector<std::vector<TGSAufgabe>> zeilen = inhalt.Zeilen;
     if (seite) {
         generator.ErzeugeAufgabenmenge();
@@ -48,6 +49,8 @@ QString SeiteLaden(std::unique_ptr<TSeite>& seite, TGSAufgabengenerator& generat
         seite = std::make_unique<TSeite>(generator, blatt);
     }
     ParameterUebergeben(wahl, *seite);
+    if (gruppen)
+        gruppen(*seite);
     return seite->AnordnenGeladen(zeilen);
 }
 

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -26,8 +27,10 @@ std::int32_t Zeilenbedarf(TBlatt& blatt, const TSeitenwahl& wahl, const TSeitenI
 // rows and problem objects (so older layouts keep their hidden digits) and the generator makes
 // a new set for the places the file does not fill; without a page a new one is made. Returns
 // the layout's first generator message.
+// gruppen, when given, sets up the page's groups once it has taken the page settings.
 QString SeiteLaden(std::unique_ptr<TSeite>& seite, TGSAufgabengenerator& generator, TBlatt& blatt,
-                   const TSeitenwahl& wahl, const TSeitenInhalt& inhalt);
+                   const TSeitenwahl& wahl, const TSeitenInhalt& inhalt,
+                   const std::function<void(TSeite&)>& gruppen = {});
 
 // A worksheet file read and checked, before anything of the program changes.
 struct TArbeitsblattGelesen {

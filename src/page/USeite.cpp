@@ -127,8 +127,10 @@ void TSeite::Masse() {
 }
 
 void TSeite::ZeilenAnordnen(bool neueAufgaben,
-                            const std::vector<std::vector<TGSAufgabe>>* gelesen) {
-    std::int32_t nummer = 1;
+                            const std::vector<std::vector<TGSAufgabe>>* gelesen,
+                            std::int32_t ersteNummer, std::int32_t wunsch, std::int32_t vorher,
+                            double belegt) {
+    std::int32_t nummer = ersteNummer;
     std::int32_t r = 0;
     for (;;) {
         ++r;
@@ -142,22 +144,28 @@ void TSeite::ZeilenAnordnen(bool neueAufgaben,
             zeile.Fuellen(neueAufgaben || gelesen, nummer, vorzeile);
         Spaltenzahl = std::min(Spaltenzahl, zeile.AnzahlPassend);
         nummer += Spaltenzahl;
-        if (r >= HoechsteZeilen)
+        if (r + vorher >= HoechsteZeilen)
             break;
-        if (AnzahlFest) {
-            if (r >= ZeilenWunsch)
+        if (wunsch > 0) {
+            if (r >= wunsch)
                 break;
-        } else if (Satzhoehe - Kopfhoehe - (Zeilenhoehe + Zeilenabstand) * (r + 1) < Zeilenhoehe) {
+        } else if (AnzahlFest) {
+            if (r + vorher >= ZeilenWunsch)
+                break;
+        } else if (Satzhoehe - Kopfhoehe - belegt - (Zeilenhoehe + Zeilenabstand) * (r + 1) <
+                   Zeilenhoehe) {
             break;
         }
     }
     Zeilenzahl = r;
+}
+
+void TSeite::Zeilenabschluss() {
     Zeilenluecke = AnzahlFest ? Zeilenabstand : (Satzhoehe - Kopfhoehe) / Zeilenzahl - Zeilenhoehe;
     TrennlinienEnde = RandOben + Kopfhoehe + (Zeilenhoehe + Zeilenluecke) * Zeilenzahl;
 }
 
-void TSeite::Mischen() {
-    const std::int32_t n = Zeilenzahl * Spaltenzahl;
+void TSeite::Mischen(std::int32_t n) {
     Mischung.assign(static_cast<std::size_t>(n) + 1, 0);
     std::iota(Mischung.begin() + 1, Mischung.end(), 1);
     for (std::int32_t k = 0; k < n; ++k) {
@@ -187,6 +195,8 @@ bool TSeite::RueckgabenErsetzen(const std::vector<std::int32_t>& gezeigt) {
 }
 
 QString TSeite::Anordnen(bool neueAufgaben) {
+    if (!Gruppen.empty())
+        return GruppenAnordnen(neueAufgaben, nullptr);
     const std::vector<std::int32_t> gezeigt = std::move(gezeigt_);
     Masse();
     // The problem the last row handed back stays there as its hidden last one; a row that grows
@@ -196,6 +206,7 @@ QString TSeite::Anordnen(bool neueAufgaben) {
         Generator->NaechsteAufgabe(zurueckgegeben);
     }
     ZeilenAnordnen(neueAufgaben, nullptr);
+    Zeilenabschluss();
     // Each row keeps the problem handed back to the next row as its hidden last one; when more
     // columns show than before, it would stand on the page twice. A new problem takes its place
     // and the page is laid out again; a few rounds suffice unless the set is nearly all twins.
@@ -204,15 +215,21 @@ QString TSeite::Anordnen(bool neueAufgaben) {
         Masse();
         ErsteMeldung = meldung;
         ZeilenAnordnen(false, nullptr);
+        Zeilenabschluss();
     }
-    Mischen();
+    Mischen(Zeilenzahl * Spaltenzahl);
+    gezeigtGesamt_ = Zeilenzahl * Spaltenzahl;
     gezeigt_.assign(static_cast<std::size_t>(Zeilenzahl), Spaltenzahl);
     return ErsteMeldung;
 }
 
 QString TSeite::AnordnenGeladen(const std::vector<std::vector<TGSAufgabe>>& zeilen) {
+    if (!Gruppen.empty())
+        return GruppenAnordnen(false, &zeilen);
     Masse();
     ZeilenAnordnen(false, &zeilen);
+    Zeilenabschluss();
+    gezeigtGesamt_ = Zeilenzahl * Spaltenzahl;
     gezeigt_.assign(static_cast<std::size_t>(Zeilenzahl), Spaltenzahl);
     for (std::size_t r = 0; r < zeilen.size() && r < gezeigt_.size(); ++r)
         gezeigt_[r] = std::clamp(static_cast<std::int32_t>(zeilen[r].size()) - 1, 0, Spaltenzahl);
@@ -223,7 +240,192 @@ double TSeite::Antwortbreite(int spalte, int spalten) const {
     if (!LoesungenDurcheinander)
         return Spaltenmaxima[spalte]->Loesungsbreite;
     double breite = 0;
+    // Shuffled answers of several groups come from every group's columns.
+    if (!Gruppen.empty()) {
+        for (int k = 0; k < static_cast<int>(Gruppen.size()); ++k) {
+            const auto& maxima = k == aktiv_ ? Spaltenmaxima : Gruppen[k].Spaltenmaxima;
+            const int n = k == aktiv_ ? Spaltenzahl : Gruppen[k].Spaltenzahl;
+            for (int j = 0; j < n && j < static_cast<int>(maxima.size()); ++j)
+                breite = std::max(breite, maxima[j]->Loesungsbreite);
+        }
+        return breite;
+    }
     for (int j = 0; j < spalten; ++j)
         breite = std::max(breite, Spaltenmaxima[j]->Loesungsbreite);
     return breite;
+}
+
+// --- pages of several groups ---
+
+void TSeite::GruppenzahlSetzen(std::size_t n) {
+    if (n == Gruppen.size())
+        return;
+    if (n == 0) {
+        Zeilen = std::move(Gruppen.front().Zeilen);
+        gezeigt_ = std::move(Gruppen.front().Gezeigt);
+        Gruppen.clear();
+        return;
+    }
+    const bool eigene = Gruppen.empty();
+    Gruppen.resize(n);
+    if (eigene) {
+        Gruppen.front().Zeilen = std::move(Zeilen);
+        Gruppen.front().Gezeigt = std::move(gezeigt_);
+        Zeilen.clear();
+        gezeigt_.clear();
+    }
+}
+
+void TSeite::GruppeTauschen(TSeitengruppe& g) {
+    std::swap(Zeilen, g.Zeilen);
+    std::swap(Spaltenmaxima, g.Spaltenmaxima);
+    std::swap(Zeilenzahl, g.Zeilenzahl);
+    std::swap(Spaltenzahl, g.Spaltenzahl);
+    std::swap(Generator, g.Generator);
+    std::swap(PlusKlammern, g.PlusKlammern);
+    std::swap(Platzhalterart, g.Platzhalterart);
+    std::swap(Zeilenhoehe, g.Zeilenhoehe);
+    std::swap(TrennlinienEnde, g.TrennlinienEnde);
+    std::swap(gezeigt_, g.Gezeigt);
+}
+
+QString TSeite::GruppenAnordnen(bool neueAufgaben,
+                                const std::vector<std::vector<TGSAufgabe>>* gelesen) {
+    QString meldung;
+    std::int32_t nummer = 1, zeilen = 0;
+    std::size_t dateizeile = 0;
+    double belegt = 0;     // below the heading, by the groups before (rows with minimum gaps)
+    double zeilenhoehen = 0, beschriftungen = 0;
+    for (std::size_t k = 0; k < Gruppen.size(); ++k) {
+        TSeitengruppe& g = Gruppen[k];
+        const bool letzte = k + 1 == Gruppen.size();
+        GruppeTauschen(g);
+        aktiv_ = static_cast<int>(k);
+        // The worksheet may hand a group another generator between layouts.
+        for (auto& zeile : Zeilen)
+            zeile->Generator = Generator;
+        Masse();
+        g.Beschriftungshoehe =
+            g.Beschriftung.isEmpty()
+                ? 0.0
+                : Kopfblockhoehe(SchriftAnweisung, GroesseAnweisung, {g.Beschriftung});
+        belegt += g.Beschriftungshoehe;
+        const std::int32_t wunsch = letzte ? g.Zeilenwunsch : std::max(1, g.Zeilenwunsch);
+        std::vector<std::vector<TGSAufgabe>> eigene;
+        if (gelesen) {
+            const std::size_t n =
+                letzte ? gelesen->size() - std::min(dateizeile, gelesen->size())
+                       : static_cast<std::size_t>(std::max(0, g.Dateizeilen));
+            for (std::size_t r = dateizeile; r < dateizeile + n && r < gelesen->size(); ++r)
+                eigene.push_back((*gelesen)[r]);
+            dateizeile += n;
+            ZeilenAnordnen(false, &eigene, nummer, wunsch, zeilen, belegt);
+            gezeigt_.assign(static_cast<std::size_t>(Zeilenzahl), Spaltenzahl);
+            for (std::size_t r = 0; r < eigene.size() && r < gezeigt_.size(); ++r)
+                gezeigt_[r] =
+                    std::clamp(static_cast<std::int32_t>(eigene[r].size()) - 1, 0, Spaltenzahl);
+        } else {
+            const std::vector<std::int32_t> gezeigt = std::move(gezeigt_);
+            if (!neueAufgaben && Generator->LetzteNochmal) {
+                TGSAufgabe zurueckgegeben;
+                Generator->NaechsteAufgabe(zurueckgegeben);
+            }
+            ZeilenAnordnen(neueAufgaben, nullptr, nummer, wunsch, zeilen, belegt);
+            for (int runde = 0; !neueAufgaben && runde < 3 && RueckgabenErsetzen(gezeigt);
+                 ++runde) {
+                const QString vorher = ErsteMeldung;
+                Masse();
+                ErsteMeldung = vorher;
+                ZeilenAnordnen(false, nullptr, nummer, wunsch, zeilen, belegt);
+            }
+            gezeigt_.assign(static_cast<std::size_t>(Zeilenzahl), Spaltenzahl);
+        }
+        if (meldung.isEmpty())
+            meldung = ErsteMeldung;
+        belegt += (Zeilenhoehe + Zeilenabstand) * Zeilenzahl;
+        zeilenhoehen += Zeilenhoehe * Zeilenzahl;
+        beschriftungen += g.Beschriftungshoehe;
+        zeilen += Zeilenzahl;
+        GruppeTauschen(g);
+        aktiv_ = -1;
+        g.ErsteNummer = nummer;
+        nummer += g.Zeilenzahl * g.Spaltenzahl;
+    }
+    Zeilenzahl = zeilen;
+    Spaltenzahl = Gruppen.front().Spaltenzahl;
+    // With a maximised count the rows of all groups with their gaps fill the page evenly.
+    Zeilenluecke = AnzahlFest ? Zeilenabstand
+                              : (Satzhoehe - Kopfhoehe - beschriftungen - zeilenhoehen) / zeilen;
+    double y = RandOben + Kopfhoehe;
+    for (TSeitengruppe& g : Gruppen) {
+        g.Oben = y;
+        y += g.Beschriftungshoehe + (g.Zeilenhoehe + Zeilenluecke) * g.Zeilenzahl;
+        g.TrennlinienEnde = y;
+    }
+    TrennlinienEnde = y;
+    gezeigtGesamt_ = nummer - 1;
+    if (!gelesen)
+        Mischen(gezeigtGesamt_);
+    ErsteMeldung = meldung;
+    return meldung;
+}
+
+const TAufgabe& TSeite::GezeigteAufgabe(std::int32_t nummer) const {
+    if (Gruppen.empty())
+        return *Zeilen[(nummer - 1) / Spaltenzahl]->Aufgabenliste[(nummer - 1) % Spaltenzahl];
+    for (int k = static_cast<int>(Gruppen.size()) - 1; k >= 0; --k) {
+        const TSeitengruppe& g = Gruppen[k];
+        if (nummer < g.ErsteNummer)
+            continue;
+        const bool aktiv = k == aktiv_;
+        const auto& zeilen = aktiv ? Zeilen : g.Zeilen;
+        const std::int32_t spalten = aktiv ? Spaltenzahl : g.Spaltenzahl;
+        const std::int32_t i = nummer - g.ErsteNummer;
+        return *zeilen[i / spalten]->Aufgabenliste[i % spalten];
+    }
+    return *Zeilen.front()->Aufgabenliste.front();
+}
+
+std::vector<TSeite::TGezeigteZeile> TSeite::GezeigteZeilen() const {
+    std::vector<TGezeigteZeile> liste;
+    const auto dazu = [&](const std::vector<std::unique_ptr<TAufgabenZeile>>& zeilen,
+                          std::int32_t zahl, std::int32_t spalten, std::int32_t gruppe) {
+        for (std::int32_t r = 0; r < zahl && r < static_cast<std::int32_t>(zeilen.size()); ++r)
+            liste.push_back(
+                {zeilen[r].get(),
+                 std::min(spalten, static_cast<std::int32_t>(zeilen[r]->Aufgabenliste.size())),
+                 gruppe});
+    };
+    if (Gruppen.empty())
+        dazu(Zeilen, Zeilenzahl, Spaltenzahl, 0);
+    for (std::size_t k = 0; k < Gruppen.size(); ++k)
+        dazu(Gruppen[k].Zeilen, Gruppen[k].Zeilenzahl, Gruppen[k].Spaltenzahl,
+             static_cast<std::int32_t>(k));
+    return liste;
+}
+
+std::vector<const TAufgabenZeile*> TSeite::AlleZeilen() const {
+    std::vector<const TAufgabenZeile*> liste;
+    for (const auto& z : Zeilen)
+        liste.push_back(z.get());
+    for (const TSeitengruppe& g : Gruppen)
+        for (const auto& z : g.Zeilen)
+            liste.push_back(z.get());
+    return liste;
+}
+
+int TSeite::GruppeVon(const TAufgabe* p) const {
+    const auto haelt = [p](const std::vector<std::unique_ptr<TAufgabenZeile>>& zeilen) {
+        for (const auto& z : zeilen)
+            for (const auto& a : z->Aufgabenliste)
+                if (a.get() == p)
+                    return true;
+        return false;
+    };
+    if (Gruppen.empty())
+        return haelt(Zeilen) ? 0 : -1;
+    for (std::size_t k = 0; k < Gruppen.size(); ++k)
+        if (haelt(Gruppen[k].Zeilen))
+            return static_cast<int>(k);
+    return -1;
 }

@@ -158,6 +158,29 @@ struct TSeitenEinstellungen {
     QStringList Arbeitsanweisung;
 };
 
+// One group of problems on a page of several: what the worksheet wants of it, its rows, and
+// where the last layout put them. Each group has its own generator and its own columns.
+struct TSeitengruppe {
+    TGSAufgabengenerator* Generator = nullptr; // not owned
+    std::int32_t Zeilenwunsch = 0;              // rows; 0: the rest of the page
+    QString Beschriftung;                       // caption line above its rows; empty: none
+    bool PlusKlammern = false;
+    TPlatzhalterlinie Platzhalterart = TPlatzhalterlinie::einfach;
+    // Rows of the page read from a file that are this group's (the last takes the rest).
+    std::int32_t Dateizeilen = 0;
+
+    // Every row the group holds, also those the last layout no longer shows.
+    std::vector<std::unique_ptr<TAufgabenZeile>> Zeilen;
+    std::vector<std::unique_ptr<TAufgabe>> Spaltenmaxima;
+    std::int32_t Zeilenzahl = 0, Spaltenzahl = 0;
+    std::int32_t ErsteNummer = 1; // number of its first problem
+    double Zeilenhoehe = 0;
+    double Beschriftungshoehe = 0;
+    double Oben = 0; // y of its caption, or of its first row without one
+    double TrennlinienEnde = 0;
+    std::vector<std::int32_t> Gezeigt;
+};
+
 // One worksheet page: its settings, its rows of problems and every measure of its layout.
 class TSeite : public TSeitenEinstellungen {
 public:
@@ -199,6 +222,25 @@ public:
     // The shown problem at row zeile, column spalte.
     TAufgabe& Aufgabe(int zeile, int spalte) { return *Zeilen[zeile]->Aufgabenliste[spalte]; }
 
+    // The groups of a page of several, in order; empty for a page of one group, which holds
+    // its rows and columns itself. While a group is laid out or drawn, its rows, columns,
+    // generator and row height stand in the page's own fields.
+    std::vector<TSeitengruppe> Gruppen;
+    // Makes the page one of n groups (0: a page of one group of its own). The rows of a page
+    // of one group become its first group's and back; groups that are new start empty.
+    void GruppenzahlSetzen(std::size_t n);
+    // The shown rows in page order, each with how many of its problems show.
+    struct TGezeigteZeile {
+        const TAufgabenZeile* Zeile;
+        std::int32_t Spalten;
+        std::int32_t Gruppe; // index into Gruppen, 0 for a page of one group
+    };
+    std::vector<TGezeigteZeile> GezeigteZeilen() const;
+    // Every row the page holds in page order, group after group.
+    std::vector<const TAufgabenZeile*> AlleZeilen() const;
+    // The group p belongs to (0 for a page of one group), or -1 when it is none of the page's.
+    int GruppeVon(const TAufgabe* p) const;
+
     std::vector<std::unique_ptr<TAufgabenZeile>> Zeilen;
     TGSAufgabengenerator* Generator;
     std::vector<std::unique_ptr<TAufgabe>> Spaltenmaxima;
@@ -236,12 +278,28 @@ public:
 
 private:
     friend class TAufgabe;
+    // Swaps group g's rows, columns, generator and switches with the page's own fields.
+    void GruppeTauschen(TSeitengruppe& g);
+    QString GruppenAnordnen(bool neueAufgaben, const std::vector<std::vector<TGSAufgabe>>* gelesen);
+    // Draws the rows standing in the page from y, numbered from ersteNummer; separating lines
+    // run from oben.
+    void ZeilenZeichnen(double y, int ersteNummer, double oben);
     void Masse();
-    void ZeilenAnordnen(bool neueAufgaben, const std::vector<std::vector<TGSAufgabe>>* gelesen);
+    // Lays out the rows of the page, or of the group standing in it: numbered from ersteNummer,
+    // wunsch rows (0: the rest of the page below belegt cm, after vorher rows of other groups).
+    void ZeilenAnordnen(bool neueAufgaben, const std::vector<std::vector<TGSAufgabe>>* gelesen,
+                        std::int32_t ersteNummer = 1, std::int32_t wunsch = 0,
+                        std::int32_t vorher = 0, double belegt = 0);
+    // The rows and columns of the layout just made, without the rows' gaps and ends.
+    void Zeilenabschluss();
     // Gives a problem that repeats the next row's first a new one, at the places of each row
     // behind the first gezeigt[row] (all of a row beyond gezeigt). True when any was replaced.
     bool RueckgabenErsetzen(const std::vector<std::int32_t>& gezeigt);
-    void Mischen();
+    void Mischen(std::int32_t n);
+    // The shown problem with running number nummer (from 1), in whichever group it stands.
+    const TAufgabe& GezeigteAufgabe(std::int32_t nummer) const;
+    int aktiv_ = -1;                // the group standing in the page's fields, or -1
+    std::int32_t gezeigtGesamt_ = 0; // shown problems of all groups
     double Kopfblockhoehe(const QFont& schrift, int groesse, const QStringList& zeilen);
     // How many places of each row the last layout showed. For rows read from a file, those its
     // own layout showed: a stored row always ends with the hidden problem it handed on.
@@ -253,5 +311,5 @@ private:
                       int n);
     void Platzhalterlinien(double x, double breite, double a);
     void QuersummeZeichnen(const TAufgabe& p, double x, double y);
-    void Loesungen(int zeile, double x, double y);
+    void Loesungen(int zeile, double x, double y, int ersteNummer);
 };

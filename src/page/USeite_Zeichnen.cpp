@@ -35,6 +35,34 @@ void TSeite::SeiteZeichnen() {
     KopfEnde = zeilenSchreiben(SchriftAnweisung, GroesseAnweisung, Arbeitsanweisung,
                                RandOben + Ueberschrifthoehe);
 
+    if (Blattnummer >= 1) {
+        b.SchriftSetzen(SchriftAnweisung, GroesseAnweisung);
+        b.TextfarbeSetzen(FarbeAnweisung);
+        b.TextAus(QString::number(Blattnummer), 0.4, 0.4);
+    }
+    if (Gruppen.empty()) {
+        ZeilenZeichnen(RandOben + Kopfhoehe, 1, RandOben + Kopfhoehe);
+        return;
+    }
+    // Each group under its caption, with its own columns.
+    for (std::size_t k = 0; k < Gruppen.size(); ++k) {
+        TSeitengruppe& gruppe = Gruppen[k];
+        if (!gruppe.Beschriftung.isEmpty()) {
+            b.SchriftSetzen(SchriftAnweisung, GroesseAnweisung);
+            b.TextfarbeSetzen(FarbeAnweisung);
+            b.TextAus(gruppe.Beschriftung, RandLinks, gruppe.Oben);
+        }
+        const double oben = gruppe.Oben + gruppe.Beschriftungshoehe;
+        GruppeTauschen(gruppe);
+        aktiv_ = static_cast<int>(k);
+        ZeilenZeichnen(oben, gruppe.ErsteNummer, oben);
+        GruppeTauschen(gruppe);
+        aktiv_ = -1;
+    }
+}
+
+void TSeite::ZeilenZeichnen(double y, int ersteNummer, double oben) {
+    TBlatt& b = *Blatt;
     // With a maximised count the free width is spread evenly between the columns (and before
     // the results column), so the page ends at the right margin.
     double g = Spaltenabstand;
@@ -52,15 +80,8 @@ void TSeite::SeiteZeichnen() {
         g = (Satzbreite - (Spaltenbreitensumme - Spaltenzahl * Spaltenabstand)) / luecken;
     }
 
-    double y = RandOben + Kopfhoehe;
-    if (Blattnummer >= 1) {
-        b.SchriftSetzen(SchriftAnweisung, GroesseAnweisung);
-        b.TextfarbeSetzen(FarbeAnweisung);
-        b.TextAus(QString::number(Blattnummer), 0.4, 0.4);
-    }
-
     const int strich = b.Strichstaerke(Strich);
-    int laufend = 0;
+    int laufend = ersteNummer - 1;
     for (int i = 0; i < Zeilenzahl; ++i) {
         double x = RandLinks;
         for (int j = 0; j < Spaltenzahl; ++j) {
@@ -77,7 +98,8 @@ void TSeite::SeiteZeichnen() {
             p.Links = p.Oben = p.Rechts = p.Unten = 0;
             ++laufend;
             if (MitNummerierung) {
-                const int nummer = VertikalNummerieren ? j * Zeilenzahl + i + 1 : laufend;
+                const int nummer =
+                    VertikalNummerieren ? ersteNummer + j * Zeilenzahl + i : laufend;
                 b.SchriftSetzen(SchriftNummerierung, GroesseNummerierung);
                 b.TextfarbeSetzen(FarbeNummerierung);
                 b.TextAus(Nummernbeschriftung(nummer), x, u);
@@ -101,33 +123,29 @@ void TSeite::SeiteZeichnen() {
             x += m.Gesamtbreite - Spaltenabstand;
             x += g / 2;
             if (MitTrennlinien && (MitLoesungsspalte || j != Spaltenzahl - 1)) {
-                b.Bewege(x, RandOben + Kopfhoehe);
+                b.Bewege(x, oben);
                 b.Linie(x, TrennlinienEnde);
             }
             x += g / 2;
         }
         if (MitLoesungsspalte && Spaltenzahl > 0 && !Aufgabe(i, Spaltenzahl - 1).IstFehler())
-            Loesungen(i, x, y);
+            Loesungen(i, x, y, ersteNummer);
         y += Zeilenhoehe + Zeilenluecke;
     }
 }
 
-void TSeite::Loesungen(int zeile, double x, double y) {
+void TSeite::Loesungen(int zeile, double x, double y, int ersteNummer) {
     TBlatt& b = *Blatt;
     b.SchriftSetzen(SchriftLoesungen, GroesseLoesungen);
     b.TextfarbeSetzen(FarbeLoesungen);
     const double v = y + (Zeilenhoehe - LoesungZiffernhoehe) / 2;
-    const std::int32_t n = Zeilenzahl * Spaltenzahl;
     // A page read from a file has no shuffle until it is laid out again.
-    const bool gemischt = LoesungenDurcheinander && static_cast<std::int32_t>(Mischung.size()) > n;
+    const bool gemischt =
+        LoesungenDurcheinander && static_cast<std::int32_t>(Mischung.size()) > gezeigtGesamt_;
     for (int p = 0; p < Spaltenzahl; ++p) {
-        int qz = zeile, qs = p;
-        if (gemischt) {
-            const std::int32_t w = Mischung[zeile * Spaltenzahl + p + 1];
-            qz = (w - 1) / Spaltenzahl;
-            qs = (w - 1) % Spaltenzahl;
-        }
-        b.TextAus(Aufgabe(qz, qs).Loesungstext, x, v);
+        const int nummer = ersteNummer + zeile * Spaltenzahl + p;
+        const TAufgabe& a = gemischt ? GezeigteAufgabe(Mischung[nummer]) : Aufgabe(zeile, p);
+        b.TextAus(a.Loesungstext, x, v);
         x += Antwortbreite(p, Spaltenzahl);
     }
 }
