@@ -263,6 +263,22 @@ andere Datei AUS wird erst ersetzt, wenn sie vollständig geschrieben ist.
         <source>there is not enough memory</source>
         <translation>der Arbeitsspeicher reicht nicht aus</translation>
     </message>
+    <message>
+        <source>expected a number of groups from %1 to %2, found %3.</source>
+        <translation>hier sollte eine Anzahl von Aufgabengruppen von %1 bis %2 stehen, gefunden wurde %3.</translation>
+    </message>
+    <message>
+        <source>expected a group&apos;s number of rows from %1 to %2, found %3.</source>
+        <translation>hier sollte die Zeilenzahl einer Aufgabengruppe von %1 bis %2 stehen, gefunden wurde %3.</translation>
+    </message>
+    <message>
+        <source>expected the groups to hold from %1 to %2 of the page&apos;s rows, found %3.</source>
+        <translation>hier sollten die Aufgabengruppen %1 bis %2 der Zeilen der Seite halten, gefunden wurde %3.</translation>
+    </message>
+    <message>
+        <source>expected a group&apos;s caption of %1 to %2 bytes, found %3.</source>
+        <translation>hier sollte die Beschriftung einer Aufgabengruppe mit %1 bis %2 Bytes stehen, gefunden wurde %3.</translation>
+    </message>
 </context>
 <context>
     <name>Dateityp</name>

@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -51,6 +52,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     TBlatt blatt;
     TSeite seite(generator, blatt);
     ParameterUebergeben(w, seite);
+    // The groups after the page's rows, each with its own generator, as opening sets them up.
+    std::vector<std::unique_ptr<TGSAufgabengenerator>> generatoren;
+    seite.GruppenzahlSetzen(d.Gruppen.size());
+    for (std::size_t k = 0; k < d.Gruppen.size(); ++k) {
+        TSeitengruppe& g = seite.Gruppen[k];
+        TGSAufgabengenerator* erzeuger = &generator;
+        TLogikErgebnis eigene = geprueft;
+        if (k > 0) {
+            eigene = LogikCheck(
+                AufgabenwahlAusDatei(d.Gruppen[k].Einstellungen, d.Dateiversion, TAufgabenwahl{}));
+            erzeuger = generatoren.emplace_back(std::make_unique<TGSAufgabengenerator>()).get();
+            EinstellungenUebertragen(eigene.Wahl, *erzeuger);
+            erzeuger->ErzeugeAufgabenmenge();
+        }
+        g.Generator = erzeuger;
+        g.Zeilenwunsch = d.Gruppen[k].Zeilen;
+        g.Beschriftung = QString::fromStdString(d.Gruppen[k].Beschriftung);
+        g.PlusKlammern = eigene.PlusKlammern;
+        g.Platzhalterart = eigene.Wahl.RGPlatzhalterart;
+        g.Dateizeilen = d.Gruppen[k].Seitenzeilen;
+    }
     seite.AnordnenGeladen(d.Seite.Zeilen);
     // The layout opening runs next: the same problems, a shuffle for the results column.
     seite.Anordnen(false);

@@ -140,8 +140,7 @@ void TArbeitsblatt::GruppenNeuOrdnen(std::vector<TGSAufgabengenerator> generator
     Generator = std::move(generatoren[0]);
     for (std::size_t k = 0; k < gruppen.size(); ++k)
         gruppen[k].Generator =
-            k == 0 ? nullptr
-                   : std::make_unique<TGSAufgabengenerator>(std::move(generatoren[k]));
+            k == 0 ? nullptr : std::make_unique<TGSAufgabengenerator>(std::move(generatoren[k]));
     // Only the last group may take the rest of the page.
     for (std::size_t k = 0; k + 1 < gruppen.size(); ++k)
         if (gruppen[k].Zeilen == 0)
@@ -410,8 +409,9 @@ void TArbeitsblatt::Anwenden(const TArbeitsblattDatei& d,
         for (std::size_t k = 0; k < d.Gruppen.size(); ++k) {
             if (k > 0) {
                 TAufgabengruppe& g = gruppen_.emplace_back();
+                // Each group read as onto the built-in settings, whatever was open before.
                 g.Pruefung = LogikCheck(AufgabenwahlAusDatei(d.Gruppen[k].Einstellungen,
-                                                             Dateiversion, GruppenWahl(0)));
+                                                             Dateiversion, TAufgabenwahl{}));
                 g.Generator = std::make_unique<TGSAufgabengenerator>();
                 EinstellungenUebertragen(g.Pruefung.Wahl, *g.Generator);
             }
@@ -467,16 +467,15 @@ TArbeitsblattDatei TArbeitsblatt::Datei() const {
             g.Beschriftung = gruppen_[k].Beschriftung.toStdString();
             g.Zeilen = gruppen_[k].Zeilen;
             // The last group takes the rows left.
-            g.Seitenzeilen =
-                geteilt && k + 1 < Gruppenzahl()
-                    ? static_cast<std::int32_t>(Seite->Gruppen[k].Zeilen.size())
-                    : 0;
+            g.Seitenzeilen = geteilt && k + 1 < Gruppenzahl()
+                                 ? static_cast<std::int32_t>(Seite->Gruppen[k].Zeilen.size())
+                                 : 0;
             if (k > 0)
                 g.Einstellungen = DateiAusAufgabenwahl(GruppenWahl(k));
         }
         if (geteilt)
-            d.Gruppen.back().Seitenzeilen = static_cast<std::int32_t>(
-                Seite->Gruppen.back().Zeilen.size());
+            d.Gruppen.back().Seitenzeilen =
+                static_cast<std::int32_t>(Seite->Gruppen.back().Zeilen.size());
     }
     return d;
 }

@@ -387,7 +387,8 @@ constexpr std::string_view Gruppenmarke = "Gruppen";
 
 // The groups after block E: the mark, their count, each group's caption and rows, then the
 // problem types of every group after the first.
-template <class S> void Gruppen(S& s, std::vector<TGruppeDatei>& gruppen, std::int32_t seitenzeilen) {
+template <class S>
+void Gruppen(S& s, std::vector<TGruppeDatei>& gruppen, std::int32_t seitenzeilen) {
     std::int32_t n = Groesse(gruppen);
     s.Wert(n);
     s.Bereich(n, 1, HoechsteGruppen, Dateimeldungen::Gruppenzahl);

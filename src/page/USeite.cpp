@@ -126,8 +126,7 @@ void TSeite::Masse() {
     ErsteMeldung.clear();
 }
 
-void TSeite::ZeilenAnordnen(bool neueAufgaben,
-                            const std::vector<std::vector<TGSAufgabe>>* gelesen,
+void TSeite::ZeilenAnordnen(bool neueAufgaben, const std::vector<std::vector<TGSAufgabe>>* gelesen,
                             std::int32_t ersteNummer, std::int32_t wunsch, std::int32_t vorher,
                             double belegt) {
     std::int32_t nummer = ersteNummer;
@@ -294,7 +293,7 @@ QString TSeite::GruppenAnordnen(bool neueAufgaben,
     QString meldung;
     std::int32_t nummer = 1, zeilen = 0;
     std::size_t dateizeile = 0;
-    double belegt = 0;     // below the heading, by the groups before (rows with minimum gaps)
+    double belegt = 0; // below the heading, by the groups before (rows with minimum gaps)
     double zeilenhoehen = 0, beschriftungen = 0;
     for (std::size_t k = 0; k < Gruppen.size(); ++k) {
         TSeitengruppe& g = Gruppen[k];
@@ -313,9 +312,8 @@ QString TSeite::GruppenAnordnen(bool neueAufgaben,
         const std::int32_t wunsch = letzte ? g.Zeilenwunsch : std::max(1, g.Zeilenwunsch);
         std::vector<std::vector<TGSAufgabe>> eigene;
         if (gelesen) {
-            const std::size_t n =
-                letzte ? gelesen->size() - std::min(dateizeile, gelesen->size())
-                       : static_cast<std::size_t>(std::max(0, g.Dateizeilen));
+            const std::size_t n = letzte ? gelesen->size() - std::min(dateizeile, gelesen->size())
+                                         : static_cast<std::size_t>(std::max(0, g.Dateizeilen));
             for (std::size_t r = dateizeile; r < dateizeile + n && r < gelesen->size(); ++r)
                 eigene.push_back((*gelesen)[r]);
             dateizeile += n;

@@ -162,8 +162,8 @@ struct TSeitenEinstellungen {
 // where the last layout put them. Each group has its own generator and its own columns.
 struct TSeitengruppe {
     TGSAufgabengenerator* Generator = nullptr; // not owned
-    std::int32_t Zeilenwunsch = 0;              // rows; 0: the rest of the page
-    QString Beschriftung;                       // caption line above its rows; empty: none
+    std::int32_t Zeilenwunsch = 0;             // rows; 0: the rest of the page
+    QString Beschriftung;                      // caption line above its rows; empty: none
     bool PlusKlammern = false;
     TPlatzhalterlinie Platzhalterart = TPlatzhalterlinie::einfach;
     // Rows of the page read from a file that are this group's (the last takes the rest).
@@ -298,7 +298,7 @@ private:
     void Mischen(std::int32_t n);
     // The shown problem with running number nummer (from 1), in whichever group it stands.
     const TAufgabe& GezeigteAufgabe(std::int32_t nummer) const;
-    int aktiv_ = -1;                // the group standing in the page's fields, or -1
+    int aktiv_ = -1;                 // the group standing in the page's fields, or -1
     std::int32_t gezeigtGesamt_ = 0; // shown problems of all groups
     double Kopfblockhoehe(const QFont& schrift, int groesse, const QStringList& zeilen);
     // How many places of each row the last layout showed. For rows read from a file, those its

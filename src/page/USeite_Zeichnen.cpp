@@ -98,8 +98,7 @@ void TSeite::ZeilenZeichnen(double y, int ersteNummer, double oben) {
             p.Links = p.Oben = p.Rechts = p.Unten = 0;
             ++laufend;
             if (MitNummerierung) {
-                const int nummer =
-                    VertikalNummerieren ? ersteNummer + j * Zeilenzahl + i : laufend;
+                const int nummer = VertikalNummerieren ? ersteNummer + j * Zeilenzahl + i : laufend;
                 b.SchriftSetzen(SchriftNummerierung, GroesseNummerierung);
                 b.TextfarbeSetzen(FarbeNummerierung);
                 b.TextAus(Nummernbeschriftung(nummer), x, u);

@@ -1002,4 +1002,62 @@ TEST_F(Stapel, ReadyMadeWorksheetsByName) {
         EXPECT_TRUE(e.Fehler.contains(QString::fromUtf8(f.satz))) << e.Fehler;
         EXPECT_TRUE(e.Aus.isEmpty());
     }
+
+// A worksheet of three groups: the listing takes them in order with a blank line between
+// them; the other modes take it as any worksheet (new sheets, solutions, sheet numbers).
+TEST_F(Stapel, GroupsAreListedInOrderAndPrintedAsAnyWorksheet) {
+    ZufallFesterStartwert(5);
+    TArbeitsblatt w;
+    StapelblattEinrichten(w, Ortspapier());
+    w.GruppenzeilenSetzen(0, 2);
+    w.GruppeBeschriften(0, QStringLiteral("1. Rechne im Kopf."));
+    const auto dazu = [&](bool plus, std::int32_t zeilen, const QString& beschriftung) {
+        w.GruppeHinzufuegen();
+        TAufgabenwahl a;
+        a.CBMalkommtvor = false;
+        (plus ? a.CBPluskommtvor : a.CBMinuskommtvor) = true;
+        w.AufgabenwahlPruefen(a);
+        w.Uebertragen();
+        w.GruppeBeschriften(w.GewaehlteGruppe(), beschriftung);
+        w.GruppenzeilenSetzen(w.GewaehlteGruppe(), zeilen);
+    };
+    dazu(true, 3, QStringLiteral("2. Addiere."));
+    dazu(false, 0, QStringLiteral("3. Subtrahiere."));
+    w.NeueAufgaben();
+    const QString liste = AufgabenListe(w.Seite.get());
+    const QByteArray bytes = QByteArray::fromStdString(serialize(w.Datei()));
+    Schreiben(Pfad("drei.zkb"), bytes);
+    ZufallFreigeben();
+
+    const TLauf l = Starten({QStringLiteral("--problems"), Pfad("drei.zkb")});
+    ASSERT_EQ(l.Code, 0) << l.Fehler.toStdString();
+    EXPECT_EQ(l.Aus, liste);
+    const QStringList gruppen = l.Aus.split(QStringLiteral("\n\n"));
+    ASSERT_EQ(gruppen.size(), 3);
+    const char zeichen[] = {'x', '+', '-'};
+    for (int g = 0; g < 3; ++g) {
+        const QStringList zeilen = gruppen[g].split(QChar('\n'), Qt::SkipEmptyParts);
+        EXPECT_EQ(zeilen.size(), w.Seite->Gruppen[g].Zeilenzahl * w.Seite->Gruppen[g].Spaltenzahl);
+        for (const QString& z : zeilen)
+            EXPECT_TRUE(z.contains(QStringLiteral(" %1 ").arg(zeichen[g]))) << z.toStdString();
+    }
+
+    ASSERT_EQ(Starten({QStringLiteral("--save"), Pfad("wieder.zkb"), Pfad("drei.zkb")}).Code, 0);
+    EXPECT_EQ(Lesen(Pfad("wieder.zkb")), bytes);
+    const TLauf pdf = Starten(
+        {QStringLiteral("--pdf"), Pfad("drei.pdf"), QStringLiteral("--sheets"), QStringLiteral("2"),
+         QStringLiteral("--solutions"), QStringLiteral("--sheet-numbers"), Pfad("drei.zkb")});
+    ASSERT_EQ(pdf.Code, 0) << pdf.Fehler.toStdString();
+    const QStringList s = Seiten(Pfad("drei.pdf"));
+    ASSERT_EQ(s.size(), 4);
+    // The solution sheet comes before each sheet; the PDF's text has no blanks.
+    EXPECT_TRUE(s[1].contains(QStringLiteral("2.Addiere."))) << s[1].toStdString();
+    EXPECT_TRUE(s[1].contains(QStringLiteral("3.Subtrahiere.")));
+    EXPECT_NE(s[1], s[3]); // the second sheet has new problems in every group
+    const auto ziffern = [](const QString& t) {
+        return std::count_if(t.begin(), t.end(), [](QChar c) { return c.isDigit(); });
+    };
+    EXPECT_GT(ziffern(s[0]), ziffern(s[1]) + 10);
+    ASSERT_EQ(Starten({QStringLiteral("--png"), Pfad("drei.png"), Pfad("drei.zkb")}).Code, 0);
+    EXPECT_FALSE(QImageReader(Pfad("drei.png")).read().isNull());
 }
