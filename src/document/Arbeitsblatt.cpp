@@ -155,18 +155,25 @@ void TArbeitsblatt::GruppenNeuOrdnen(std::vector<TGSAufgabengenerator> generator
     NeueAufgaben();
 }
 
-void TArbeitsblatt::GruppeHinzufuegen() {
-    if (Gruppenzahl() >= HoechsteGruppen)
-        return;
-    std::vector<TGSAufgabengenerator> generatoren;
-    std::vector<TAufgabengruppe> gruppen;
+void TArbeitsblatt::GruppenHerausnehmen(std::vector<TGSAufgabengenerator>& generatoren,
+                                        std::vector<TAufgabengruppe>& gruppen, int ohne) {
     for (int k = 0; k < Gruppenzahl(); ++k) {
+        if (k == ohne)
+            continue;
         generatoren.push_back(std::move(GruppenGenerator(k)));
         TAufgabengruppe& g = gruppen.emplace_back();
         g.Pruefung = PruefungVon(k);
         g.Beschriftung = gruppen_[k].Beschriftung;
         g.Zeilen = gruppen_[k].Zeilen;
     }
+}
+
+void TArbeitsblatt::GruppeHinzufuegen() {
+    if (Gruppenzahl() >= HoechsteGruppen)
+        return;
+    std::vector<TGSAufgabengenerator> generatoren;
+    std::vector<TAufgabengruppe> gruppen;
+    GruppenHerausnehmen(generatoren, gruppen);
     const int neu = gewaehlt_ + 1;
     TAufgabengruppe g;
     g.Pruefung = pruefung_;
@@ -189,15 +196,7 @@ void TArbeitsblatt::GruppeEntfernen() {
         return;
     std::vector<TGSAufgabengenerator> generatoren;
     std::vector<TAufgabengruppe> gruppen;
-    for (int k = 0; k < Gruppenzahl(); ++k) {
-        if (k == gewaehlt_)
-            continue;
-        generatoren.push_back(std::move(GruppenGenerator(k)));
-        TAufgabengruppe& g = gruppen.emplace_back();
-        g.Pruefung = PruefungVon(k);
-        g.Beschriftung = gruppen_[k].Beschriftung;
-        g.Zeilen = gruppen_[k].Zeilen;
-    }
+    GruppenHerausnehmen(generatoren, gruppen, gewaehlt_);
     // A single group left takes the whole page again, as a plain worksheet does.
     if (gruppen.size() == 1)
         gruppen[0].Zeilen = 0;
@@ -210,13 +209,7 @@ void TArbeitsblatt::GruppeVerschieben(int nach) {
         return;
     std::vector<TGSAufgabengenerator> generatoren;
     std::vector<TAufgabengruppe> gruppen;
-    for (int k = 0; k < Gruppenzahl(); ++k) {
-        generatoren.push_back(std::move(GruppenGenerator(k)));
-        TAufgabengruppe& g = gruppen.emplace_back();
-        g.Pruefung = PruefungVon(k);
-        g.Beschriftung = gruppen_[k].Beschriftung;
-        g.Zeilen = gruppen_[k].Zeilen;
-    }
+    GruppenHerausnehmen(generatoren, gruppen);
     const bool warLetzte = gruppen.back().Zeilen == 0;
     const auto schieben = [&](auto& liste) {
         auto eintrag = std::move(liste[gewaehlt_]);

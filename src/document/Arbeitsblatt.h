@@ -217,6 +217,9 @@ private:
     // worksheet's own, and a new set is laid out.
     void GruppenNeuOrdnen(std::vector<TGSAufgabengenerator> generatoren,
                           std::vector<TAufgabengruppe> gruppen, int gewaehlt);
+    // Takes every group but ohne out, each with its generator, for GruppenNeuOrdnen.
+    void GruppenHerausnehmen(std::vector<TGSAufgabengenerator>& generatoren,
+                             std::vector<TAufgabengruppe>& gruppen, int ohne = -1);
     TLogikErgebnis& PruefungVon(int g) { return g == gewaehlt_ ? pruefung_ : gruppen_[g].Pruefung; }
 
     TLogikErgebnis pruefung_;
