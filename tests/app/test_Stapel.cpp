@@ -1002,6 +1002,7 @@ TEST_F(Stapel, ReadyMadeWorksheetsByName) {
         EXPECT_TRUE(e.Fehler.contains(QString::fromUtf8(f.satz))) << e.Fehler;
         EXPECT_TRUE(e.Aus.isEmpty());
     }
+}
 
 // A worksheet of three groups: the listing takes them in order with a blank line between
 // them; the other modes take it as any worksheet (new sheets, solutions, sheet numbers).
