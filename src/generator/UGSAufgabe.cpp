@@ -149,38 +149,6 @@ std::string TGSAufgabengenerator::Einstellungsfehler() const {
     return {};
 }
 
-void TGSAufgabengenerator::MachbarkeitBestimmen() {
-    machbar_ = Machbarkeit{};
-    malSchriftlich_.Vergessen();
-    mitRest_.Vergessen();
-    ohneRest_.Vergessen();
-    for (int minus = 0; minus < 2; ++minus) {
-        kombiwahl_[minus].Vergessen();
-        allewahl_[minus].Vergessen();
-    }
-    stellenwertwahl_[0].Vergessen();
-    stellenwertwahl_[1].Vergessen();
-    if (!Abkuerzungen)
-        return;
-    KombinationslistenBilden();
-    machbar_.einstellungsfehler = Einstellungsfehler();
-    bool irgendeine = false;
-    if (machbar_.einstellungsfehler.empty()) {
-        const bool an[4] = {PlusKommtVor, MinusKommtVor, MalKommtVor, GeteiltKommtVor};
-        for (int s = 0; s < 4; ++s) {
-            if (!an[s])
-                continue;
-            machbar_.strategie[s] = s < 2    ? PlusMinusMachbar(s == 1)
-                                    : s == 2 ? MalMachbar()
-                                             : GeteiltMachbar();
-            machbar_.nurTrivial[s] = NurTrivial(s);
-            irgendeine = irgendeine || machbar_.strategie[s];
-        }
-    }
-    machbar_.zugScheitert = !irgendeine;
-    machbar_.gueltig = true;
-}
-
 void TGSAufgabengenerator::ZieheAufgabe(TGSAufgabe& a) {
     Ziehen(a, false, true);
 }

@@ -101,6 +101,28 @@ public:
     std::int32_t MinusKombinationenAnzahl = 0;
 
 private:
+    // --- the plain search ---
+
+    // One draw; within a problem set a failure that a later call or draw replaces may be
+    // discarded (fehlschlagVerworfen), and the hidden digits are chosen only where asked.
+    void Ziehen(TGSAufgabe& a, bool fehlschlagVerworfen, bool ziffernwahl);
+    void KombinationslistenBilden();
+    std::string Einstellungsfehler() const;
+    void ZiffernwahlBestimmen(TGSAufgabe& a);
+    void StrategieBeginnen(TGSAufgabe& a, TRechenart rechenart, bool null);
+    void Eintragen(TGSAufgabe& a, std::int64_t x, std::int64_t y, std::int64_t erg,
+                   std::int64_t rest, bool platzhalter);
+    void PlusAbschliessen(TGSAufgabe& aufgabe, std::int32_t a, std::int32_t b);
+    void MinusAbschliessen(TGSAufgabe& aufgabe, std::int32_t a, std::int32_t b);
+    void MalAbschliessen(TGSAufgabe& aufgabe, std::int32_t a, std::int32_t b);
+    bool KandidatZiehen(bool minus, std::int32_t a, std::int32_t grenze, Operandenart art,
+                        std::int32_t& b);
+    // The tries of one place-value call: true with the first accepted pair.
+    bool StellenwertVersuche(bool minus, std::int32_t& a, std::int32_t& b);
+    void OhneRestRunde(std::int64_t b, std::int64_t& a, std::int64_t& quotient);
+
+    // The candidates of second operands, with their tables.
+    TKandidaten kandidaten_;
     // The weighted cell choices of the two times tables.
     TGewichtstabelle malGewichte_;
     TGewichtstabelle geteiltGewichte_;
@@ -115,6 +137,8 @@ private:
     };
     Schluessel schluessel_[MaxAufgaben + 1];
     static Schluessel SchluesselVon(const TGSAufgabe& p);
+
+    // --- the shortcuts (src/generator/abkuerzungen) ---
 
     // What the current settings allow at all, found once per problem set from the same rules
     // that the strategies apply. A search that cannot succeed is run only once, since its last
@@ -131,65 +155,13 @@ private:
         bool nurTrivial[4] = {};          // every problem the strategy can make is trivial
     };
     Machbarkeit machbar_;
-    // The candidates of second operands, with their tables.
-    TKandidaten kandidaten_;
-
-    // Place-value tries sampled exactly, for plus and minus.
-    TStellenwertwahl stellenwertwahl_[2];
-    // How many strategy calls the current call stands for (exactly sampled place values and
-    // written divisions without remainder).
-    std::int32_t zusammengefassteAufrufe_ = 1;
-    bool StellenwertVersuche(bool minus, std::int32_t& a, std::int32_t& b);
-    bool StellenwertGenau(int strategie) const;
-
-    // Written multiplications, written divisions with and without remainder, sampled by boxes.
-    TMalSchriftlichWahl malSchriftlich_;
-    TMitRestWahl mitRest_;
-    TOhneRestWahl ohneRest_;
-    bool OhneRestGenau(int strategie) const;
-    void OhneRestRunde(std::int64_t b, std::int64_t& a, std::int64_t& quotient);
-    std::int64_t GroessterFaktor(bool zweiter) const;
-    std::int64_t GroessterErster(int strategie) const;
-    std::int64_t GroessterZweiter(int strategie) const;
-    void MalAbschliessen(TGSAufgabe& aufgabe, std::int32_t a, std::int32_t b);
-    bool MalSchriftlichGenau() const;
-    void MalSchriftlichZiehen(TGSAufgabe& a, std::int64_t aufrufe);
-
-    // Set while a failure of the current strategy call would be thrown away (a later call or
-    // draw replaces it): the call may then stop as soon as it is certain to fail.
-    bool fehlschlagVerworfen_ = false;
-    bool Verworfen(TGSAufgabe& a) const;
-    void Ziehen(TGSAufgabe& a, bool fehlschlagVerworfen, bool ziffernwahl);
-
     void MachbarkeitBestimmen();
     bool Kann(bool machbar) const { return !machbar_.gueltig || machbar; }
-    std::string Einstellungsfehler() const;
     bool PlusMinusMachbar(bool minus);
-
-    // Calls of combination mode and of all problems sampled exactly where they rarely succeed.
-    TKombiwahl kombiwahl_[2];
-    TAllewahl allewahl_[2];
-    void SeltenErfolgZiehen(bool minus, TGSAufgabe& aufgabe);
-    bool KombiNurTrivial(bool minus);
-    bool AlleNurTrivial(bool minus);
-    bool PaareNurTrivial(bool minus, const std::vector<std::int32_t>& erste, Operandenart art,
-                         std::int64_t& geprueft);
-
-    // Draws whose calls rarely succeed, in combination mode or all problems.
-    bool PlusMinusGenau(int strategie) const;
-    void SeltenZiehen(bool minus, TGSAufgabe& a, bool fehlschlagVerworfen);
-    // Rules that make every problem of a strategy trivial: one of its numbers always is.
-    bool NurTrivial(int strategie);
-    bool LaufTrivial(std::int64_t lo, std::int64_t hi, std::int64_t p) const;
-    bool ArtTrivial(Operandenart k) const;
-    bool GewichteTrivial(const TGewichtstabelle& g, bool zeile) const;
-    void PlusAbschliessen(TGSAufgabe& aufgabe, std::int32_t a, std::int32_t b);
-    void MinusAbschliessen(TGSAufgabe& aufgabe, std::int32_t a, std::int32_t b);
     bool AlleMachbar(bool minus, bool& ersterMoeglich);
     bool MalMachbar();
     bool GeteiltMachbar();
-
-    // Helpers of the written numbers that the feasibility checks and the pair boxes share.
+    // Helpers of the written numbers that the feasibility checks share.
     struct Lauf {
         std::int64_t lo = 0, hi = 0, p = 1;
     };
@@ -198,11 +170,39 @@ private:
     void SchriftlichSpanne(std::int32_t k, std::int64_t& kleinste, std::int64_t& kleinstePositiv,
                            std::int64_t& groesste) const;
 
-    void StrategieBeginnen(TGSAufgabe& a, TRechenart rechenart, bool null);
-    void KombinationslistenBilden();
-    void ZiffernwahlBestimmen(TGSAufgabe& a);
-    bool KandidatZiehen(bool minus, std::int32_t a, std::int32_t grenze, Operandenart art,
-                        std::int32_t& b);
-    void Eintragen(TGSAufgabe& a, std::int64_t x, std::int64_t y, std::int64_t erg,
-                   std::int64_t rest, bool platzhalter);
+    // Set while a failure of the current strategy call would be thrown away (a later call or
+    // draw replaces it): the call may then stop as soon as it is certain to fail.
+    bool fehlschlagVerworfen_ = false;
+    bool Verworfen(TGSAufgabe& a) const;
+    // How many strategy calls the current call stands for (exactly sampled place values and
+    // written divisions without remainder).
+    std::int32_t zusammengefassteAufrufe_ = 1;
+
+    // The exact samplers, and whether each stands in for the current call.
+    TStellenwertwahl stellenwertwahl_[2]; // place-value tries, plus and minus
+    TKombiwahl kombiwahl_[2];             // rarely successful combination-mode calls
+    TAllewahl allewahl_[2];               // rarely successful all-problems calls
+    TMalSchriftlichWahl malSchriftlich_;  // written multiplications
+    TMitRestWahl mitRest_;                // written divisions with a remainder
+    TOhneRestWahl ohneRest_;              // written divisions without a remainder
+    bool StellenwertGenau(int strategie) const;
+    bool PlusMinusGenau(int strategie) const;
+    bool OhneRestGenau(int strategie) const;
+    bool MalSchriftlichGenau() const;
+    void SeltenZiehen(bool minus, TGSAufgabe& a, bool fehlschlagVerworfen);
+    void SeltenErfolgZiehen(bool minus, TGSAufgabe& aufgabe);
+    void MalSchriftlichZiehen(TGSAufgabe& a, std::int64_t aufrufe);
+
+    // Rules that make every problem of a strategy trivial: one of its numbers always is.
+    bool NurTrivial(int strategie);
+    bool LaufTrivial(std::int64_t lo, std::int64_t hi, std::int64_t p) const;
+    bool ArtTrivial(Operandenart k) const;
+    bool GewichteTrivial(const TGewichtstabelle& g, bool zeile) const;
+    bool KombiNurTrivial(bool minus);
+    bool AlleNurTrivial(bool minus);
+    bool PaareNurTrivial(bool minus, const std::vector<std::int32_t>& erste, Operandenart art,
+                         std::int64_t& geprueft);
+    std::int64_t GroessterFaktor(bool zweiter) const;
+    std::int64_t GroessterErster(int strategie) const;
+    std::int64_t GroessterZweiter(int strategie) const;
 };

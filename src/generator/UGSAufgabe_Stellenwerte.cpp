@@ -33,12 +33,6 @@ std::int32_t TGSAufgabengenerator::StellenwertZahl(std::int32_t o) {
     return v;
 }
 
-// Whether the call of the given strategy (0 plus, 1 minus) samples its place values exactly.
-bool TGSAufgabengenerator::StellenwertGenau(int strategie) const {
-    return machbar_.gueltig && NurStellenwerte && strategie < 2 &&
-           stellenwertwahl_[strategie].Genau();
-}
-
 // The tries of one place-value call: true with the operands of the first accepted try, false
 // with those of the last. A subtraction without negative numbers takes the larger first.
 bool TGSAufgabengenerator::StellenwertVersuche(bool minus, std::int32_t& a, std::int32_t& b) {

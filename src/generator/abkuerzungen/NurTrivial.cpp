@@ -211,3 +211,54 @@ bool TGSAufgabengenerator::NurTrivial(int strategie) {
         }
     }
 }
+
+// Every pair of a listed first operand and its candidates is trivial; given up after 20000.
+bool TGSAufgabengenerator::PaareNurTrivial(bool minus, const std::vector<std::int32_t>& erste,
+                                           Operandenart art, std::int64_t& geprueft) {
+    auto paareTrivial = [&](std::int32_t a) {
+        const std::int64_t grenze =
+            std::min<std::int64_t>(NurKombination ? (minus ? Regeln::MinusKombiGrenze(*this, a, art)
+                                                           : Regeln::PlusKombiGrenze(*this, a, art))
+                                                  : (minus ? Regeln::MinusAlleGrenze(*this, a)
+                                                           : Regeln::PlusAlleGrenze(*this, a)),
+                                   1000);
+        const Regeln::TKandidatenregel regel(*this, minus, a, art);
+        for (std::int32_t b = 0; b <= grenze; ++b) {
+            if (!regel.passt(b))
+                continue;
+            // The sign of b decides between sum and difference, so both are looked at.
+            const std::int64_t zweiter = minus ? -std::int64_t{b} : b;
+            if (!Regeln::PaarTrivial(*this, a, zweiter) || ++geprueft > 20000)
+                return false;
+        }
+        return true;
+    };
+    return std::all_of(erste.begin(), erste.end(), paareTrivial);
+}
+
+// Every problem of the combinations is trivial; looked at only where they are few.
+bool TGSAufgabengenerator::KombiNurTrivial(bool minus) {
+    const Kombi* liste = minus ? MinusKombinationen : PlusKombinationen;
+    const std::int32_t anzahl = minus ? MinusKombinationenAnzahl : PlusKombinationenAnzahl;
+    std::int64_t geprueft = 0;
+    for (std::int32_t i = 1; i <= anzahl; ++i) {
+        const Kombi k = liste[i];
+        // A kind whose every number is trivial makes the combination's problems trivial; the
+        // second operand is any candidate of its kind up to 1000.
+        bool zweiteTrivial = true;
+        for (std::int32_t j = 0; j <= 1000 && zweiteTrivial; ++j)
+            zweiteTrivial = ArtDerZahl[j] != k.zweite || (j == 0 && !NullKommtVor) ||
+                            Regeln::ZahlTrivial(*this, j);
+        if (zweiteTrivial || ArtTrivial(k.erste))
+            continue;
+        if (!PaareNurTrivial(minus, kombiwahl_[minus].Gute(k.erste, k.zweite), k.zweite, geprueft))
+            return false;
+    }
+    return true;
+}
+
+bool TGSAufgabengenerator::AlleNurTrivial(bool minus) {
+    const TAllewahl& w = allewahl_[minus];
+    std::int64_t geprueft = 0;
+    return w.AlleGelistet() && PaareNurTrivial(minus, w.Gute(), 0, geprueft);
+}

@@ -1,0 +1,294 @@
+// The generator's shortcuts, decided once per problem set: which strategies can succeed at all
+// and which exact sampler stands in for a search (consulted where the draw calls a strategy).
+// A search that cannot succeed is run once only, since its last failure comes out the same as
+// any one failure; the set keeps its distribution and loses the wasted time.
+#include "Chance.h"
+#include "Regeln.h"
+#include "UGSAufgabe.h"
+#include "Zehnerpotenzen.h"
+#include "Zufall.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+
+using zehner::Stellenindex;
+
+void TGSAufgabengenerator::MachbarkeitBestimmen() {
+    machbar_ = Machbarkeit{};
+    malSchriftlich_.Vergessen();
+    mitRest_.Vergessen();
+    ohneRest_.Vergessen();
+    for (int minus = 0; minus < 2; ++minus) {
+        kombiwahl_[minus].Vergessen();
+        allewahl_[minus].Vergessen();
+    }
+    stellenwertwahl_[0].Vergessen();
+    stellenwertwahl_[1].Vergessen();
+    if (!Abkuerzungen)
+        return;
+    KombinationslistenBilden();
+    machbar_.einstellungsfehler = Einstellungsfehler();
+    bool irgendeine = false;
+    if (machbar_.einstellungsfehler.empty()) {
+        const bool an[4] = {PlusKommtVor, MinusKommtVor, MalKommtVor, GeteiltKommtVor};
+        for (int s = 0; s < 4; ++s) {
+            if (!an[s])
+                continue;
+            machbar_.strategie[s] = s < 2    ? PlusMinusMachbar(s == 1)
+                                    : s == 2 ? MalMachbar()
+                                             : GeteiltMachbar();
+            machbar_.nurTrivial[s] = NurTrivial(s);
+            irgendeine = irgendeine || machbar_.strategie[s];
+        }
+    }
+    machbar_.zugScheitert = !irgendeine;
+    machbar_.gueltig = true;
+}
+
+// The rules on the first operand see only its last two digits, and a larger one leaves a larger
+// (subtraction) or smaller (addition) limit for the second; so the largest (smallest) hundred
+// values of the drawn range stand for all.
+bool TGSAufgabengenerator::AlleMachbar(bool minus, bool& ersterMoeglich) {
+    const std::int64_t k = KleinsterOperand;
+    const std::int64_t unten = minus ? 2 * k : k;
+    const std::int64_t oben =
+        std::max(unten, minus ? std::int64_t{Zahlenraum} : Regeln::PlusAlleErsterBis(*this));
+    const std::int64_t von = minus ? std::max(unten, oben - 99) : unten;
+    const std::int64_t bis = minus ? oben : std::min(oben, unten + 99);
+    ersterMoeglich = false;
+    for (std::int64_t a = von; a <= bis; ++a) {
+        if (!(minus ? Regeln::MinusAlleErsterPasst(*this, a)
+                    : Regeln::PlusAlleErsterPasst(*this, a)))
+            continue;
+        ersterMoeglich = true;
+        if (Regeln::OhneUebergangsregel(*this))
+            return true;
+        const std::int64_t grenze =
+            minus ? Regeln::MinusAlleGrenze(*this, a) : Regeln::PlusAlleGrenze(*this, a);
+        const std::int32_t kleinster =
+            kandidaten_.Kleinster(*this, minus, static_cast<std::int32_t>(a), 0);
+        if (kleinster >= 0 && kleinster <= grenze)
+            return true;
+    }
+    return false;
+}
+
+bool TGSAufgabengenerator::PlusMinusMachbar(bool minus) {
+    KleinsterOperand = NullKommtVor ? 0 : 1;
+    if (NurStellenwerte) {
+        stellenwertwahl_[minus].Vorbereiten(*this, minus);
+        return stellenwertwahl_[minus].Moeglich();
+    }
+    if (!NurKombination) {
+        allewahl_[minus].Vorbereiten(*this, minus, kandidaten_);
+        return AlleMachbar(minus, machbar_.alleErster[minus]);
+    }
+    kombiwahl_[minus].Vorbereiten(*this, minus, minus ? MinusKombinationen : PlusKombinationen,
+                                  minus ? MinusKombinationenAnzahl : PlusKombinationenAnzahl,
+                                  kandidaten_);
+    return kombiwahl_[minus].P() > 0;
+}
+
+bool TGSAufgabengenerator::PlusMinusGenau(int strategie) const {
+    if (!machbar_.gueltig || strategie >= 2 || NurStellenwerte)
+        return false;
+    return NurKombination ? kombiwahl_[strategie].Genau() : allewahl_[strategie].Genau();
+}
+
+// The 99 calls of a draw: all fail with the chance (1 - p)^99, and the last failure stands.
+void TGSAufgabengenerator::SeltenZiehen(bool minus, TGSAufgabe& a, bool fehlschlagVerworfen) {
+    const double p = NurKombination ? kombiwahl_[minus].P() : allewahl_[minus].P();
+    if (ZufallTreffer(-std::expm1(99 * std::log1p(-p)))) {
+        SeltenErfolgZiehen(minus, a);
+        return;
+    }
+    // A call that fails, drawn as calls are, until one fails.
+    do {
+        fehlschlagVerworfen_ = fehlschlagVerworfen;
+        if (minus)
+            MinusAufgabe(a);
+        else
+            PlusAufgabe(a);
+    } while (a.Meldung.empty());
+    fehlschlagVerworfen_ = false;
+}
+
+// A successful call of combination mode or of all problems, from its sampler.
+void TGSAufgabengenerator::SeltenErfolgZiehen(bool minus, TGSAufgabe& aufgabe) {
+    StrategieBeginnen(aufgabe, minus ? TRechenart::Minus : TRechenart::Plus, NullKommtVor);
+    std::int32_t a = 0, b = 0;
+    if (NurKombination)
+        kombiwahl_[minus].ErfolgZiehen(kandidaten_, a, b);
+    else
+        allewahl_[minus].ErfolgZiehen(kandidaten_, a, b);
+    if (minus)
+        MinusAbschliessen(aufgabe, a, b);
+    else
+        PlusAbschliessen(aufgabe, a, b);
+}
+
+// The runs s * p, s from lo to hi, that make up the numbers SchriftlichZahl(k) can give: one
+// for each count of digits and of trailing zeros. Returns how many.
+int TGSAufgabengenerator::SchriftlichLaeufe(std::int32_t k, Lauf laeufe[49]) const {
+    const std::int32_t d1 = Stellenintervall[k], d2 = Stellenintervall[k + 1];
+    int n = 0;
+    for (std::int32_t d = Stellenindex(d1); d <= Stellenindex(std::max(d1, d2)); ++d) {
+        std::int32_t zLo, zHi;
+        Regeln::SchriftlichNullen(*this, k, d, zLo, zHi);
+        for (std::int32_t z = std::max(zLo, 0); z <= std::max(zHi, 0); ++z)
+            laeufe[n++] = {Regeln::KleinsteSignifikante(d - z, KleinsterOperand),
+                           GroessteZahlMitStellen[d - z], zehner::Hoch(z)};
+    }
+    return n;
+}
+
+// The smallest, smallest positive and largest number that SchriftlichZahl(k) can give.
+void TGSAufgabengenerator::SchriftlichSpanne(std::int32_t k, std::int64_t& kleinste,
+                                             std::int64_t& kleinstePositiv,
+                                             std::int64_t& groesste) const {
+    Lauf laeufe[49];
+    const int n = SchriftlichLaeufe(k, laeufe);
+    kleinste = kleinstePositiv = std::numeric_limits<std::int64_t>::max();
+    groesste = 0;
+    for (int i = 0; i < n; ++i) {
+        const Lauf& l = laeufe[i];
+        kleinste = std::min(kleinste, l.lo * l.p);
+        kleinstePositiv = std::min(kleinstePositiv, std::max<std::int64_t>(l.lo, 1) * l.p);
+        groesste = std::max(groesste, l.hi * l.p);
+    }
+}
+
+// Whether some try with a remainder is accepted, divisor by divisor where there are few. For a
+// divisor b and a run of dividends s * p the quotient grows with s, so the smallest s that reaches
+// the lowest result is found by halving; of it and the next s at most one leaves no remainder
+// unless every s * p is a multiple of b, so these two decide for the whole run.
+bool TGSAufgabengenerator::MitRestMoeglich() const {
+    Lauf dividenden[49], divisoren[49];
+    const int nA = SchriftlichLaeufe(9, dividenden), nB = SchriftlichLaeufe(13, divisoren);
+    std::int64_t anzahl = 0;
+    for (int j = 0; j < nB; ++j)
+        anzahl += divisoren[j].hi - divisoren[j].lo + 1;
+    if (anzahl > 1000)
+        return true;
+    for (int j = 0; j < nB; ++j) {
+        for (std::int64_t s = divisoren[j].lo; s <= divisoren[j].hi; ++s) {
+            const std::int64_t b = s * divisoren[j].p;
+            for (int i = 0; i < nA; ++i) {
+                const Lauf& l = dividenden[i];
+                if (b <= 0 || !Regeln::QuotientReicht(*this, l.hi * l.p, b))
+                    continue;
+                std::int64_t lo = l.lo, hi = l.hi;
+                while (lo < hi) {
+                    const std::int64_t mitte = lo + (hi - lo) / 2;
+                    if (Regeln::QuotientReicht(*this, mitte * l.p, b))
+                        hi = mitte;
+                    else
+                        lo = mitte + 1;
+                }
+                if (Regeln::MitRestPasst(*this, lo * l.p, b) ||
+                    (lo < l.hi && Regeln::MitRestPasst(*this, (lo + 1) * l.p, b)))
+                    return true;
+            }
+        }
+    }
+    return false;
+}
+
+// A product fits when the smallest factors give one that fits, a negative one reaching further.
+bool TGSAufgabengenerator::MalMachbar() {
+    KleinsterOperand = NullMalGeteilt ? 0 : 1;
+    std::int64_t a = 0, b = 0;
+    switch (MalArt) {
+    case TMalArt::Einmaleins:
+        malGewichte_.Aktualisieren(MalTabelle, MalSchwereHaeufiger, Quadrataufgaben,
+                                   QuadrataufgabenBis, Schwierigkeit);
+        return malGewichte_.Gesamt() > 0;
+    case TMalArt::Schriftlich: {
+        malSchriftlich_.Vorbereiten(*this, KleinsterOperand);
+        std::int64_t positiv, groesste;
+        SchriftlichSpanne(1, a, positiv, groesste);
+        SchriftlichSpanne(5, b, positiv, groesste);
+        break;
+    }
+    case TMalArt::Intervalle: {
+        auto kleinsterBetrag = [](std::int64_t von, std::int64_t bis) -> std::int64_t {
+            const std::int64_t lo = std::min(von, bis), hi = std::max(von, bis);
+            return lo <= 0 && hi >= 0 ? 0 : std::min(std::llabs(lo), std::llabs(hi));
+        };
+        a = kleinsterBetrag(Faktor1Von, Faktor1Bis);
+        b = kleinsterBetrag(Faktor2Von, Faktor2Bis);
+        break;
+    }
+    default:
+        return BesondereProdukteAnzahl > 0;
+    }
+    return Regeln::PasstIn32Bit(-(a * b));
+}
+
+bool TGSAufgabengenerator::GeteiltMachbar() {
+    KleinsterOperand = NullMalGeteilt ? 0 : 1;
+    if (GeteiltArt == TGeteiltArt::Einmaleins) {
+        bool zellen[21][21];
+        std::memcpy(zellen, GeteiltTabelle, sizeof zellen);
+        Regeln::GeteiltZellenLoeschen(zellen, MinErgebnisDivision);
+        geteiltGewichte_.Aktualisieren(zellen, GeteiltSchwereHaeufiger, false, 0, Schwierigkeit);
+        return geteiltGewichte_.Gesamt() > 0;
+    }
+    // A quotient only grows with a larger dividend or a smaller divisor.
+    std::int64_t aMin, aPositiv, aMax, bMin, bPositiv, bMax;
+    SchriftlichSpanne(9, aMin, aPositiv, aMax);
+    SchriftlichSpanne(13, bMin, bPositiv, bMax);
+    machbar_.schriftlichMitRest =
+        Regeln::QuotientReicht(*this, aMax, bPositiv) && MitRestMoeglich();
+    if (RestModus != TDreiwahl::nein)
+        mitRest_.Vorbereiten(*this, KleinsterOperand);
+    else
+        ohneRest_.Vorbereiten(*this);
+    // Without remainder the divisor has no zero, and each turn's quotient is at most the larger
+    // end of its range for zeros p = 1 (giving up zeros never raises it); that end only shrinks
+    // as the divisor grows.
+    KleinsterOperand = 1;
+    SchriftlichSpanne(13, bMin, bPositiv, bMax);
+    std::int64_t qLo, qHi;
+    Regeln::Quotientenbereich(*this, bMin, 1, qLo, qHi);
+    machbar_.schriftlichOhneRest = std::max(qLo, qHi) >= MinErgebnisDivision;
+    // With remainders the last try stands even when unfit; only a divisor 0 fails, and it is
+    // never certain.
+    return RestModus != TDreiwahl::nein || machbar_.schriftlichOhneRest;
+}
+
+bool TGSAufgabengenerator::OhneRestGenau(int strategie) const {
+    return machbar_.gueltig && strategie == 3 && GeteiltArt == TGeteiltArt::Schriftlich &&
+           RestModus == TDreiwahl::nein && ohneRest_.Aktiv() && machbar_.schriftlichOhneRest;
+}
+
+bool TGSAufgabengenerator::MalSchriftlichGenau() const {
+    return machbar_.gueltig && MalArt == TMalArt::Schriftlich && malSchriftlich_.Aktiv();
+}
+
+// The calls of a written multiplication: each is one try, accepted when its product fits.
+void TGSAufgabengenerator::MalSchriftlichZiehen(TGSAufgabe& aufgabe, std::int64_t aufrufe) {
+    std::int64_t a = 0, b = 0;
+    auto aufruf = [&] {
+        StrategieBeginnen(aufgabe, TRechenart::Mal, NullMalGeteilt);
+        MalAbschliessen(aufgabe, static_cast<std::int32_t>(a), static_cast<std::int32_t>(b));
+        return aufgabe.Meldung.empty();
+    };
+    const auto ende = malSchriftlich_.Trefferlauf(aufrufe, [&] {
+        malSchriftlich_.TreffendesPaarZiehen(a, b);
+        return aufruf();
+    });
+    if (ende == TKastenverteilung::Laufende::letzterDaneben) {
+        malSchriftlich_.DanebenliegendesPaarZiehen(a, b);
+        aufruf();
+    }
+}
+
+// Whether the call of the given strategy (0 plus, 1 minus) samples its place values exactly.
+bool TGSAufgabengenerator::StellenwertGenau(int strategie) const {
+    return machbar_.gueltig && NurStellenwerte && strategie < 2 &&
+           stellenwertwahl_[strategie].Genau();
+}
