@@ -339,9 +339,12 @@ void TBlatt::Bewege(double x, double y) {
 
 void TBlatt::Linie(double x, double y) {
     const QPoint ziel(XPixel(true, x), YPixel(true, y));
-    if (Vorgemerkt.Glyphen.isEmpty()) {
+    if (Vorgemerkt.Glyphen.isEmpty() && Wartend.empty()) {
         Zeichenflaeche->drawLine(Stift, ziel);
     } else {
+        // So many waiting lines are more to check than the run saves.
+        if (Wartend.size() >= HoechstensWartend)
+            VorgemerktesZeichnen();
         const QPen stift = Zeichenflaeche->pen();
         const int rand = Abstand() + stift.width();
         Wartend.push_back({QLine(Stift, ziel), stift,
@@ -386,29 +389,46 @@ void TBlatt::TextAus(const QString& s, double x, double y) {
 }
 
 void TBlatt::Vormerken(const QPointF& grundlinie, const QGlyphRun& lauf) {
-    // Only texts drawn one right after the other gather, so everything is still drawn in its
-    // order: what overlaps comes out alike, and a reader finds the characters in the same
-    // order.
-    const QRawFont schrift = lauf.rawFont();
-    const bool einreihbar = Zeichnung && Einreihbar(lauf, schrift, Zeichnung->Schrift());
     const QList<QPointF> orte = lauf.positions();
-    if (!Vorgemerkt.Glyphen.isEmpty() &&
-        (!einreihbar || Vorgemerkt.Allein || Vorgemerkt.Farbe != Textfarbe ||
-         Vorgemerkt.Schrift != schrift || BeruehrtWartende(orte, schrift, grundlinie)))
-        VorgemerktesZeichnen();
-    if (Vorgemerkt.Glyphen.isEmpty()) {
-        Vorgemerkt.Farbe = Textfarbe;
-        Vorgemerkt.Schrift = schrift;
-        Vorgemerkt.Lauf.setRawFont(schrift);
-        Vorgemerkt.Lauf.setFlags(lauf.flags());
-        Vorgemerkt.Allein = !einreihbar;
-    }
-    Vorgemerkt.Anfaenge.append(Vorgemerkt.Glyphen.size());
-    Vorgemerkt.Glyphen.append(lauf.glyphIndexes());
+    if (orte.isEmpty())
+        return;
     // The places are summed as the painter sums a run's position and its glyphs' places, so
     // every glyph lands on the same point.
+    QList<QPointF> ziele;
+    ziele.reserve(orte.size());
     for (const QPointF& o : orte)
-        Vorgemerkt.Orte.append(grundlinie + o);
+        ziele.append(grundlinie + o);
+    const QRawFont schrift = lauf.rawFont();
+    const bool einreihbar = Zeichnung && Einreihbar(lauf, schrift, Zeichnung->Schrift());
+    // Only texts drawn one right after the other join, so everything is still drawn in its
+    // order: what overlaps comes out alike, and a reader finds the characters in the same
+    // order. The engine writes a run's first glyph at its place and every further one as a
+    // move from the one before, and a reader adds the moves up in floating point: a text joins
+    // only where that sum is exact whatever the reader, on the same baseline at whole pixels
+    // from a run of whole pixels so far. So every glyph comes out on the very point it had as
+    // a text of its own.
+    const auto ganz = [](double x) { return x == std::trunc(x); };
+    TTextlauf& v = Vorgemerkt;
+    const bool beruehrt = BeruehrtWartende(orte, schrift, grundlinie);
+    if (!v.Glyphen.isEmpty() &&
+        !(einreihbar && v.Offen && v.Farbe == Textfarbe && v.Schrift == schrift &&
+          ziele.front().y() == v.Grundlinie && ganz(ziele.front().x()) && !beruehrt))
+        TexteZeichnen();
+    // A text near a waiting line comes after it, as it was drawn.
+    if (beruehrt)
+        VorgemerktesZeichnen();
+    if (v.Glyphen.isEmpty()) {
+        v.Farbe = Textfarbe;
+        v.Schrift = schrift;
+        v.Lauf.setRawFont(schrift);
+        v.Lauf.setFlags(lauf.flags());
+        v.Grundlinie = ziele.front().y();
+        v.Offen = einreihbar;
+    }
+    v.Glyphen.append(lauf.glyphIndexes());
+    v.Orte.append(ziele);
+    for (const QPointF& z : ziele)
+        v.Offen = v.Offen && z.y() == v.Grundlinie && ganz(z.x());
 }
 
 int TBlatt::Abstand() const {
@@ -437,45 +457,29 @@ bool TBlatt::BeruehrtWartende(const QList<QPointF>& orte, const QRawFont& schrif
                        [&](const TWartendeLinie& l) { return QRectF(l.Rahmen).intersects(text); });
 }
 
-void TBlatt::VorgemerktesZeichnen() {
+void TBlatt::TexteZeichnen() {
     TTextlauf& v = Vorgemerkt;
     if (v.Glyphen.isEmpty())
         return;
     const QPen stift = Zeichenflaeche->pen();
     if (stift.color() != v.Farbe)
         Zeichenflaeche->setPen(QPen(v.Farbe));
-    // The engine writes a run's first glyph at its place and every further one as a move from
-    // the one before, and a reader adds the moves up in floating point. A text joins the run
-    // before it only where that sum is exact whatever the reader: on the same baseline, at
-    // whole pixels from a run that has only whole pixels so far. So every glyph comes out on
-    // the very point it had as a text of its own.
-    const auto ganz = [](double x) { return x == std::trunc(x); };
-    qsizetype von = 0;
-    bool offen = false; // the run so far may take the next text
-    double grundlinie = 0;
-    const auto zeichnen = [&](qsizetype bis) {
-        if (bis <= von)
-            return;
-        v.Lauf.setGlyphIndexes(v.Glyphen.mid(von, bis - von));
-        v.Lauf.setPositions(v.Orte.mid(von, bis - von));
-        Zeichenflaeche->drawGlyphRun(QPointF(0, 0), v.Lauf);
-        von = bis;
-    };
-    for (qsizetype t = 0; t < v.Anfaenge.size(); ++t) {
-        const qsizetype anfang = v.Anfaenge[t];
-        const qsizetype ende = t + 1 < v.Anfaenge.size() ? v.Anfaenge[t + 1] : v.Glyphen.size();
-        if (anfang == ende)
-            continue;
-        const QPointF& p = v.Orte[anfang];
-        if (!(offen && !v.Allein && p.y() == grundlinie && ganz(p.x()))) {
-            zeichnen(anfang);
-            grundlinie = p.y();
-        }
-        offen = true;
-        for (qsizetype i = anfang; i < ende; ++i)
-            offen = offen && v.Orte[i].y() == grundlinie && ganz(v.Orte[i].x());
-    }
-    zeichnen(v.Glyphen.size());
+    v.Lauf.setGlyphIndexes(v.Glyphen);
+    v.Lauf.setPositions(v.Orte);
+    Zeichenflaeche->drawGlyphRun(QPointF(0, 0), v.Lauf);
+    Zeichenflaeche->setPen(stift);
+    // The run lets go of the lists, so they keep their room for the next texts.
+    v.Lauf.setGlyphIndexes({});
+    v.Lauf.setPositions({});
+    v.Glyphen.clear();
+    v.Orte.clear();
+}
+
+void TBlatt::VorgemerktesZeichnen() {
+    TexteZeichnen();
+    if (Wartend.empty())
+        return;
+    const QPen stift = Zeichenflaeche->pen();
     for (const TWartendeLinie& l : Wartend) {
         if (Zeichenflaeche->pen() != l.Stift)
             Zeichenflaeche->setPen(l.Stift);
@@ -483,12 +487,6 @@ void TBlatt::VorgemerktesZeichnen() {
     }
     Wartend.clear();
     Zeichenflaeche->setPen(stift);
-    // The run lets go of the lists, so they keep their room for the next texts.
-    v.Lauf.setGlyphIndexes({});
-    v.Lauf.setPositions({});
-    v.Glyphen.clear();
-    v.Orte.clear();
-    v.Anfaenge.clear();
 }
 
 std::int32_t TBlatt::Schriftgroesse(int punkte) const {

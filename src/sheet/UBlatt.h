@@ -235,6 +235,7 @@ private:
     void FlaecheFuellen(int l, int t, int r, int b);
     void ZeichenschriftSetzen(const QFont& font, int pixel);
     void Vormerken(const QPointF& grundlinie, const QGlyphRun& lauf);
+    void TexteZeichnen();
     void VorgemerktesZeichnen();
     int Abstand() const;
     bool BeruehrtWartende(const QList<QPointF>& orte, const QRawFont& schrift,
@@ -265,20 +266,21 @@ private:
         QGlyphRun Lauf;
         QList<quint32> Glyphen;
         QList<QPointF> Orte;
-        QList<qsizetype> Anfaenge; // where each text's glyphs begin
-        bool Allein = false;       // one text that is drawn as it is
+        double Grundlinie = 0;
+        bool Offen = false; // the run may take the next text
     };
     bool Sammeln = false;
     TTextlauf Vorgemerkt;
-    // Lines drawn after the gathered texts; they wait so that later texts can still join the
-    // run, but only texts far from every waiting line: what is drawn before or after something
-    // it does not touch comes out the same.
+    // Lines drawn after gathered texts; they wait so that later texts can still join a run,
+    // and are drawn after those texts, which must lie far from every waiting line: what is
+    // drawn before or after something it does not touch comes out the same.
     struct TWartendeLinie {
         QLine Linie;
         QPen Stift;
         QRect Rahmen; // with the distance kept, in pixels of the surface
     };
     std::vector<TWartendeLinie> Wartend;
+    static constexpr std::size_t HoechstensWartend = 64;
     // The printer's painter while a print job runs.
     std::unique_ptr<QPainter> Ausgabeflaeche;
 };
