@@ -124,7 +124,14 @@ void TStellenwertwahl::Vorbereiten(const TGeneratoreinstellungen& einstellungen,
     merkLeeren();
     // The masses of every accepted digit pair add up to the chance; their sum may round past 1.
     p = Chance(Masse(7, 0, true, true));
-    ListeBilden();
+    // Without an accepted try nothing is sampled, and whether every problem is trivial does not
+    // matter: no call can succeed.
+    listeA.clear();
+    listeB.clear();
+    listeBis.clear();
+    nurTrivial = false;
+    if (moeglich)
+        ListeBilden();
     genau = moeglich && (p < SeltenAb || !listeBis.empty());
 }
 
