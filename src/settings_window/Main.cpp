@@ -2,6 +2,7 @@
 
 #include "Arbeitsblatt.h"
 #include "Aufbauhilfen.h"
+#include "Gruppenwahl.h"
 #include "SecureStrtoInt.h"
 #include "Uebertragen.h"
 #include "Wahltabelle.h"
@@ -18,6 +19,7 @@
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <tuple>
@@ -32,8 +34,13 @@ TMainForm::TMainForm(TArbeitsblatt* dokument, QWidget* parent)
         QMessageBox::warning(this, titel, text);
     };
 
-    auto* l = new QHBoxLayout(this);
-    l->setContentsMargins(4, 4, 4, 4);
+    auto* oben = new QVBoxLayout(this);
+    oben->setContentsMargins(4, 4, 4, 4);
+    Gruppenwahl = new TGruppenwahl(dokument_, this);
+    oben->addWidget(Gruppenwahl);
+    auto* l = new QHBoxLayout;
+    l->setContentsMargins(0, 0, 0, 0);
+    oben->addLayout(l, 1);
     auto* links = new QWidget(this);
     LinkeSpalteBauen(links);
     links->setFixedWidth(150);

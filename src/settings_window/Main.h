@@ -21,6 +21,7 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class TArbeitsblatt;
+class TGruppenwahl;
 
 // The problem-type settings window "choose problem type": a view of the worksheet's
 // problem-type settings (a TAufgabenwahl). It shows the value, and each user action makes a
@@ -73,6 +74,9 @@ signals:
     void VorschauGewuenscht();
 
 public:
+    // --- the group chooser at the top ---
+    TGruppenwahl* Gruppenwahl;
+
     // --- common left column ---
     QPushButton* BitBtn1;
     QLabel* Label28;
