@@ -36,8 +36,6 @@ TMainForm::TMainForm(TArbeitsblatt* dokument, QWidget* parent)
 
     auto* oben = new QVBoxLayout(this);
     oben->setContentsMargins(4, 4, 4, 4);
-    Gruppenwahl = new TGruppenwahl(dokument_, this);
-    oben->addWidget(Gruppenwahl);
     auto* l = new QHBoxLayout;
     l->setContentsMargins(0, 0, 0, 0);
     oben->addLayout(l, 1);
@@ -55,6 +53,9 @@ TMainForm::TMainForm(TArbeitsblatt* dokument, QWidget* parent)
     LaufzeitelementeBauen();
     HandlerVerbinden();
     LaufzeitHandlerVerbinden();
+    // Made last, so the window's other controls keep their order among its children.
+    Gruppenwahl = new TGruppenwahl(dokument_, this);
+    oben->insertWidget(0, Gruppenwahl);
     resize(minimumSizeHint().expandedTo(QSize(802, 553)));
 
     // The window shows what the worksheet holds and says, whoever changed it.

@@ -82,7 +82,11 @@ std::string Nummer(char art, std::size_t n) {
 // mitKlammern false leaves their visibility out.
 void Steuerelemente(TZustand& z, const QWidget& fenster, bool mitKlammern) {
     std::size_t n = 0;
+    // The group chooser came after the recording, and no walk reaches it.
+    const QWidget* gruppenwahl = fenster.findChild<QWidget*>(QStringLiteral("Gruppenwahl"));
     for (const QWidget* w : fenster.findChildren<QWidget*>()) {
+        if (gruppenwahl && (w == gruppenwahl || gruppenwahl->isAncestorOf(w)))
+            continue;
         std::ostringstream s;
         // The class only where no name tells the control.
         if (w->objectName().isEmpty())
@@ -375,8 +379,14 @@ public:
     }
 
     std::vector<QAbstractButton*> Knoepfe() const {
-        const QList<QAbstractButton*> l = fenster->template findChildren<QAbstractButton*>();
-        return {l.begin(), l.end()};
+        // The group chooser's buttons are no part of the recorded window.
+        const QWidget* gruppenwahl =
+            fenster->template findChild<QWidget*>(QStringLiteral("Gruppenwahl"));
+        std::vector<QAbstractButton*> knoepfe;
+        for (QAbstractButton* b : fenster->template findChildren<QAbstractButton*>())
+            if (!gruppenwahl || !gruppenwahl->isAncestorOf(b))
+                knoepfe.push_back(b);
+        return knoepfe;
     }
 
 private:
