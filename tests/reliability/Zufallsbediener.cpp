@@ -1,6 +1,7 @@
 #include "Zufallsbediener.h"
 
 #include "Bedienung.h"
+#include "Gruppenwahl.h"
 #include "Main.h"
 #include "Zufall.h"
 
@@ -25,8 +26,9 @@ using bedienung::Texte;
 TZufallsbediener::TZufallsbediener(TMainForm& fenster, std::uint64_t startwert)
     : f_(fenster), zufall_(startwert) {
     for (QAbstractButton* b : f_.findChildren<QAbstractButton*>())
-        if (b != static_cast<QAbstractButton*>(
-                     f_.BitBtn1)) // it shows the main window, which this user leaves alone
+        // "to main window..." shows the main window, which this user leaves alone; it edits
+        // the settings of one group, and the group chooser has tests of its own.
+        if (b != static_cast<QAbstractButton*>(f_.BitBtn1) && !f_.Gruppenwahl->isAncestorOf(b))
             knoepfe_.push_back(b);
     zahlenfelder_ = {f_.EZahlenraumbis, f_.EQuadrataufgabenBis, f_.EMinimalwert,
                      f_.EMinErgDivision};
