@@ -280,7 +280,7 @@ private:
         QRect Rahmen; // with the distance kept, in pixels of the surface
     };
     std::vector<TWartendeLinie> Wartend;
-    static constexpr std::size_t HoechstensWartend = 64;
+    static constexpr std::size_t HoechstensWartend = 16;
     // The printer's painter while a print job runs.
     std::unique_ptr<QPainter> Ausgabeflaeche;
 };
