@@ -2,9 +2,7 @@
 
 #include "Zufall.h"
 
-#include <algorithm>
 #include <cstring>
-#include <iterator>
 
 void TGewichtstabelle::Aktualisieren(const bool zellen[21][21], bool schwer, bool quadrate,
                                      std::int32_t quadrateBis,
@@ -27,12 +25,19 @@ void TGewichtstabelle::Aktualisieren(const bool zellen[21][21], bool schwer, boo
             summe[r * 21 + m] = laufend;
         }
     }
+    zelleVon.assign(static_cast<std::size_t>(laufend) + 1, 0);
+    std::int16_t i = 0;
+    for (std::int32_t x = 1; x <= laufend; ++x) {
+        while (summe[i] < x)
+            ++i;
+        zelleVon[static_cast<std::size_t>(x)] = i;
+    }
     gueltig = true;
 }
 
 void TGewichtstabelle::Zelle(std::int32_t x, std::int32_t& zeile, std::int32_t& spalte) const {
-    const auto* zelle = std::lower_bound(std::begin(summe), std::end(summe), x);
-    const auto index = static_cast<std::int32_t>(zelle - std::begin(summe));
+    // The first cell whose running sum reaches x.
+    const std::int32_t index = zelleVon[static_cast<std::size_t>(x)];
     zeile = index / 21;
     spalte = index % 21;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 // The weighted cell choice of a 21 x 21 times table (rows outer, columns inner): the running sums
 // of the cells' weights, kept while the cells and flags that made them stay the same, so that a
@@ -27,4 +28,6 @@ private:
     bool quadrate_ = false;
     std::int32_t quadrateBis_ = 0;
     std::int32_t summe[21 * 21] = {};
+    // The cell of every x from 0 to the sum, so that a choice is one look-up.
+    std::vector<std::int16_t> zelleVon;
 };
