@@ -2254,6 +2254,42 @@ Vielen Dank!</translation>
         <source>Mixed sheet for class 4</source>
         <translation>Gemischtes Blatt für Klasse 4</translation>
     </message>
+    <message>
+        <source>1. Add.</source>
+        <translation>1. Addiere.</translation>
+    </message>
+    <message>
+        <source>2. Subtract.</source>
+        <translation>2. Subtrahiere.</translation>
+    </message>
+    <message>
+        <source>3. Find the missing number.</source>
+        <translation>3. Finde die fehlende Zahl.</translation>
+    </message>
+    <message>
+        <source>1. Calculate in your head.</source>
+        <translation>1. Rechne im Kopf.</translation>
+    </message>
+    <message>
+        <source>2. Multiply.</source>
+        <translation>2. Multipliziere.</translation>
+    </message>
+    <message>
+        <source>3. Divide.</source>
+        <translation>3. Teile.</translation>
+    </message>
+    <message>
+        <source>1. Cross the hundred.</source>
+        <translation>1. Über den Hunderter.</translation>
+    </message>
+    <message>
+        <source>3. Divide with remainders.</source>
+        <translation>3. Teile mit Rest.</translation>
+    </message>
+    <message>
+        <source>1. Add and subtract.</source>
+        <translation>1. Addiere und subtrahiere.</translation>
+    </message>
 </context>
 <context>
     <name>Zierzeichen</name>

@@ -476,6 +476,25 @@ TArbeitsblattDatei TArbeitsblatt::Datei() const {
 void TArbeitsblatt::VorlageAnwenden(const TVorlage& vorlage,
                                     const std::function<TSeitenwahl(const TSeitenwahl&)>& d) {
     Anwenden(vorlage.Datei(), d);
+    for (std::size_t g = 0; g < vorlage.Gruppen.size(); ++g) {
+        const TVorlagengruppe& gruppe = vorlage.Gruppen[g];
+        if (g > 0) {
+            GruppeHinzufuegen();
+            TAufgabenwahl aufgaben;
+            gruppe.Einrichten(aufgaben);
+            AufgabenwahlPruefen(aufgaben);
+            Uebertragen();
+        }
+        const int n = static_cast<int>(g);
+        GruppeBeschriften(n, QCoreApplication::translate("Vorlagen", gruppe.Beschriftung));
+    }
+    // The rows once every group is there: only the last may take the rest of the page.
+    for (std::size_t g = 0; g < vorlage.Gruppen.size(); ++g)
+        GruppenzeilenSetzen(static_cast<int>(g), vorlage.Gruppen[g].Zeilen);
+    if (!vorlage.Gruppen.empty()) {
+        GruppeWaehlen(0);
+        NeueAufgaben();
+    }
     Dateiname.clear();
     AlsUnveraendert();
 }

@@ -97,14 +97,26 @@ const std::vector<TVorlage> Alle = {
          Bis(a, TZahlenraumwahl::bis20);
          a.CBPlatzhalteraufgaben = true;
      }},
-    {"class1-mixed", 1, QT_TRANSLATE_NOOP("Vorlagen", "Mixed sheet for class 1"),
+    {"class1-mixed",
+     1,
+     QT_TRANSLATE_NOOP("Vorlagen", "Mixed sheet for class 1"),
      QT_TRANSLATE_NOOP("Vorlagen", "Plus and minus"),
      [](A& a, S&) {
-         Nur(a, true, true, false, false);
+         Nur(a, true, false, false, false);
          Bis(a, TZahlenraumwahl::bis20);
-         Zehner(a, TUebergang::mit);
-         a.CBPlatzhalteraufgaben = true;
-     }},
+     },
+     {{QT_TRANSLATE_NOOP("Vorlagen", "1. Add."), 4, nullptr},
+      {QT_TRANSLATE_NOOP("Vorlagen", "2. Subtract."), 4,
+       [](A& a) {
+           Nur(a, false, true, false, false);
+           Bis(a, TZahlenraumwahl::bis20);
+       }},
+      {QT_TRANSLATE_NOOP("Vorlagen", "3. Find the missing number."), 0,
+       [](A& a) {
+           Nur(a, true, true, false, false);
+           Bis(a, TZahlenraumwahl::bis20);
+           a.CBPlatzhalteraufgaben = true;
+       }}}},
     {"class2-100-without-crossing", 2,
      QT_TRANSLATE_NOOP("Vorlagen", "Plus and minus within 100, without crossing a ten"),
      QT_TRANSLATE_NOOP("Vorlagen", "Plus and minus within 100"),
@@ -151,16 +163,27 @@ const std::vector<TVorlage> Alle = {
          Einmaleins(a.CBMalReihe);
          a.CBPlatzhalterkommenvormultdiv = true;
      }},
-    {"class2-mixed", 2, QT_TRANSLATE_NOOP("Vorlagen", "Mixed sheet for class 2"),
+    {"class2-mixed",
+     2,
+     QT_TRANSLATE_NOOP("Vorlagen", "Mixed sheet for class 2"),
      QT_TRANSLATE_NOOP("Vorlagen", "Plus, minus, times and divide"),
      [](A& a, S&) {
-         Nur(a, true, true, true, true);
+         Nur(a, true, true, false, false);
          Bis(a, TZahlenraumwahl::bis100);
-         a.MalArt = TMalArt::Einmaleins;
-         Einmaleins(a.CBMalReihe);
-         a.GeteiltArt = TGeteiltArt::Einmaleins;
-         Einmaleins(a.CBGeteiltReihe);
-     }},
+     },
+     {{QT_TRANSLATE_NOOP("Vorlagen", "1. Calculate in your head."), 4, nullptr},
+      {QT_TRANSLATE_NOOP("Vorlagen", "2. Multiply."), 4,
+       [](A& a) {
+           Nur(a, false, false, true, false);
+           a.MalArt = TMalArt::Einmaleins;
+           Einmaleins(a.CBMalReihe);
+       }},
+      {QT_TRANSLATE_NOOP("Vorlagen", "3. Divide."), 0,
+       [](A& a) {
+           Nur(a, false, false, false, true);
+           a.GeteiltArt = TGeteiltArt::Einmaleins;
+           Einmaleins(a.CBGeteiltReihe);
+       }}}},
     {"class3-1000-crossing-hundred", 3,
      QT_TRANSLATE_NOOP("Vorlagen", "Plus and minus within 1000, crossing a hundred"),
      QT_TRANSLATE_NOOP("Vorlagen", "Cross the hundred"),
@@ -191,17 +214,29 @@ const std::vector<TVorlage> Alle = {
          Einmaleins(a.CBGeteiltReihe);
          a.Rest = TDreiwahl::immer;
      }},
-    {"class3-mixed", 3, QT_TRANSLATE_NOOP("Vorlagen", "Mixed sheet for class 3"),
+    {"class3-mixed",
+     3,
+     QT_TRANSLATE_NOOP("Vorlagen", "Mixed sheet for class 3"),
      QT_TRANSLATE_NOOP("Vorlagen", "Plus, minus, times and divide"),
      [](A& a, S&) {
-         Nur(a, true, true, true, true);
+         Nur(a, true, true, false, false);
          Bis(a, TZahlenraumwahl::bis1000);
-         a.MalArt = TMalArt::Einmaleins;
-         Einmaleins(a.CBMalReihe);
-         a.GeteiltArt = TGeteiltArt::Einmaleins;
-         Einmaleins(a.CBGeteiltReihe);
-         a.Rest = TDreiwahl::ja;
-     }},
+         Hunderter(a, TUebergang::immer);
+     },
+     {{QT_TRANSLATE_NOOP("Vorlagen", "1. Cross the hundred."), 4, nullptr},
+      {QT_TRANSLATE_NOOP("Vorlagen", "2. Multiply."), 3,
+       [](A& a) {
+           Nur(a, false, false, true, false);
+           a.MalArt = TMalArt::Einmaleins;
+           Einmaleins(a.CBMalReihe);
+       }},
+      {QT_TRANSLATE_NOOP("Vorlagen", "3. Divide with remainders."), 0,
+       [](A& a) {
+           Nur(a, false, false, false, true);
+           a.GeteiltArt = TGeteiltArt::Einmaleins;
+           Einmaleins(a.CBGeteiltReihe);
+           a.Rest = TDreiwahl::immer;
+       }}}},
     {"class4-written-multiplication", 4, QT_TRANSLATE_NOOP("Vorlagen", "Written multiplication"),
      QT_TRANSLATE_NOOP("Vorlagen", "Multiply in columns"),
      [](A& a, S&) {
@@ -225,18 +260,29 @@ const std::vector<TVorlage> Alle = {
          Nur(a, true, true, false, false);
          Bis(a, TZahlenraumwahl::bis1000000);
      }},
-    {"class4-mixed", 4, QT_TRANSLATE_NOOP("Vorlagen", "Mixed sheet for class 4"),
+    {"class4-mixed",
+     4,
+     QT_TRANSLATE_NOOP("Vorlagen", "Mixed sheet for class 4"),
      QT_TRANSLATE_NOOP("Vorlagen", "Plus, minus, times and divide"),
      [](A& a, S&) {
-         Nur(a, true, true, true, true);
+         Nur(a, true, true, false, false);
          Bis(a, TZahlenraumwahl::bis1000000);
-         a.MalArt = TMalArt::Schriftlich;
-         Stellen(a, 1, 2, 3);
-         Stellen(a, 5, 1, 2);
-         a.GeteiltArt = TGeteiltArt::Schriftlich;
-         Stellen(a, 9, 3, 4);
-         Stellen(a, 13, 1, 1);
-     }},
+     },
+     {{QT_TRANSLATE_NOOP("Vorlagen", "1. Add and subtract."), 3, nullptr},
+      {QT_TRANSLATE_NOOP("Vorlagen", "2. Multiply."), 3,
+       [](A& a) {
+           Nur(a, false, false, true, false);
+           a.MalArt = TMalArt::Schriftlich;
+           Stellen(a, 1, 2, 3);
+           Stellen(a, 5, 1, 2);
+       }},
+      {QT_TRANSLATE_NOOP("Vorlagen", "3. Divide."), 0,
+       [](A& a) {
+           Nur(a, false, false, false, true);
+           a.GeteiltArt = TGeteiltArt::Schriftlich;
+           Stellen(a, 9, 3, 4);
+           Stellen(a, 13, 1, 1);
+       }}}},
 };
 
 } // namespace

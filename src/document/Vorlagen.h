@@ -16,18 +16,30 @@
 struct TAufgabenwahl;
 struct TSeitenwahl;
 
+// A group of a ready-made worksheet of several groups.
+struct TVorlagengruppe {
+    const char* Beschriftung; // its caption, English, translated in the context "Vorlagen"
+    int Zeilen;               // its rows; 0 for the last: the rest of the page
+    // Its problem types, from the built-in ones; null for the first group, which takes the
+    // worksheet's own.
+    void (*Einrichten)(TAufgabenwahl& aufgaben);
+};
+
 struct TVorlage {
     const char* Name;         // how the batch names it, and its file's name without ".zkb"
     int Klasse;               // 1 to 4
     const char* Titel;        // English, translated in the context "Vorlagen"
     const char* Ueberschrift; // the sheet's heading, likewise
     void (*Einrichten)(TAufgabenwahl& aufgaben, TSeitenwahl& seite);
+    // Two or more for a worksheet of several groups; none for a plain one.
+    std::vector<TVorlagengruppe> Gruppen = {};
 
     // The name and heading in the user's language.
     QString TitelUebersetzt() const;
     QString UeberschriftUebersetzt() const;
-    // The worksheet: the built-in settings with this template's, its heading in the user's
-    // language, and no stored problems (every place gets a new one when it is opened).
+    // The worksheet of its first group: the built-in settings with this template's, its
+    // heading in the user's language, and no stored problems (every place gets a new one
+    // when it is opened).
     TArbeitsblattDatei Datei() const;
 };
 

@@ -960,11 +960,15 @@ TEST(Vorlagen, EveryReadyMadeWorksheetListsProblemsWithoutAnError) {
             StapelblattEinrichten(w, *PapierNachName(QStringLiteral("A4")));
             w.VorlageAnwenden(v);
             ASSERT_TRUE(w.Seite);
-            ASSERT_GT(w.Seite->Zeilenzahl * w.Seite->Spaltenzahl, 0) << v.Name;
-            for (int r = 0; r < w.Seite->Zeilenzahl; ++r)
-                for (int s = 0; s < w.Seite->Spaltenzahl; ++s)
-                    ASSERT_EQ(w.Seite->Aufgabe(r, s).Daten.Meldung, "")
-                        << v.Name << ", seed " << startwert;
+            const QString liste = AufgabenListe(w.Seite.get());
+            ASSERT_GT(liste.count(QChar('=')), 10) << v.Name;
+            ASSERT_FALSE(liste.contains(QStringLiteral("Error!")))
+                << v.Name << ", seed " << startwert << ":\n"
+                << liste.toStdString();
+            ASSERT_EQ(w.Gruppenzahl(), std::max<int>(1, static_cast<int>(v.Gruppen.size())))
+                << v.Name;
+            // Every group shows problems.
+            EXPECT_EQ(liste.count(QStringLiteral("\n\n")), w.Gruppenzahl() - 1) << v.Name;
             EXPECT_EQ(w.Seitenwahl().MUeberschrift,
                       std::vector<std::string>{v.UeberschriftUebersetzt().toStdString()});
             EXPECT_TRUE(w.Dateiname.isEmpty());
