@@ -65,21 +65,9 @@ bool Ausgeben(std::string_view text) {
 // The preview at zoom percent: the whole paper with the grey border the preview scrolls to
 // on every side, drawn by the one paint routine.
 bool BildSchreiben(TArbeitsblatt& w, const std::string& datei, int zoom) {
-    TBlatt& b = w.Blatt;
-    b.ZoomTaste(TBlatt::EingabeTaste, QString::number(zoom));
-    const int saum = qRound(b.SaumX * b.SchirmPunkteX);
-    const int breite = qRound(b.PapierBreite * b.SchirmPunkteX) + 2 * saum;
-    const int hoehe = qRound(b.PapierHoehe * b.SchirmPunkteY) + 2 * saum;
-    // An area the size of the image shows it whole, without scroll bars, centred.
-    b.BereichSetzen(breite, hoehe, 0, 0);
-    QImage bild(breite, hoehe, QImage::Format_RGB32);
+    const QImage bild = w.Vorschaubild(zoom);
     if (bild.isNull())
         throw std::bad_alloc(); // how Qt says that the image's memory could not be had
-    bild.fill(Qt::white);
-    {
-        QPainter p(&bild);
-        w.Malen(p);
-    }
     // Encoded in memory first: the encoder's own words on a failed write ("libpng error: Write
     // Error", "Unknown error") would say less than the writer's sentence.
     QBuffer png;

@@ -11,6 +11,7 @@
 #include <QCursor>
 #include <QFile>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
@@ -550,6 +551,24 @@ bool TArbeitsblatt::Drucken(TDruckziel& ziel, const TDruckumfang& umfang,
 
 void TArbeitsblatt::Malen(QPainter& flaeche) {
     SeiteMalen(Blatt, SeiteBereit() ? Seite.get() : nullptr, flaeche);
+}
+
+QImage TArbeitsblatt::Vorschaubild(int zoom) {
+    Blatt.ZoomTaste(TBlatt::EingabeTaste, QString::number(zoom));
+    const int saum = qRound(Blatt.SaumX * Blatt.SchirmPunkteX);
+    const int breite = qRound(Blatt.PapierBreite * Blatt.SchirmPunkteX) + 2 * saum;
+    const int hoehe = qRound(Blatt.PapierHoehe * Blatt.SchirmPunkteY) + 2 * saum;
+    // An area the size of the image shows it whole, without scroll bars, centred.
+    Blatt.BereichSetzen(breite, hoehe, 0, 0);
+    QImage bild(breite, hoehe, QImage::Format_RGB32);
+    if (bild.isNull())
+        return bild;
+    bild.fill(Qt::white);
+    {
+        QPainter p(&bild);
+        Malen(p);
+    }
+    return bild;
 }
 
 // --- whether the work is saved ---

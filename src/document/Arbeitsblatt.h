@@ -17,6 +17,7 @@
 #include "USeite.h"
 
 #include <QBuffer>
+#include <QImage>
 #include <QObject>
 #include <QPageLayout>
 #include <QString>
@@ -183,6 +184,9 @@ public:
                  const std::function<bool(int gedruckt)>& weiter = {});
     // The one paint routine onto flaeche: the sheet's frame around the page when it is ready.
     void Malen(QPainter& flaeche);
+    // The preview at zoom percent as an image: the whole paper with the grey border the
+    // preview scrolls to on every side. A null image when its memory could not be had.
+    QImage Vorschaubild(int zoom);
 
     // --- whether the work is saved ---
     bool Geaendert() const { return geaendert_; }

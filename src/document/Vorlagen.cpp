@@ -319,18 +319,8 @@ QImage Vorlagenbild(const TVorlage& vorlage, const QPageLayout& papier, int zoom
     w.Blatt.SchirmDpiSetzen(96);
     w.PapierSetzen(papier);
     w.VorlageAnwenden(vorlage);
-    TBlatt& b = w.Blatt;
-    b.ZoomTaste(TBlatt::EingabeTaste, QString::number(zoom));
-    const int saum = qRound(b.SaumX * b.SchirmPunkteX);
-    const int breite = qRound(b.PapierBreite * b.SchirmPunkteX) + 2 * saum;
-    const int hoehe = qRound(b.PapierHoehe * b.SchirmPunkteY) + 2 * saum;
-    b.BereichSetzen(breite, hoehe, 0, 0);
-    QImage bild(breite, hoehe, QImage::Format_RGB32);
-    bild.fill(Qt::white);
-    {
-        QPainter p(&bild);
-        w.Malen(p);
-    }
+    const QImage bild = w.Vorschaubild(zoom);
+    const TBlatt& b = w.Blatt;
     // The paper alone, without the grey the preview scrolls over.
     const int links = b.XPixel(true, 0), oben = b.YPixel(true, 0);
     return bild.copy(links, oben, b.XPixel(true, b.PapierBreite) - links,
