@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The maintainer of a package of Ziffernkorb is whoever builds it, named as Debian's tools name
 # them: DEBFULLNAME and DEBEMAIL (or EMAIL; either may be "Name <address>"), else the login on
 # this host. The makers publish no address of their own.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Run by `cmake --install`: brings the desktop's caches of the installation's own prefix up to
 # date (file types, the types' applications, icons), so that a double-click on a worksheet
 # opens it right away, also under a prefix no package manager looks after (/usr/local,

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes each ready-made worksheet of the built program into a folder, from the program's own
 # list, with the same problems at every build.
 # Usage: vorlagen.sh PROGRAM FOLDER

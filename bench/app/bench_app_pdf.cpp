@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole batch process: start, sheets with a solution sheet each into a PDF, exit. Each run
 // is a child process (Kindlauf.h), so the figures are its CPU time and its peak memory.
 //

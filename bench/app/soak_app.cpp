@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Soak: opens, lays out, draws and saves one worksheet N times in one process (default 10000)
 // and prints how much resident memory grew between round 100 and round N. Growth that keeps
 // rising with N is a leak somewhere on the way a user's session repeats.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Differential run of two builds of the program over random worksheets:
 #   bench/app/vergleich.sh THIS OTHER [COUNT] [SEED] [DPI]
 # THIS and OTHER are ziffernkorb programs; zufallsblaetter (built beside bench_app_pdf) writes

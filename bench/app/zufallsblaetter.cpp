@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zufallsblaetter ORDNER ANZAHL [STARTWERT]: writes ANZAHL worksheets of random page and
 // problem-type settings into ORDNER (blatt-0001.zkb, ...), for differential runs of two builds
 // of the program over the same files (bench/app/vergleich.sh). Every switch the drawing reads

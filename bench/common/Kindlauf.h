@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The program run as a child process, as a user's script runs it: its CPU time (user + system)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and writing a worksheet file of a full page, as opening and saving do.
 #include "Arbeitsblattdatei.h"
 

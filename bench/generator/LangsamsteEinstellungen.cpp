@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finds the settings that make problem sets slowly: walks the settings window through random
 // states a user can reach (the same walk as the long reliability run), times every problem set
 // made from them, and prints the slowest with the generator's settings.

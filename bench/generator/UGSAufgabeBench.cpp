@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Time to make one problem set (ErzeugeAufgabenmenge) for typical and for the slowest settings.
 #include "LangsameEinstellungen.h"
 #include "UGSAufgabe.h"

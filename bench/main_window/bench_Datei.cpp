@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What saving and opening a worksheet costs through the shown windows: collecting every
 // control and the page into a record and writing it safely, and reading, applying and laying
 // out a page of the most problems the default paper holds.

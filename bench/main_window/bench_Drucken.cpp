@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a large print run costs: different sheets with solution sheets into a PDF file, each
 // sheet a new problem set laid out and drawn twice, with the main window shown.
 #include "Messfenster.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What one click in the settings window costs on a sheet of three groups with the main window
 // shown: the check, the transfer, a new problem set of every group, the layout of the groups
 // and the paint of the preview at 100 %.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Worksheets that once took all the memory or minutes, each run through the whole program as a
 // child process (CPU time, peak memory, exit status), beside the built-in worksheet as the
 // yardstick of a normal page:

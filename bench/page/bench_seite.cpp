@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Layout and drawing of a full A4 page: a click on the preview must renew it within a frame.
 #include "USeite.h"
 

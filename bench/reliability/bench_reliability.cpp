@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The long run of random reachable settings: bench_reliability [--count=N] [--seed=S] plus the
 // usual benchmark flags. Reports settings tried, pages made, problems checked and failures
 // found, and prints the first failures.

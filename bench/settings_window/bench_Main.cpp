@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What one settings change costs in the window itself, before the generator's new problem set.
 #include "Arbeitsblatt.h"
 #include "Main.h"

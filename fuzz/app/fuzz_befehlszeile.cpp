@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any arguments: the reader never crashes, and what it accepts is within the promised ranges.
 // The input is split at NUL bytes into the arguments.
 #include "Befehlszeile.h"

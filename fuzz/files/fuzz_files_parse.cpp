@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Parses any bytes as a worksheet file. What parses must write and read back to the same
 // bytes: the writer's output is a file its reader fully understands.
 #include "Arbeitsblattdatei.h"

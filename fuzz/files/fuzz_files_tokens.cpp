@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the token readers in an order the input chooses and checks that what each reads is
 // written and read back unchanged.
 #include "LadenSpeichern.h"

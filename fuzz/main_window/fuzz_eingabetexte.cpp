@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any typed text: the length and zoom readers never crash; a length that may be stored shows
 // as a text that reads back to a length showing the same way.
 #include "Eingabetexte.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a worksheet file, taken as far as opening takes them: parsed, its problem types
 // checked and handed to the generator, its page settings applied to a page, the page laid out
 // with the file's rows (and new problems where the file has none) and drawn on an image. Whatever a

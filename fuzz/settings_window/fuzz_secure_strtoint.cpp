@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any text: the readers never crash, and they agree with a plain reading of the digits.
 #include "SecureStrtoInt.h"
 

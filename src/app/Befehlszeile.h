@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The command line of the batch modes, read without Qt so that any bytes can be fed to it.

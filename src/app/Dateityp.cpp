@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Registration of the worksheet file type with the desktop: a shared-mime-info package, an
 // application entry and their icons, for the current user or for an installation.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Build tool: writes what an installation holds besides the program, from the same code the
 // program uses.
 //   ziffernkorb-desktopdaten SHARE-FOLDER PROGRAM

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window program's entry, in a module of its own that the program loads only when it shows
 // a window: a batch run then does not load QtWidgets, QtSvg, QtPrintSupport and libcups with
 // all they bring, nor resolve their symbols at start.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The window program, built as a module of its own (ziffernkorb-fenster.so) beside the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The batch modes: a worksheet printed to PDF, rendered as an image, listed or saved, without

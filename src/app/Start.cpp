@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's start: the windows in their order, the file-type registration, the splash on
 // the first showing and the start-up worksheet at the splash's first tick.
 

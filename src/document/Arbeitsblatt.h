@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // One worksheet: its problem-type and page settings as values, the generator, the sheet it is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The ready-made worksheets: the arithmetic of primary-school classes 1 to 4, each a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The messages of the file codec: templates filled with Einsetzen(), marked for translation, so

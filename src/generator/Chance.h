@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A probability held to [0, 1]. Sums and products of doubles can round just past either end

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The generator's messages that carry numbers: templates filled with Einsetzen(), so that the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: building its controls and menu, and the commands of the command row.
 
 #include "UZeichnen.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Worksheet files: collecting every setting and the page into a record and writing it, reading
 // a record and applying it to the windows, the file commands and the start-up worksheet.
 

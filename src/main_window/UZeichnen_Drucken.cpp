@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing several sheets with copies, solution sheets and sheet numbers, the printers the
 // print server offers, the print dialog's side of the main window, and the page as a picture
 // on the clipboard.

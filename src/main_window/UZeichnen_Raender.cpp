@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The nine lengths of the page layout and the five page fonts: shown, typed, stepped, chosen.
 
 #include "UZeichnen.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page behind the preview: handing the layout settings to it, re-laying and renewing it,
 // painting it, and the preview's resize, mouse, wheel and zoom handling.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Showing a settings value: every control takes its state from the value and the check.
 
 #include "Main.h"

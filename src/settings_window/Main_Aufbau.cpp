@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building the design-time controls of the settings window, tab by tab.
 
 #include "Aufbauhilfen.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The problem-type settings in and out of a worksheet file.
 
 #include "Main_Datei.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The control arrays built at run time: the operand-kind matrix with its header buttons, the
 // place-value boxes, the two times tables and the sixteen written-form intervals.
 

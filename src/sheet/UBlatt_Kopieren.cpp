@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "UBlatt.h"
 
 // The clipboard picture on its own, so that what never copies (the batch modes) does not load

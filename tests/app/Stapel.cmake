@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The batch modes: the argument reader and the modes in-process, every mode end to end through
 # the program. The test program has a QGuiApplication only and links no QtWidgets: a widget
 # made anywhere on the way could not be built, or would abort the run.

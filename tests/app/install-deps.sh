@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # With every package installed (./test has run the installer first), the installer calls
 # neither apt-get nor sudo and needs no root: stand-ins for both record any call, and an
 # unprivileged user runs it where this test runs as root.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The batch modes end to end: the built program is run as a user's script would run it.
 
 #include "Arbeitsblatt.h"

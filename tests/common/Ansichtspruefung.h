@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A look at a shown window as a teacher would take it: every control inside its parent, none

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What a reader sees of a PDF: every page rendered by poppler (pdftoppm) and the text it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main of the GoogleTest programs that need a QApplication: offscreen unless a
 // platform was asked for.
 #include <QApplication>

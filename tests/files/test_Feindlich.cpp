@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Worksheet files from outside with absurd counts and sizes end quickly with a clear message,
 // and reading them never allocates more than the file's own size calls for.
 #include "Arbeitsblattdatei.h"

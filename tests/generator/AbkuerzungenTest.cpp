@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Problem sets made with the shortcuts for hopeless searches against the plain search.
 #include "GeneratorTestHilfe.h"
 #include "LangsameEinstellungen.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks an installation of Ziffernkorb with the real tools a desktop and Debian use.
 #   installation.sh CHECK BUILD-DIR PREFIX WORK-DIR
 # CHECK is one of: install, tree, desktop, metainfo, manual, completion, package, caches_home,

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts Ziffernkorb on a real X server (Xvfb) and reads the titles of its windows as the
 # desktop gets them: each stands exactly as the program gives it, with nothing appended.
 # Usage: Fenstertitel.sh PROGRAM

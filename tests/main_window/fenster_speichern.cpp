@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opens each worksheet in the windows, as a teacher's File > Open does, and saves it again:
 //   fenster_speichern PAPER SEED IN.zkb OUT.zkb [SEED IN.zkb OUT.zkb ...]
 // Each worksheet gets fresh windows over a fresh worksheet measured on PAPER with the margins

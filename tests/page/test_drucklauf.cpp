@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Drucklauf.h"
 #include "Druckziel.h"
 #include "seite_fixture.h"

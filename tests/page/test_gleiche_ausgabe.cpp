@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A page laid out and drawn with the sheet's stored widths and glyphs must come out exactly as
 // one measured and shaped afresh: the same places, the same PDF pages and text, the same
 // preview. The PDF from the store gathers its texts into fewer text objects, so its bytes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Worksheets whose page once took all the memory or minutes to lay out, run through the built
 // program in every batch mode under a memory limit: each must end, with its work done or with
 // a sentence saying why not.

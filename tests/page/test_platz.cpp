@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Everything drawn for a problem stays in its place: extreme fonts, boxes and spacings are
 // printed to PDF and the PDF is read back.
 #include "seite_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Messages made in standard-library code reach the user translated as a whole, with their
 // numbers and names put back where the translation wants them.
 

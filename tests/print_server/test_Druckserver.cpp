@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing against a real print server that each test starts for itself.
 
 #include "Druckserver.h"

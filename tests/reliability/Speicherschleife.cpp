@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helper of the kill test: saves two worksheets (the bytes of two files) alternately to one
 // path, for ever, the way the program saves. Prints "ready" when it is about to start and then
 // the letter of each worksheet whose save has completed (B first, then A, B, ...).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A save killed at any moment leaves the worksheet file as it was before or as it was meant
 // to become, never mixed, empty or missing, and leaves nothing that looks like a worksheet.
 #include "Dateizugriff.h"

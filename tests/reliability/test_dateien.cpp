@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whatever state the windows reach saves, and opens again to the same state: every setting of
 // every window, the heading texts and the problems on the page. Texts never keep control
 // characters, so a state is compared with its texts so cleaned.

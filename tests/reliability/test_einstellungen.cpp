@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random settings a user can reach must give problem sets and pages that keep every invariant.
 #include "Einstellungslauf.h"
 #include "Invarianten.h"

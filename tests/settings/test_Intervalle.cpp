@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What opening a worksheet makes of its written-form intervals.
 
 #include "Aufgabenwahl.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Recorded random walks through the settings window. Zufallswege.txt holds, for a few fixed
 // seeds, the user actions of a walk (clicks, typing, up-down steps, worksheet files opened over
 // the settings in force, hand-overs to the generator) and, after each, what changed in the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test entry for programs that measure and draw text: they need a QGuiApplication, and run
 // on the offscreen platform so that no display is required.
 #include <QGuiApplication>

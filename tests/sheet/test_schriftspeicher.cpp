@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Texts measured and shaped once per font must measure and draw exactly as measuring and drawing
 // them afresh does, on every surface.
 #include "Pdfansicht.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program in German: the language is chosen from the environment, every window and
 // dialog shows German captions, the command line speaks German, and worksheets do not depend
 // on the language.

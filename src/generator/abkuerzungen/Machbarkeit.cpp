@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The generator's shortcuts, decided once per problem set: which strategies can succeed at all
 // and which exact sampler stands in for a search (consulted where the draw calls a strategy).
 // A search that cannot succeed is run once only, since its last failure comes out the same as

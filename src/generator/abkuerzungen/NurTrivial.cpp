@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Settings under which every problem is trivial: then a turn's 31 draws all come out trivial,
 // and the last is distributed like the first, so one draw is enough. A problem is trivial when
 // one of its numbers is, so a strategy makes only trivial problems when one of its operands
