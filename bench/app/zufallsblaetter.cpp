@@ -4,6 +4,7 @@
 // of the program over the same files (bench/app/vergleich.sh). Every switch the drawing reads
 // is drawn at random; the problems come from the program itself (--new --seed).
 
+#include "Arbeitsblatt.h"
 #include "Arbeitsblattdatei.h"
 #include "Aufgabenwahl.h"
 #include "Seitenwahl.h"
@@ -97,13 +98,7 @@ TArbeitsblattDatei Blatt() {
     a.Rest = static_cast<TDreiwahl>(Zahl(0, 2));
     a.NegativMalGeteilt = static_cast<TDreiwahl>(Zahl(0, 2));
 
-    TArbeitsblattDatei d;
-    d.Kopf = std::string(Dateikopf);
-    d.Einstellungen = DateiAusAufgabenwahl(a);
-    TSeitenbloecke b = DateiAusSeitenwahl(s);
-    d.Texte = std::move(b.Texte);
-    d.Hauptfenster = std::move(b.Hauptfenster);
-    return d;
+    return ArbeitsblattDatei(a, s, nullptr);
 }
 
 } // namespace

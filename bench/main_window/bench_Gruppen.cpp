@@ -17,15 +17,12 @@ void BM_KlickDreiGruppen(benchmark::State& state) {
     d.GruppenzeilenSetzen(0, 3);
     d.GruppeBeschriften(0, QStringLiteral("1. Rechne im Kopf."));
     const auto dazu = [&](bool plus, std::int32_t zeilen, const QString& beschriftung) {
-        d.GruppeHinzufuegen();
         TAufgabenwahl a;
         a.CBMalkommtvor = false;
         (plus ? a.CBPluskommtvor : a.CBGeteiltkommtvor) = true;
         if (plus)
             ZahlenraumGewaehlt(a, TZahlenraumwahl::bis1000000);
-        d.AufgabenwahlPruefen(a);
-        d.GruppeBeschriften(d.GewaehlteGruppe(), beschriftung);
-        d.GruppenzeilenSetzen(d.GewaehlteGruppe(), zeilen);
+        d.GruppeHinzufuegen(a, beschriftung, zeilen);
     };
     dazu(true, 4, QStringLiteral("2. Addiere."));
     dazu(false, 0, QStringLiteral("3. Teile."));

@@ -193,6 +193,15 @@ void TArbeitsblatt::GruppeHinzufuegen() {
     GruppenNeuOrdnen(std::move(generatoren), std::move(gruppen), neu);
 }
 
+void TArbeitsblatt::GruppeHinzufuegen(const TAufgabenwahl& aufgaben, const QString& beschriftung,
+                                      std::int32_t zeilen) {
+    GruppeHinzufuegen();
+    AufgabenwahlPruefen(aufgaben);
+    Uebertragen();
+    GruppeBeschriften(gewaehlt_, beschriftung);
+    GruppenzeilenSetzen(gewaehlt_, zeilen);
+}
+
 void TArbeitsblatt::GruppeEntfernen() {
     if (Gruppenzahl() <= 1)
         return;
@@ -480,19 +489,16 @@ void TArbeitsblatt::VorlageAnwenden(const TVorlage& vorlage,
     Anwenden(vorlage.Datei(), d);
     for (std::size_t g = 0; g < vorlage.Gruppen.size(); ++g) {
         const TVorlagengruppe& gruppe = vorlage.Gruppen[g];
-        if (g > 0) {
-            GruppeHinzufuegen();
+        const QString beschriftung = QCoreApplication::translate("Vorlagen", gruppe.Beschriftung);
+        if (g == 0) {
+            GruppeBeschriften(0, beschriftung);
+            GruppenzeilenSetzen(0, gruppe.Zeilen);
+        } else {
             TAufgabenwahl aufgaben;
             gruppe.Einrichten(aufgaben);
-            AufgabenwahlPruefen(aufgaben);
-            Uebertragen();
+            GruppeHinzufuegen(aufgaben, beschriftung, gruppe.Zeilen);
         }
-        const int n = static_cast<int>(g);
-        GruppeBeschriften(n, QCoreApplication::translate("Vorlagen", gruppe.Beschriftung));
     }
-    // The rows once every group is there: only the last may take the rest of the page.
-    for (std::size_t g = 0; g < vorlage.Gruppen.size(); ++g)
-        GruppenzeilenSetzen(static_cast<int>(g), vorlage.Gruppen[g].Zeilen);
     if (!vorlage.Gruppen.empty()) {
         GruppeWaehlen(0);
         NeueAufgaben();

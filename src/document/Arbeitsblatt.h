@@ -111,6 +111,10 @@ public:
     void GruppeWaehlen(int g);
     // A new group after the chosen one, with its problem types, becomes the chosen one.
     void GruppeHinzufuegen();
+    // A new group after the chosen one with these problem types (checked and handed to its
+    // generator), caption and rows; it becomes the chosen one.
+    void GruppeHinzufuegen(const TAufgabenwahl& aufgaben, const QString& beschriftung,
+                           std::int32_t zeilen);
     // Removes the chosen group (never the only one).
     void GruppeEntfernen();
     // Moves the chosen group to position nach.

@@ -1018,14 +1018,10 @@ TEST_F(Stapel, GroupsAreListedInOrderAndPrintedAsAnyWorksheet) {
     w.GruppenzeilenSetzen(0, 2);
     w.GruppeBeschriften(0, QStringLiteral("1. Rechne im Kopf."));
     const auto dazu = [&](bool plus, std::int32_t zeilen, const QString& beschriftung) {
-        w.GruppeHinzufuegen();
         TAufgabenwahl a;
         a.CBMalkommtvor = false;
         (plus ? a.CBPluskommtvor : a.CBMinuskommtvor) = true;
-        w.AufgabenwahlPruefen(a);
-        w.Uebertragen();
-        w.GruppeBeschriften(w.GewaehlteGruppe(), beschriftung);
-        w.GruppenzeilenSetzen(w.GewaehlteGruppe(), zeilen);
+        w.GruppeHinzufuegen(a, beschriftung, zeilen);
     };
     dazu(true, 3, QStringLiteral("2. Addiere."));
     dazu(false, 0, QStringLiteral("3. Subtrahiere."));

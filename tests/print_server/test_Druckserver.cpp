@@ -29,6 +29,17 @@
 
 namespace {
 
+// A server whose queue "Geheim" only the user lehrerin may use, after logging in.
+std::unique_ptr<TDruckserver> MitAnmeldung() {
+    auto server = std::make_unique<TDruckserver>(QStringLiteral("<Location /printers/Geheim>\n"
+                                                                "  AuthType Basic\n"
+                                                                "  Require user lehrerin\n"
+                                                                "</Location>\n"));
+    if (server->Laeuft())
+        server->Warteschlange("Geheim", "iso_a4_210x297mm", true);
+    return server;
+}
+
 using namespace std::chrono_literals;
 
 class DruckserverTest : public Zeichnenfenster {
@@ -338,20 +349,16 @@ TEST_F(DruckserverTest, TheJobIsMadeAtThePrintersOwnAddress) {
 
     // Only a user who logs in may use it (an address rule would not do: the server always
     // lets its own machine in).
-    TDruckserver geschuetzt(QStringLiteral("<Location /printers/Geheim>\n"
-                                           "  AuthType Basic\n"
-                                           "  Require user lehrerin\n"
-                                           "</Location>\n"));
-    ASSERT_TRUE(geschuetzt.Laeuft()) << geschuetzt.Fehler().toStdString();
-    geschuetzt.Warteschlange("Geheim", "iso_a4_210x297mm", true);
-    TCupsServerSetzen umleitung(geschuetzt.Adresse());
+    const std::unique_ptr<TDruckserver> geschuetzt = MitAnmeldung();
+    ASSERT_TRUE(geschuetzt->Laeuft()) << geschuetzt->Fehler().toStdString();
+    TCupsServerSetzen umleitung(geschuetzt->Adresse());
     OkDruecken();
     ASSERT_EQ(fehler.size(), 1);
     EXPECT_EQ(fehler[0].toStdString(),
               "The printer \"Geheim\" did not take the job: the print server asks for a user "
               "name and password, and none that it accepts was given (the print server says: "
               "\"Unauthorized\"). Nothing was printed.");
-    EXPECT_TRUE(geschuetzt.Auftraege("Geheim").empty());
+    EXPECT_TRUE(geschuetzt->Auftraege("Geheim").empty());
 }
 
 // A queue that rejects jobs: the reason given to cupsreject is shown, in one sentence.
@@ -427,12 +434,8 @@ TEST_F(DruckserverTest, AJobMadeWhileTheServerHungIsWithdrawnOnceItRunsAgain) {
 // what was typed, and Cancel ends it with a sentence; the search asks nothing, and nothing
 // holds up a later print on another queue. Without a window nobody is asked.
 TEST_F(DruckserverTest, AQueueBehindALoginAsksInADialogOfOurs) {
-    TDruckserver geschuetzt(QStringLiteral("<Location /printers/Geheim>\n"
-                                           "  AuthType Basic\n"
-                                           "  Require user lehrerin\n"
-                                           "</Location>\n"));
-    ASSERT_TRUE(geschuetzt.Laeuft()) << geschuetzt.Fehler().toStdString();
-    geschuetzt.Warteschlange("Geheim", "iso_a4_210x297mm", true);
+    const std::unique_ptr<TDruckserver> geschuetzt = MitAnmeldung();
+    ASSERT_TRUE(geschuetzt->Laeuft()) << geschuetzt->Fehler().toStdString();
     QStringList gefragt;
     anmeldung = [&](TFAnmeldung& d) {
         gefragt << d.LText->text();
@@ -448,19 +451,19 @@ TEST_F(DruckserverTest, AQueueBehindALoginAsksInADialogOfOurs) {
         }
     };
     {
-        TCupsServerSetzen umleitung(geschuetzt.Adresse());
+        TCupsServerSetzen umleitung(geschuetzt->Adresse());
         OkDruecken();
     }
     ASSERT_EQ(gefragt.size(), 2);
     EXPECT_EQ(gefragt[0].toStdString(), "The print server at " +
-                                            geschuetzt.Adresse().toStdString() +
+                                            geschuetzt->Adresse().toStdString() +
                                             " asks for your user name and password to print.");
     ASSERT_EQ(fehler.size(), 1);
     EXPECT_TRUE(fehler[0].startsWith("The printer \"Geheim\" did not take the job: the print "
                                      "server asks for a user name and password"))
         << fehler[0].toStdString();
     EXPECT_TRUE(fehler[0].endsWith(". Nothing was printed.")) << fehler[0].toStdString();
-    EXPECT_TRUE(geschuetzt.Auftraege("Geheim").empty());
+    EXPECT_TRUE(geschuetzt->Auftraege("Geheim").empty());
 
     fehler.clear();
     gefragt.clear();
@@ -473,7 +476,7 @@ TEST_F(DruckserverTest, AQueueBehindALoginAsksInADialogOfOurs) {
 
     // Without a window (the batch): no question, an answer at once.
     AnmeldungFragen({});
-    TCupsServerSetzen umleitung(geschuetzt.Adresse());
+    TCupsServerSetzen umleitung(geschuetzt->Adresse());
     std::atomic<bool> nie{false};
     const TAuftragsergebnis e =
         AuftragSenden({"Geheim", "Ziffernkorb", server.Auftraege("Q")[0].Datei, "A4"}, nie,
@@ -482,7 +485,7 @@ TEST_F(DruckserverTest, AQueueBehindALoginAsksInADialogOfOurs) {
     EXPECT_TRUE(e.Grund.startsWith("the print server asks for a user name and password"))
         << e.Grund.toStdString();
     EXPECT_TRUE(gefragt.isEmpty());
-    EXPECT_TRUE(geschuetzt.Auftraege("Geheim").empty());
+    EXPECT_TRUE(geschuetzt->Auftraege("Geheim").empty());
 }
 
 // A search that hangs past its limit (a server that answers a byte at a time is never
