@@ -628,6 +628,43 @@ andere Datei AUS wird erst ersetzt, wenn sie vollständig geschrieben ist.
     </message>
 </context>
 <context>
+    <name>Spendenbitte</name>
+    <message>
+        <source>Ziffernkorb is free: you may use it, copy it and pass it on to colleagues at no cost.</source>
+        <translation>Ziffernkorb ist kostenlos: Sie dürfen es nutzen, kopieren und an Kolleginnen und Kollegen weitergeben, ohne etwas zu bezahlen.</translation>
+    </message>
+    <message>
+        <source>If the worksheets save you time in your teaching, please think about a small voluntary donation. It helps us keep the program up to date and free for every school.</source>
+        <translation>Wenn Ihnen die Arbeitsblätter im Unterricht Zeit sparen, denken Sie bitte über eine kleine freiwillige Spende nach. Sie hilft uns, das Programm aktuell und für jede Schule kostenlos zu halten.</translation>
+    </message>
+    <message>
+        <source>How to give: the button with the heart below opens our donation page, where you can give by bank transfer or by online payment. Schools and parents&apos; associations are welcome to give together.</source>
+        <translation>So können Sie spenden: Die Schaltfläche mit dem Herz unten öffnet unsere Spendenseite, auf der Sie per Überweisung oder online zahlen können. Schulen und Fördervereine sind herzlich eingeladen, gemeinsam zu spenden.</translation>
+    </message>
+    <message>
+        <source>If the worksheets save you time in your teaching, the best thanks is to pass the program on to colleagues.</source>
+        <translation>Wenn Ihnen die Arbeitsblätter im Unterricht Zeit sparen, danken Sie uns am besten, indem Sie das Programm an Kolleginnen und Kollegen weitergeben.</translation>
+    </message>
+    <message>
+        <source>Newer versions of Ziffernkorb come with your system&apos;s software updates, or from wherever you got this copy.</source>
+        <translation>Neuere Versionen von Ziffernkorb kommen mit den Software-Aktualisierungen Ihres Systems oder von dort, woher Sie dieses Exemplar haben.</translation>
+    </message>
+    <message>
+        <source>Newer versions of Ziffernkorb can always be found on our web page:
+%1</source>
+        <translation>Neuere Versionen von Ziffernkorb finden Sie immer auf unserer Webseite:
+%1</translation>
+    </message>
+    <message>
+        <source>Newer versions of Ziffernkorb are always published on our web page, whose address is shown below.</source>
+        <translation>Neuere Versionen von Ziffernkorb erscheinen immer auf unserer Webseite, deren Adresse unten steht.</translation>
+    </message>
+    <message>
+        <source>Thank you!</source>
+        <translation>Vielen Dank!</translation>
+    </message>
+</context>
+<context>
     <name>Stapel</name>
     <message>
         <source>standard input</source>
@@ -757,32 +794,6 @@ andere Datei AUS wird erst ersetzt, wenn sie vollständig geschrieben ist.
 <context>
     <name>TFDrucken</name>
     <message>
-        <source>Ziffernkorb costs nothing, and it stays that way.
-
-If your pupils enjoy its worksheets and it saves you time at the photocopier, we would be glad of a small voluntary donation. Every gift, however small, helps us improve the program and keep it free for all schools.
-
-You can give by bank transfer or online payment: the button with the heart below opens our donation page, which explains both. Whole staff rooms or parents&apos; associations are very welcome to give together.
-
-Newer versions of Ziffernkorb can always be found on our web page:
-</source>
-        <translation>Ziffernkorb kostet nichts, und das bleibt so.
-
-Wenn Ihre Schülerinnen und Schüler gern mit den Arbeitsblättern rechnen und Ihnen das Programm Zeit am Kopierer spart, freuen wir uns über eine kleine freiwillige Spende. Jede Gabe, auch die kleinste, hilft uns, das Programm zu verbessern und für alle Schulen kostenlos zu halten.
-
-Sie können per Überweisung oder online zahlen: Die Schaltfläche mit dem Herz unten öffnet unsere Spendenseite, die beides erklärt. Ganze Kollegien oder Fördervereine sind herzlich eingeladen, gemeinsam zu spenden.
-
-Neuere Versionen von Ziffernkorb finden Sie immer auf unserer Webseite:
-</translation>
-    </message>
-    <message>
-        <source>
-
-Thank you, and have fun printing!</source>
-        <translation>
-
-Vielen Dank und viel Freude beim Drucken!</translation>
-    </message>
-    <message>
         <source>Print</source>
         <translation>Drucken</translation>
     </message>
@@ -864,26 +875,6 @@ Vielen Dank und viel Freude beim Drucken!</translation>
 </context>
 <context>
     <name>TFInfo</name>
-    <message>
-        <source>Ziffernkorb is free: you may use it, copy it and pass it on to colleagues at no cost.
-
-If the worksheets save you time in your teaching, please think about a small voluntary donation. It helps us keep the program up to date and free for every school.
-
-How to give: the button below opens our donation page, where you can give by bank transfer or by online payment. Schools and parents&apos; associations are welcome to give together.
-
-Newer versions of Ziffernkorb are always published on our web page, whose address is shown below.
-
-Thank you!</source>
-        <translation>Ziffernkorb ist kostenlos: Sie dürfen es nutzen, kopieren und an Kolleginnen und Kollegen weitergeben, ohne etwas zu bezahlen.
-
-Wenn Ihnen die Arbeitsblätter im Unterricht Zeit sparen, denken Sie bitte über eine kleine freiwillige Spende nach. Sie hilft uns, das Programm aktuell und für jede Schule kostenlos zu halten.
-
-So können Sie spenden: Die Schaltfläche unten öffnet unsere Spendenseite, auf der Sie per Überweisung oder online zahlen können. Schulen und Fördervereine sind herzlich eingeladen, gemeinsam zu spenden.
-
-Neuere Versionen von Ziffernkorb erscheinen immer auf unserer Webseite, deren Adresse unten steht.
-
-Vielen Dank!</translation>
-    </message>
     <message>
         <source>About...</source>
         <translation>Über Ziffernkorb</translation>

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "UDrucken.h"
 
-#include "Adressen.h"
 #include "SecureStrtoInt.h"
 #include "Zierzeichen.h"
 
@@ -21,21 +20,6 @@
 #include <algorithm>
 
 namespace {
-
-QString Spendentext() {
-    return QCoreApplication::translate(
-               "TFDrucken",
-               "Ziffernkorb costs nothing, and it stays that way.\n\n"
-               "If your pupils enjoy its worksheets and it saves you time at the photocopier, "
-               "we would be glad of a small voluntary donation. Every gift, however small, helps "
-               "us improve the program and keep it free for all schools.\n\n"
-               "You can give by bank transfer or online payment: the button with the heart "
-               "below opens our donation page, which explains both. Whole staff rooms or "
-               "parents' associations are very welcome to give together.\n\n"
-               "Newer versions of Ziffernkorb can always be found on our web page:\n") +
-           QString::fromLatin1(Adressen::Produktseite) +
-           QCoreApplication::translate("TFDrucken", "\n\nThank you, and have fun printing!");
-}
 
 // Enter applies the edit's text and is swallowed; other keys pass on.
 bool EnterAnwenden(TAnzahlEdit* edit, int taste) {
@@ -74,12 +58,13 @@ int TAnzahlEdit::valueFromText(const QString& text) const {
     return Anzahl(text);
 }
 
-TFDrucken::TFDrucken(TDruckAufrufe aufrufe, QWidget* parent)
-    : QDialog(parent), Aufrufe(std::move(aufrufe)), UrlOeffner(&QDesktopServices::openUrl) {
+TFDrucken::TFDrucken(TDruckAufrufe aufrufe, QWidget* parent, TAdressen adressen)
+    : QDialog(parent), Aufrufe(std::move(aufrufe)), UrlOeffner(&QDesktopServices::openUrl),
+      Adressen(std::move(adressen)) {
     setWindowTitle(tr("Print"));
     setModal(true);
 
-    MSpendentext = new QPlainTextEdit(Spendentext(), this);
+    MSpendentext = new QPlainTextEdit(Spendenbitte(Adressen, true), this);
     MSpendentext->setReadOnly(true);
     MSpendentext->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
@@ -110,6 +95,7 @@ TFDrucken::TFDrucken(TDruckAufrufe aufrufe, QWidget* parent)
     BitBtn1->setToolTip(tr("Open the donation page"));
     BitBtn1->setAccessibleName(tr("Donate"));
     BitBtn1->setAutoDefault(false);
+    BitBtn1->setVisible(!Adressen.Spendenseite.isEmpty()); // no button that leads nowhere
     BAbbruch = new QPushButton(tr("Cancel"), this);
     BAbbruch->setAutoDefault(false);
     BOK = new QPushButton(tr("OK"), this);
@@ -201,8 +187,8 @@ void TFDrucken::BAbbruchClick() {
 }
 
 void TFDrucken::BitBtn1Click() {
-    if (UrlOeffner)
-        UrlOeffner(QUrl(QString::fromLatin1(Adressen::Spendenseite)));
+    if (UrlOeffner && !Adressen.Spendenseite.isEmpty())
+        UrlOeffner(QUrl(Adressen.Spendenseite));
 }
 
 bool TFDrucken::eventFilter(QObject* watched, QEvent* event) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Adressen.h"
+
 #include <QDialog>
 #include <QSpinBox>
 #include <QUrl>
@@ -60,7 +62,8 @@ public:
     // Opens a web address with the desktop's browser; replaceable so nothing is opened in tests.
     using TUrlOeffner = std::function<bool(const QUrl&)>;
 
-    explicit TFDrucken(TDruckAufrufe aufrufe = {}, QWidget* parent = nullptr);
+    explicit TFDrucken(TDruckAufrufe aufrufe = {}, QWidget* parent = nullptr,
+                       TAdressen adressen = TAdressen::Gebaut());
 
     // Enter in one of the count edits applies its text; the key is swallowed then. Returns
     // whether the key was swallowed (other keys pass on).
@@ -81,6 +84,7 @@ public:
 
     TDruckAufrufe Aufrufe;
     TUrlOeffner UrlOeffner;
+    const TAdressen Adressen;
 
     QPlainTextEdit* MSpendentext;
     QPushButton* BDruckereinstellungen;

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "UInfo.h"
 
-#include "Adressen.h"
 #include "Version.h"
 #include "Zierzeichen.h"
 
@@ -13,23 +12,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-const char* const kSpendentext = QT_TRANSLATE_NOOP(
-    "TFInfo",
-    "Ziffernkorb is free: you may use it, copy it and pass it on to colleagues at no cost.\n\n"
-    "If the worksheets save you time in your teaching, please think about a small voluntary "
-    "donation. It helps us keep the program up to date and free for every school.\n\n"
-    "How to give: the button below opens our donation page, where you can give by bank "
-    "transfer or by online payment. Schools and parents' associations are welcome to give "
-    "together.\n\n"
-    "Newer versions of Ziffernkorb are always published on our web page, whose address is "
-    "shown below.\n\n"
-    "Thank you!");
-
-} // namespace
-
-TFInfo::TFInfo(QWidget* parent) : QDialog(parent), UrlOeffner(&QDesktopServices::openUrl) {
+TFInfo::TFInfo(QWidget* parent, TAdressen adressen)
+    : QDialog(parent), UrlOeffner(&QDesktopServices::openUrl), Adressen(std::move(adressen)) {
     setWindowTitle(tr("About..."));
     setModal(true);
 
@@ -73,14 +57,14 @@ TFInfo::TFInfo(QWidget* parent) : QDialog(parent), UrlOeffner(&QDesktopServices:
                          this);
     LLizenz->setWordWrap(true);
 
-    Memo1 = new QPlainTextEdit(tr(kSpendentext), this);
+    Memo1 = new QPlainTextEdit(Spendenbitte(Adressen, false), this);
     Memo1->setReadOnly(true);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     Label14 =
         new QLabel(tr("Download newest program version and other freeware programs on"), this);
     Label14->setWordWrap(true);
-    URLLabel = new QLabel(QString::fromLatin1(Adressen::Produktseite), this);
+    URLLabel = new QLabel(Adressen.Produktseite, this);
     URLLabel->setCursor(Qt::PointingHandCursor);
     URLLabel->installEventFilter(this);
 
@@ -107,6 +91,10 @@ TFInfo::TFInfo(QWidget* parent) : QDialog(parent), UrlOeffner(&QDesktopServices:
     spalte->addWidget(Label14);
     spalte->addWidget(URLLabel);
     spalte->addLayout(knoepfe);
+    // Only the pages there are get a link or a button.
+    Label14->setVisible(!Adressen.Produktseite.isEmpty());
+    URLLabel->setVisible(!Adressen.Produktseite.isEmpty());
+    BitBtn1->setVisible(!Adressen.Spendenseite.isEmpty());
     resize(487, 583);
     FarbenSetzen();
 
@@ -128,13 +116,13 @@ void TFInfo::URLLabelMouseLeave() {
 
 // A page that cannot be opened is not reported: the address stays readable in the box.
 void TFInfo::URLLabelClick() {
-    if (UrlOeffner)
-        UrlOeffner(QUrl(QString::fromLatin1(Adressen::Produktseite)));
+    if (UrlOeffner && !Adressen.Produktseite.isEmpty())
+        UrlOeffner(QUrl(Adressen.Produktseite));
 }
 
 void TFInfo::BitBtn1Click() {
-    if (UrlOeffner)
-        UrlOeffner(QUrl(QString::fromLatin1(Adressen::Spendenseite)));
+    if (UrlOeffner && !Adressen.Spendenseite.isEmpty())
+        UrlOeffner(QUrl(Adressen.Spendenseite));
 }
 
 bool TFInfo::eventFilter(QObject* watched, QEvent* event) {

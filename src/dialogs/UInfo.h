@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Adressen.h"
+
 #include <QDialog>
 #include <QPalette>
 #include <QUrl>
@@ -18,7 +20,7 @@ public:
     // Opens a web address with the desktop's browser; replaceable so nothing is opened in tests.
     using TUrlOeffner = std::function<bool(const QUrl&)>;
 
-    explicit TFInfo(QWidget* parent = nullptr);
+    explicit TFInfo(QWidget* parent = nullptr, TAdressen adressen = TAdressen::Gebaut());
 
     void BOkClick();
     void URLLabelMouseEnter();
@@ -29,6 +31,7 @@ public:
     void BitBtn1Click();
 
     TUrlOeffner UrlOeffner;
+    const TAdressen Adressen;
 
     QLabel* Label1;
     QLabel* Label2; // the version line

@@ -16,6 +16,9 @@
 
 namespace {
 
+const TAdressen Testadressen{QStringLiteral("https://schule.invalid/"),
+                             QStringLiteral("https://schule.invalid/spenden")};
+
 TEST(Anzahl, TypedTextBecomesACountFrom1To10000) {
     struct Fall {
         const char* text;
@@ -87,7 +90,7 @@ protected:
         QTest::keyClicks(edit, QString::fromUtf8(text));
     }
 
-    TFDrucken dlg;
+    TFDrucken dlg{{}, nullptr, Testadressen};
     std::vector<std::string> protokoll;
     int kopienImSystemdialog = 1;
     std::vector<QUrl> geoeffnet;
@@ -101,7 +104,7 @@ TEST_F(DruckDialog, StartsWithOneSheetOnceAndNoExtras) {
     EXPECT_FALSE(dlg.CBNummerieren->isChecked());
     EXPECT_FALSE(dlg.CBLoesungsblaetter->isChecked());
     EXPECT_TRUE(dlg.MSpendentext->isReadOnly());
-    EXPECT_TRUE(dlg.MSpendentext->toPlainText().contains(Adressen::Produktseite));
+    EXPECT_TRUE(dlg.MSpendentext->toPlainText().contains(Testadressen.Produktseite));
     dlg.BOK->click();
     EXPECT_EQ(protokoll, (std::vector<std::string>{"SetPrinter", "Print 1 1"}));
 }
@@ -202,7 +205,7 @@ TEST_F(DruckDialog, ValuesStayForTheNextShowing) {
 TEST_F(DruckDialog, DonationButtonOpensTheDonationPage) {
     dlg.BitBtn1->click();
     ASSERT_EQ(geoeffnet.size(), 1u);
-    EXPECT_EQ(geoeffnet[0], QUrl(QString::fromLatin1(Adressen::Spendenseite)));
+    EXPECT_EQ(geoeffnet[0], QUrl(Testadressen.Spendenseite));
     EXPECT_TRUE(dlg.isVisible());
     EXPECT_TRUE(protokoll.empty());
 }

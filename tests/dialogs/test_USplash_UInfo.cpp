@@ -21,6 +21,9 @@
 
 namespace {
 
+const TAdressen Testadressen{QStringLiteral("https://schule.invalid/"),
+                             QStringLiteral("https://schule.invalid/spenden")};
+
 TEST(Version, TextsOfTheWindows) {
     EXPECT_EQ(Version::Versionszeile(), "Version 3.2 , 2018-04-11");
     EXPECT_EQ(Version::Hauptfenstertitel(),
@@ -71,7 +74,7 @@ protected:
             return true;
         };
     }
-    TFInfo info;
+    TFInfo info{nullptr, Testadressen};
     std::vector<QUrl> geoeffnet;
 };
 
@@ -85,7 +88,7 @@ TEST_F(About, ShowsNameVersionCreditsAndTheProductAddress) {
     EXPECT_TRUE(info.LLizenz->text().contains("GPL-3.0-or-later"));
     EXPECT_EQ(info.Label14->text(),
               "Download newest program version and other freeware programs on");
-    EXPECT_EQ(info.URLLabel->text(), Adressen::Produktseite);
+    EXPECT_EQ(info.URLLabel->text(), Testadressen.Produktseite);
     EXPECT_TRUE(info.Memo1->isReadOnly());
     EXPECT_TRUE(info.BitBtn1->text().isEmpty());
     EXPECT_FALSE(info.BitBtn1->icon().isNull());
@@ -106,8 +109,8 @@ TEST_F(About, AddressTurnsBlueUnderTheMouseAndOpensOnClick) {
     QTest::mouseClick(info.URLLabel, Qt::RightButton);
     info.BitBtn1->click();
     ASSERT_EQ(geoeffnet.size(), 2u);
-    EXPECT_EQ(geoeffnet[0], QUrl(Adressen::Produktseite));
-    EXPECT_EQ(geoeffnet[1], QUrl(Adressen::Spendenseite));
+    EXPECT_EQ(geoeffnet[0], QUrl(Testadressen.Produktseite));
+    EXPECT_EQ(geoeffnet[1], QUrl(Testadressen.Spendenseite));
     EXPECT_TRUE(info.isVisible()); // opening a page leaves the box open
 
     info.BOk->click();
@@ -169,7 +172,7 @@ TEST(AboutFarben, ReadableInLightAndDarkSchemes) {
     const QPalette schemata[] = {QApplication::palette(), dunkel, dunkelBlau};
     for (std::size_t i = 0; i < std::size(schemata); ++i) {
         SCOPED_TRACE(i);
-        TFInfo info;
+        TFInfo info(nullptr, Testadressen);
         info.setPalette(schemata[i]);
         info.show();
         const QColor grund = schemata[i].color(QPalette::Window);
