@@ -218,6 +218,14 @@ manual)
                 fail "the page ($lang) has the sections: $(echo $sections)"
         fi
     done
+    # man picks the page of the reader's language under the prefix, and English otherwise.
+    for lang in en $(languages); do
+        expected="$prefix/share/man/$lang/man1/ziffernkorb.1.gz"
+        [ "$lang" != en ] || expected="$prefix/share/man/man1/ziffernkorb.1.gz"
+        found="$(MANPATH="$prefix/share/man" man -L "$lang" -w ziffernkorb)" ||
+            fail "man -L $lang finds no page under $prefix"
+        [ "$found" = "$expected" ] || fail "man -L $lang finds $found"
+    done
     # The German page speaks German, also in its name line and its own texts.
     text="$(MANWIDTH=80 man -l "$prefix/share/man/de/man1/ziffernkorb.1.gz")"
     for phrase in 'ziffernkorb - Rechenarbeitsblätter zum Ausdrucken erstellen' 'Aufruf:' \
