@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -103,6 +104,7 @@ TFEditAufgabe::TFEditAufgabe(QWidget* parent) : QDialog(parent) {
     setModal(true);
 
     EOp1 = new QLineEdit(this);
+    EOp1->installEventFilter(this);
     ComboBox1 = new QComboBox(this);
     ComboBox1->addItems(
         {QStringLiteral("+"), QStringLiteral("-"), QStringLiteral("·"), QStringLiteral("/")});
@@ -165,7 +167,7 @@ TFEditAufgabe::TFEditAufgabe(QWidget* parent) : QDialog(parent) {
     for (QLineEdit* e : {EOp1, EOp2}) {
         connect(e, &QLineEdit::editingFinished, this, &TFEditAufgabe::einlesen);
         connect(e, &QLineEdit::returnPressed, this, &TFEditAufgabe::einlesen);
-        connect(e, &QLineEdit::textEdited, this, &TFEditAufgabe::EingabePruefen);
+        connect(e, &QLineEdit::textEdited, this, &TFEditAufgabe::Mitrechnen);
     }
     connect(ComboBox1, &QComboBox::activated, this, &TFEditAufgabe::einlesen);
     for (QRadioButton* rb : {RBPlatzhalterOp1, RBPlatzhalterOp2, RBPlatzhalterErg})
@@ -205,6 +207,10 @@ void TFEditAufgabe::Anzeigen() {
     if (Rechenart > TRechenart::Geteilt)
         Rechenart = TRechenart::Plus;
     ComboBox1->setCurrentIndex(static_cast<int>(Rechenart));
+    ErgebnisZeigen();
+}
+
+void TFEditAufgabe::ErgebnisZeigen() {
     const TRechnung r = Ausrechnen(Operand1, Operand2, Rechenart);
     Ergebnis = r.Ergebnis;
     Rest = r.Rest;
@@ -269,6 +275,20 @@ void TFEditAufgabe::AufgabeSchreiben() {
 void TFEditAufgabe::showEvent(QShowEvent* event) {
     Einrichten();
     QDialog::showEvent(event);
+    // Every showing starts at the first operand, selected, so what is typed replaces it. The
+    // window's activation may come after this and take the selection; the filter selects again.
+    EOp1->setFocus(Qt::OtherFocusReason);
+    EOp1->selectAll();
+    auswaehlen_ = true;
+}
+
+bool TFEditAufgabe::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == EOp1 && auswaehlen_ && event->type() == QEvent::FocusIn) {
+        auswaehlen_ = false;
+        // After the field has taken the focus in its own way.
+        QMetaObject::invokeMethod(EOp1, &QLineEdit::selectAll, Qt::QueuedConnection);
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TFEditAufgabe::RechnungZeigen(const TRechnung& r) {
@@ -277,11 +297,13 @@ void TFEditAufgabe::RechnungZeigen(const TRechnung& r) {
     BUebernehmen->setEnabled(r.Gueltig);
 }
 
-// Checks what the fields would give while the user types, so OK is never offered for a
-// problem without a valid result.
-void TFEditAufgabe::EingabePruefen() {
+// Shows the result of what the fields hold at every keystroke, so the dialog never shows a
+// result of numbers no longer typed and never offers OK for a problem without one. The
+// fields keep the text as typed; einlesen tidies it when a field is left.
+void TFEditAufgabe::Mitrechnen() {
     const TGSAufgabe a = gespeicherte();
-    RechnungZeigen(Ausrechnen(secureStrtoInt(EOp1->text(), a.Operand1),
-                              secureStrtoInt(EOp2->text(), a.Operand2),
-                              GewaehlteRechenart(ComboBox1)));
+    Operand1 = secureStrtoInt(EOp1->text(), a.Operand1);
+    Operand2 = secureStrtoInt(EOp2->text(), a.Operand2);
+    Rechenart = GewaehlteRechenart(ComboBox1);
+    ErgebnisZeigen();
 }

@@ -84,9 +84,13 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     TGSAufgabe gespeicherte() const;
+    void ErgebnisZeigen();
     void RechnungZeigen(const TRechnung& r);
-    void EingabePruefen();
+    void Mitrechnen();
+
+    bool auswaehlen_ = false; // the first operand's next focus selects it
 };

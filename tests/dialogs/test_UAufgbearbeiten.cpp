@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "UAufgbearbeiten.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStringList>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -148,14 +150,60 @@ TEST_F(EditDialog, UnreadableOperandFallsBackToTheStoredOne) {
     EXPECT_EQ(dlg.EOp2->text(), "5");
 }
 
+TEST_F(EditDialog, TheResultFollowsEveryKeystroke) {
+    struct Fall {
+        TGSAufgabe aufgabe;
+        bool zweites; // typed into the second operand, else the first
+        const char* tasten;
+        QStringList ergebnisse; // the result field after each key
+    };
+    const Fall faelle[] = {
+        {Aufgabe(3, R::Mal, 2), false, "78", {"14", "156"}},
+        {Aufgabe(7, R::Plus, 5), true, "20", {"9", "27"}},
+        {Aufgabe(17, R::Geteilt, 5), true, "05", {"", "3 R 2"}},
+        {Aufgabe(9, R::Minus, 4), false, "-1", {"5", "-5"}}, // "-" alone is the stored 9
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.tasten);
+        Oeffnen(f.aufgabe);
+        QLineEdit* feld = f.zweites ? dlg.EOp2 : dlg.EOp1;
+        feld->setFocus();
+        feld->selectAll();
+        for (int i = 0; f.tasten[i]; ++i) {
+            QTest::keyClick(feld, f.tasten[i]);
+            EXPECT_EQ(dlg.EErg->text(), f.ergebnisse[i]) << "after " << f.tasten[i];
+        }
+        EXPECT_EQ(dlg.BUebernehmen->isEnabled(), !dlg.EErg->text().isEmpty());
+        EXPECT_EQ(feld->text(), f.tasten); // typing is never rewritten under the cursor
+    }
+}
+
 TEST_F(EditDialog, EnterComputesWithoutClosing) {
     Oeffnen(Aufgabe(7, R::Plus, 5));
     Tippen(dlg.EOp2, "20");
-    EXPECT_EQ(dlg.EErg->text(), "12"); // not read before Enter or leaving
     Enter(dlg.EOp2);
     EXPECT_EQ(dlg.EErg->text(), "27");
     EXPECT_TRUE(dlg.isVisible());
     EXPECT_EQ(problem.Operand2, 5);
+}
+
+TEST_F(EditDialog, EveryShowingStartsInTheFirstOperandReadyToBeReplaced) {
+    Oeffnen(Aufgabe(3, R::Mal, 2));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    QTRY_COMPARE(QApplication::focusWidget(), dlg.EOp1);
+    QTest::keyClick(dlg.EOp1, Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), dlg.EOp2);
+    dlg.BAbbrechen->click();
+
+    Oeffnen(Aufgabe(3, R::Mal, 2));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    QTRY_COMPARE(QApplication::focusWidget(), dlg.EOp1);
+    QTRY_COMPARE(dlg.EOp1->selectedText(), "3");
+    QTest::keyClick(QApplication::focusWidget(), '7');
+    EXPECT_EQ(dlg.EOp1->text(), "7");
+    EXPECT_EQ(dlg.EOp2->text(), "2");
+    EXPECT_EQ(dlg.EErg->text(), "14");
 }
 
 TEST_F(EditDialog, OkTakesWhatIsTypedAndTheChosenPlaceholder) {
