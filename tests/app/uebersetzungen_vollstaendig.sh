@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Usage: vollstaendig.sh LUPDATE LRELEASE SRC TS...
+# Usage: uebersetzungen_vollstaendig.sh LUPDATE LRELEASE SRC TS...
 # Brings a copy of each translation up to date with the texts of SRC and compiles it: fails
 # when a text of SRC has no translation or an unfinished one. The files themselves stay.
 set -euo pipefail
