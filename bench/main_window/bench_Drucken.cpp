@@ -3,7 +3,12 @@
 // sheet a new problem set laid out and drawn twice, with the main window shown.
 #include "Messfenster.h"
 
+#include <QBuffer>
+#include <QClipboard>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMimeData>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -41,5 +46,38 @@ void BM_DruckenOhneFenster(benchmark::State& state) {
     Drucken(state, false);
 }
 BENCHMARK(BM_DruckenOhneFenster)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Copy to clipboard of a full page: the SVG and the 300-dpi image, as the menu's Copy makes
+// them; what the image keeps on the clipboard.
+void BM_Kopieren(benchmark::State& state) {
+    TMessfenster w;
+    w.z->KopierHinweisGezeigt = true; // the About box would wait for a click
+    for (auto _ : state)
+        w.z->Kopieren1Click();
+    const QImage bild =
+        qvariant_cast<QImage>(QGuiApplication::clipboard()->mimeData()->imageData());
+    state.counters["image_px"] = double(bild.width()) * bild.height();
+    state.counters["image_MB"] = bild.sizeInBytes() / 1e6;
+}
+BENCHMARK(BM_Kopieren)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// What a paste of the image costs the program: the PNG the clipboard writes when another
+// program asks for it.
+void BM_KopieAlsPng(benchmark::State& state) {
+    TMessfenster w;
+    w.z->KopierHinweisGezeigt = true;
+    w.z->Kopieren1Click();
+    const QImage bild =
+        qvariant_cast<QImage>(QGuiApplication::clipboard()->mimeData()->imageData());
+    QByteArray png;
+    for (auto _ : state) {
+        png.clear();
+        QBuffer puffer(&png);
+        puffer.open(QIODevice::WriteOnly);
+        bild.save(&puffer, "PNG");
+    }
+    state.counters["png_kB"] = png.size() / 1024.0;
+}
+BENCHMARK(BM_KopieAlsPng)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace

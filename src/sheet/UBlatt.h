@@ -61,8 +61,10 @@ struct TBalken {
     int KleineAenderung = 1;
 };
 
-// The clipboard picture: the drawing cut to its extent, as SVG and as an image of the same size.
+// The clipboard picture: the drawing cut to its extent, as SVG and as an image of the same
+// size at BildDpi (its dots per metre say so).
 struct TKopie {
+    static constexpr double BildDpi = 300;
     QByteArray Svg;
     QImage Bild;
 };
@@ -220,8 +222,9 @@ public:
     // Whether a print job is running.
     bool DruckLaeuft() const { return Ausgabeflaeche != nullptr; }
     // Draws the page through malen into a picture cut to the drawn extent plus 0.4 cm on the
-    // right and bottom, at the preview's zoomed resolution; an empty drawing gives 10 x 10
-    // pixels. The preview's mapping is unchanged afterwards.
+    // right and bottom, at the preview's zoomed resolution (an empty drawing gives 10 x 10
+    // pixels), and into an image of that picture at TKopie::BildDpi. The preview's mapping is
+    // unchanged afterwards.
     TKopie Kopieren(const TMalen& malen);
 
     // The paper used when no printer is installed: A4, or Letter where the locale measures

@@ -5,6 +5,7 @@
 #include "UDrucken.h"
 #include "UInfo.h"
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -369,7 +370,7 @@ TEST_F(DruckDialogTest, CancelLaysThePageOutForTheChosenPaper) {
 
 class KopierTest : public Zeichnenfenster {
 protected:
-    // The picture on the clipboard after a copy: its SVG and its image.
+    // The picture on the clipboard after a copy: its SVG, the SVG's size and its image.
     void Kopieren() {
         z->Kopieren1Click();
         const QMimeData* daten = QGuiApplication::clipboard()->mimeData();
@@ -378,21 +379,51 @@ protected:
         ASSERT_TRUE(daten->hasImage());
         svg = daten->data("image/svg+xml");
         bild = qvariant_cast<QImage>(daten->imageData());
+        QSvgRenderer leser(svg);
+        ASSERT_TRUE(leser.isValid());
+        svgGroesse = leser.viewBox().size();
+    }
+
+    // The image is the SVG's picture at 300 dpi: as large on paper, and saying so.
+    void BildPasstZumSvg() const {
+        const double mass = 300 / (z->Blatt->SchirmBasisX * 2.54);
+        EXPECT_EQ(bild.size(), QSize(std::lrint(svgGroesse.width() * mass),
+                                     std::lrint(svgGroesse.height() * mass)));
+        EXPECT_EQ(bild.dotsPerMeterX(), 11811);
+        EXPECT_EQ(bild.dotsPerMeterY(), 11811);
     }
 
     QByteArray svg;
+    QSize svgGroesse;
     QImage bild;
 };
 
-TEST_F(KopierTest, ThePictureIsCutToTheDrawnExtent) {
-    Kopieren();
+TEST_F(KopierTest, ThePictureIsCutToTheDrawnExtentAndItsImageIsAt300Dpi) {
+    const QByteArray svgVorher = [this] {
+        Kopieren();
+        return svg;
+    }();
     const TBlatt& b = *z->Blatt;
     const QSize erwartet(std::lrint((b.RahmenRechts + 0.4 - b.RahmenLinks) * b.SchirmPunkteX),
                          std::lrint((b.RahmenUnten + 0.4 - b.RahmenOben) * b.SchirmPunkteY));
-    EXPECT_EQ(bild.size(), erwartet);
-    QSvgRenderer leser(svg);
-    ASSERT_TRUE(leser.isValid());
-    EXPECT_EQ(leser.viewBox().size(), erwartet);
+    EXPECT_EQ(svgGroesse, erwartet);
+    BildPasstZumSvg();
+    // At 100 % the image is the drawn extent at 300 dpi: an A4 page of 21 cm is 2480 pixels
+    // wide, its extent a little less.
+    EXPECT_NEAR(bild.width(), (b.RahmenRechts + 0.4 - b.RahmenLinks) / 2.54 * 300, 4);
+    EXPECT_NEAR(bild.height(), (b.RahmenUnten + 0.4 - b.RahmenOben) / 2.54 * 300, 4);
+    EXPECT_GT(bild.width(), 1500);
+    EXPECT_EQ(bild.format(), QImage::Format_Grayscale8) << "a page in black keeps less memory";
+    // What a word processor gets: a PNG of that size that says 300 dpi.
+    QByteArray png;
+    {
+        QBuffer puffer(&png);
+        puffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(bild.save(&puffer, "PNG"));
+    }
+    const QImage gelesen = QImage::fromData(png, "PNG");
+    EXPECT_EQ(gelesen.size(), bild.size());
+    EXPECT_EQ(gelesen.dotsPerMeterX(), 11811);
     EXPECT_FALSE(b.Ausgabe);
     EXPECT_FALSE(b.AlsMetadatei);
     EXPECT_EQ(b.VerschiebungX, 0);
@@ -401,6 +432,7 @@ TEST_F(KopierTest, ThePictureIsCutToTheDrawnExtent) {
     // One problem at the top-left margin: a picture only as large as that problem.
     z->RBGenauFestlegen->setChecked(true);
     Kopieren();
+    BildPasstZumSvg();
     EXPECT_EQ(z->Seite->Zeilenzahl * z->Seite->Spaltenzahl, 1);
     EXPECT_LT(bild.width(), ganz.width() / 2);
     EXPECT_LT(bild.height(), ganz.height() / 4);
@@ -412,11 +444,26 @@ TEST_F(KopierTest, ThePictureIsCutToTheDrawnExtent) {
     for (int y = 0; y < grau.height(); ++y)
         for (int x = 0; x < grau.width(); ++x)
             dunkel += qGray(grau.pixel(x, y)) < 128 ? 1 : 0;
-    EXPECT_GT(dunkel, 20);
-    const QSize klein = bild.size();
+    EXPECT_GT(dunkel, 200);
+    const QSize klein = svgGroesse;
     z->ZoomGewaehlt(4);
     Kopieren();
-    EXPECT_NEAR(bild.width(), 2 * klein.width(), 2);
+    EXPECT_NEAR(svgGroesse.width(), 2 * klein.width(), 2);
+    BildPasstZumSvg();
+}
+
+TEST_F(KopierTest, AColouredTextKeepsItsColourInTheImage) {
+    SeitenwahlAendern(*z, [](TSeitenwahl& w) { w.Schriften[1].Schrift.Farbe = 0x0000FF; });
+    z->BNeueAufgabeClick();
+    Kopieren();
+    ASSERT_NE(bild.format(), QImage::Format_Grayscale8);
+    bool rot = false;
+    for (int y = 0; y < bild.height() && !rot; y += 2)
+        for (int x = 0; x < bild.width() && !rot; x += 2) {
+            const QColor c = bild.pixelColor(x, y);
+            rot = c.red() > 150 && c.green() < 80 && c.blue() < 80;
+        }
+    EXPECT_TRUE(rot);
 }
 
 TEST_F(KopierTest, TheAboutHintComesAtMostOncePerRun) {

@@ -380,10 +380,18 @@ TEST_F(BlattTest, ACopyIsCutToTheDrawnExtentPlusFourMillimetres) {
     blatt.ZoomGewaehlt(4); // 200 %: the picture takes the preview's zoomed resolution
     const TKopie kopie = blatt.Kopieren([&](QPainter& p) { Strich(blatt, p); });
     const double px = 2 * ProCm96;
-    EXPECT_EQ(kopie.Bild.size(), QSize(std::lrint(2.4 * px), std::lrint(0.9 * px)));
-    EXPECT_TRUE(kopie.Svg.contains("viewBox=\"0 0 " + QByteArray::number(kopie.Bild.width())));
+    const QSize svg(std::lrint(2.4 * px), std::lrint(0.9 * px));
+    EXPECT_TRUE(kopie.Svg.contains("viewBox=\"0 0 " + QByteArray::number(svg.width()) + " " +
+                                   QByteArray::number(svg.height())));
+    // The image is the same picture at 300 dpi, and says so.
+    const double mass = 300 / 96.0;
+    EXPECT_EQ(kopie.Bild.size(),
+              QSize(std::lrint(svg.width() * mass), std::lrint(svg.height() * mass)));
+    EXPECT_EQ(kopie.Bild.dotsPerMeterX(), 11811);
+    EXPECT_EQ(kopie.Bild.dotsPerMeterY(), 11811);
+    EXPECT_EQ(kopie.Bild.format(), QImage::Format_Grayscale8) << "black on white";
     // The line starts at the picture's corner.
-    EXPECT_LT(qGray(kopie.Bild.pixel(2, 0)), 128);
+    EXPECT_LT(qGray(kopie.Bild.pixel(6, 0)), 128);
     EXPECT_EQ(blatt.VerschiebungX, 0);
     EXPECT_EQ(blatt.VerschiebungY, 0);
     EXPECT_FALSE(blatt.Ausgabe);
@@ -392,7 +400,8 @@ TEST_F(BlattTest, ACopyIsCutToTheDrawnExtentPlusFourMillimetres) {
         blatt.Vorbereiten(p);
         blatt.Abschliessen();
     });
-    EXPECT_EQ(leer.Bild.size(), QSize(10, 10));
+    EXPECT_TRUE(leer.Svg.contains("viewBox=\"0 0 10 10\""));
+    EXPECT_EQ(leer.Bild.size(), QSize(31, 31));
 }
 
 } // namespace
