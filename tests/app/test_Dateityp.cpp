@@ -1,19 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Dateityp.h"
-#include "Standarddatei.h"
 #include "Start.h"
 #include "Symbol.h"
-#include "UInfo.h"
-#include "USplash.h"
+#include "Umgebung.h"
 #include "Warten.h"
 
-#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <QLabel>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -34,31 +29,6 @@ QString ExecZeile(const QString& eintrag) {
             return z;
     return {};
 }
-
-void Schreiben(const QString& datei, const QByteArray& inhalt) {
-    QDir().mkpath(QFileInfo(datei).absolutePath());
-    QFile f(datei);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << datei.toStdString();
-    f.write(inhalt);
-}
-
-// Sets an environment variable for one test and puts the old value back.
-class Umgebung {
-public:
-    Umgebung(const char* name, const QByteArray& wert) : name_(name), alt_(qgetenv(name)) {
-        qputenv(name, wert);
-    }
-    ~Umgebung() {
-        if (alt_.isNull())
-            qunsetenv(name_);
-        else
-            qputenv(name_, alt_);
-    }
-
-private:
-    const char* name_;
-    QByteArray alt_;
-};
 
 // The user's data folder points into a temporary folder; helper programs are recorded, not
 // started.
@@ -204,39 +174,6 @@ INSTANTIATE_TEST_SUITE_P(
                       Pfad{"Umlaut", "/home/jörg/zk", R"(Exec=/home/jörg/zk %f)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Symbol, BothIconsAreDrawnInEverySize) {
-    for (const QString& svg : {Symbol::ProgrammSvg(), Symbol::DokumentSvg()})
-        for (const int g : Symbol::Groessen) {
-            const QImage bild = Symbol::Bild(svg, g);
-            ASSERT_EQ(bild.size(), QSize(g, g)) << svg.toStdString();
-            // Something is drawn in the middle, and the corners stay transparent.
-            EXPECT_GT(qAlpha(bild.pixel(g / 2, g * 3 / 4)), 200) << svg.toStdString() << g;
-            EXPECT_EQ(qAlpha(bild.pixel(0, 0)), 0) << svg.toStdString() << g;
-        }
-    EXPECT_TRUE(Symbol::Bild(":/nothing.svg", 16).isNull());
-    EXPECT_EQ(Symbol::Programmsymbol().availableSizes().size(), int(Symbol::Groessen.size()));
-}
-
-// Every window has the program's icon; the About box and the splash show it too.
-TEST(Symbol, EveryWindowTakesTheProgramsIcon) {
-    AnwendungEinrichten();
-    EXPECT_EQ(QGuiApplication::desktopFileName(), "ziffernkorb");
-    EXPECT_EQ(QGuiApplication::windowIcon().availableSizes().size(), int(Symbol::Groessen.size()));
-    const auto zeigtSymbol = [](const QWidget& w) {
-        for (const QLabel* l : w.findChildren<QLabel*>())
-            if (!l->pixmap().isNull() && l->pixmap().width() == 48)
-                return true;
-        return false;
-    };
-    TFInfo info;
-    TFSplash splash;
-    EXPECT_EQ(info.windowIcon().cacheKey(), QGuiApplication::windowIcon().cacheKey());
-    EXPECT_TRUE(zeigtSymbol(info));
-    EXPECT_TRUE(zeigtSymbol(splash));
-    QGuiApplication::setWindowIcon({});
-    EXPECT_FALSE(zeigtSymbol(TFInfo())); // without an icon, no empty picture either
-}
-
 // The registration as the desktop's own tools see it: a stand-in program records the
 // arguments it is started with, the databases are brought up to date, and the opener is run
 // as on a desktop that is none of GNOME, KDE or Xfce.
@@ -320,42 +257,5 @@ INSTANTIATE_TEST_SUITE_P(
                       Oeffner{"GioOpen", {"gio", "open"}, "bin"},
                       Oeffner{"GioOpenPathWithBlanks", {"gio", "open"}, "Ziffern korb"}),
     [](const auto& info) { return std::string(info.param.name); });
-
-// The default settings a start opens: the user's own, else the first of the system's
-// configuration folders that has one (a school's administrator puts it there), else the one
-// beside the program. "Save default settings" writes the user's own in every case.
-TEST(Standarddatei, TheUsersThenTheSystemsThenTheOneBesideTheProgram) {
-    QTemporaryDir ordner;
-    const auto pfad = [&](const QString& p) { return ordner.filePath(p); };
-    Umgebung benutzer{"XDG_CONFIG_HOME", QFile::encodeName(pfad("benutzer"))};
-    Umgebung system{"XDG_CONFIG_DIRS", QFile::encodeName(pfad("schule") + ':' + pfad("land"))};
-    const QString eigene = pfad("benutzer/ziffernkorb/Standard.zkb");
-    const QString schule = pfad("schule/ziffernkorb/Standard.zkb");
-    const QString land = pfad("land/ziffernkorb/Standard.zkb");
-    const QString daneben = QCoreApplication::applicationDirPath() + "/Standard.zkb";
-    const struct {
-        QStringList vorhanden;
-        QString geoeffnet;
-    } faelle[] = {
-        {{}, daneben},
-        {{land}, land},
-        {{schule, land}, schule},
-        {{eigene, schule, land}, eigene},
-        {{pfad("land/Standard.zkb")}, daneben}, // only in its own folder
-    };
-    for (const auto& f : faelle) {
-        QDir(pfad("benutzer")).removeRecursively();
-        QDir(pfad("schule")).removeRecursively();
-        QDir(pfad("land")).removeRecursively();
-        for (const QString& datei : f.vorhanden)
-            Schreiben(datei, "[Ziffernkorb 3.2]");
-        EXPECT_EQ(StartStandarddatei(), f.geoeffnet) << f.vorhanden.join(' ').toStdString();
-        EXPECT_EQ(StandardeinstellungenDatei(), eigene);
-    }
-    // Without XDG_CONFIG_DIRS the system's folder is /etc/xdg.
-    qunsetenv("XDG_CONFIG_DIRS");
-    EXPECT_TRUE(QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation)
-                    .contains("/etc/xdg"));
-}
 
 } // namespace

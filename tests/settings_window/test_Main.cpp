@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <optional>
 #include <set>
 #include <string>
 
@@ -278,46 +279,46 @@ TEST_F(Logik, ControlsShowTheCheckedSettingsAfterEveryChange) {
     }
 }
 
-struct Uebergangsfall {
-    const char* zehner;
-    const char* hunderter;
-    std::set<std::string> paare;
-    std::set<std::string> koepfe;
-};
-
+// Which pairs each carry mode leaves is the check's own test; the window's part is that its
+// carry buttons reach their fields and that the matrix and its header buttons show what the
+// check allows.
 TEST_F(Logik, CarryModesRestrictTheOperandKindPairs) {
-    const std::set<std::string> spalteHTO = {"HTO+O", "HTO+TO", "HTO+HO", "HTO+HTO"};
-    const std::set<std::string> mitHU = {"T+T",   "TO+O",   "TO+T",   "TO+TO",  "HO+O",   "HO+T",
-                                         "HO+TO", "HO+HO",  "HT+T",   "HT+TO",  "HT+HT",  "HTO+O",
-                                         "HTO+T", "HTO+TO", "HTO+HO", "HTO+HT", "HTO+HTO"};
-    std::set<std::string> ohneZUimmerHU = mitHU;
-    ohneZUimmerHU.erase("TO+O");
-    ohneZUimmerHU.erase("HTO+O");
-    const Uebergangsfall faelle[] = {
-        {"RBImmerZU",
-         "RBMitHU",
-         {"O+O", "TO+O", "TO+TO", "HO+O", "HO+TO", "HO+HO", "HTO+O", "HTO+TO", "HTO+HO", "HTO+HTO"},
-         {"O", "TO", "HO", "HTO"}},
-        {"RBMitZU", "RBImmerHU", mitHU, {"O", "T", "TO", "HO", "HT", "HTO"}},
-        {"RBOhneZU", "RBImmerHU", ohneZUimmerHU, {"T", "TO", "HO", "HT", "HTO"}},
-        {"RBImmerZU",
-         "RBImmerHU",
-         {"TO+O", "TO+TO", "HO+O", "HO+T", "HO+TO", "HO+HO", "HTO+O", "HTO+TO", "HTO+HO",
-          "HTO+HTO"},
-         {"O", "TO", "HO", "HTO"}},
+    const struct {
+        QRadioButton* radio;
+        std::optional<TUebergang> TAufgabenwahl::*feld;
+        TUebergang wert;
+        bool eingeschraenkt; // fewer than all 28 pairs stay
+    } knoepfe[] = {
+        {f.RBImmerZU, &TAufgabenwahl::Zehneruebergang, TUebergang::immer, true},
+        {f.RBImmerHU, &TAufgabenwahl::Hunderteruebergang, TUebergang::immer, true},
+        {f.RBMitZU, &TAufgabenwahl::Zehneruebergang, TUebergang::mit, true},
+        {f.RBOhneZU, &TAufgabenwahl::Zehneruebergang, TUebergang::ohne, true},
+        {f.RBMitHU, &TAufgabenwahl::Hunderteruebergang, TUebergang::mit, false},
+        {f.RBOhneHU, &TAufgabenwahl::Hunderteruebergang, TUebergang::ohne, false},
     };
     f.RBNichtAlle->click();
     EXPECT_EQ(FreiePaare().size(), 28u);
     EXPECT_EQ(FreieKoepfe().size(), 7u);
-    for (const Uebergangsfall& fall : faelle) {
-        SCOPED_TRACE(std::string(fall.zehner) + " " + fall.hunderter);
-        f.findChild<QRadioButton*>(fall.zehner)->click();
-        f.findChild<QRadioButton*>(fall.hunderter)->click();
-        EXPECT_EQ(FreiePaare(), fall.paare);
-        EXPECT_EQ(FreieKoepfe(), fall.koepfe);
+    for (const auto& k : knoepfe) {
+        SCOPED_TRACE(k.radio->objectName().toStdString());
+        k.radio->click();
+        EXPECT_EQ(f.Wahl().*k.feld, k.wert);
+        const TAktivierung erlaubt = LogikCheck(f.Wahl()).Aktiv;
+        std::set<std::string> paare, koepfe;
+        for (int i = 1; i <= 7; ++i) {
+            if (erlaubt.BOperandenart[i])
+                koepfe.insert(Art[i]);
+            for (int j = 1; j <= i; ++j)
+                if (erlaubt.CBOperandenkombination[i][j])
+                    paare.insert(std::string(Art[i]) + "+" + Art[j]);
+        }
+        if (k.eingeschraenkt) {
+            EXPECT_LT(paare.size(), 28u);
+        }
+        EXPECT_EQ(FreiePaare(), paare);
+        EXPECT_EQ(FreieKoepfe(), koepfe);
     }
     f.RBMitZU->click();
-    f.RBOhneHU->click();
     EXPECT_EQ(FreiePaare().size(), 28u);
 
     f.RBAlleRechenarten->click();

@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Adressen.h"
 #include "UInfo.h"
-#include "USplash.h"
-#include "Version.h"
-#include "Warten.h"
 #include "Zierzeichen.h"
 
 #include <QApplication>
@@ -13,9 +10,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -23,48 +18,6 @@ namespace {
 
 const TAdressen Testadressen{QStringLiteral("https://schule.invalid/"),
                              QStringLiteral("https://schule.invalid/spenden")};
-
-TEST(Version, TextsOfTheWindows) {
-    EXPECT_EQ(Version::Versionszeile(), "Version 3.2 , 2018-04-11");
-    EXPECT_EQ(Version::Hauptfenstertitel(),
-              "Ziffernkorb 3.2 - prints pages full of highly configurable math problems");
-}
-
-TEST(Splash, FirstTickOpensTheWorksheetAndTheSecondCloses) {
-    TFSplash splash;
-    QSignalSpy oeffnen(&splash, &TFSplash::OeffnenFaellig);
-    QSignalSpy zu(&splash, &TFSplash::Geschlossen);
-    EXPECT_TRUE(splash.Timer1->isActive()); // runs from creation
-    EXPECT_EQ(splash.Timer1->interval(), 1500);
-    EXPECT_TRUE(splash.windowFlags() & Qt::FramelessWindowHint);
-    EXPECT_EQ(splash.Label10->text(), "Version 3.2 , 2018-04-11");
-
-    QWidget haupt;
-    haupt.setGeometry(100, 100, 800, 600);
-    splash.ZeigenUeber(&haupt);
-    EXPECT_TRUE(splash.isVisible());
-
-    splash.Timer1Timer();
-    EXPECT_EQ(oeffnen.count(), 1);
-    EXPECT_FALSE(splash.OeffnenAusstehend);
-    EXPECT_TRUE(splash.isVisible());
-    EXPECT_TRUE(splash.Timer1->isActive());
-
-    splash.Timer1Timer();
-    EXPECT_EQ(oeffnen.count(), 1);
-    EXPECT_EQ(zu.count(), 1);
-    EXPECT_FALSE(splash.isVisible());
-    EXPECT_FALSE(splash.Timer1->isActive());
-}
-
-TEST(Splash, TimerClosesItWithoutTheUser) {
-    TFSplash splash;
-    splash.Timer1->setInterval(1); // the real interval, shortened for the test
-    QSignalSpy zu(&splash, &TFSplash::Geschlossen);
-    splash.show();
-    EXPECT_TRUE(zu.wait(Wartefrist));
-    EXPECT_FALSE(splash.isVisible());
-}
 
 class About : public ::testing::Test {
 protected:
@@ -115,31 +68,6 @@ TEST_F(About, AddressTurnsBlueUnderTheMouseAndOpensOnClick) {
 
     info.BOk->click();
     EXPECT_FALSE(info.isVisible());
-}
-
-TEST(Lesbarkeit, ContrastAndReadableColours) {
-    EXPECT_NEAR(Kontrast(Qt::black, Qt::white), 21.0, 1e-9);
-    EXPECT_NEAR(Kontrast(Qt::white, Qt::white), 1.0, 1e-9);
-    const struct {
-        QColor wunsch, grund;
-        bool bleibt;
-    } faelle[] = {
-        {Qt::black, QColor(239, 239, 239), true},
-        {QColor(176, 0, 0), Qt::white, true},
-        {Qt::blue, QColor(53, 53, 53), false},           // blue link on a dark window
-        {QColor(40, 40, 40), QColor(53, 53, 53), false}, // dark text on a dark button
-        {Qt::yellow, Qt::white, false},
-        {QColor(119, 119, 119), QColor(119, 119, 119), false}, // the hardest grey
-    };
-    for (const auto& f : faelle) {
-        SCOPED_TRACE(f.wunsch.name().toStdString() + " on " + f.grund.name().toStdString());
-        const QColor l = Lesbar(f.wunsch, f.grund);
-        EXPECT_GE(Kontrast(l, f.grund), 4.5);
-        EXPECT_EQ(l == f.wunsch, f.bleibt);
-    }
-    // A lightened blue stays blue.
-    const QColor hell = Lesbar(Qt::blue, QColor(53, 53, 53));
-    EXPECT_GT(hell.blue(), hell.red());
 }
 
 // The strongest contrast any pixel of the picture's right part (the word) has to grund.
