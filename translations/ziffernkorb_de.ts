@@ -99,6 +99,8 @@ Options for all:
                      else LANG: its own where the system has it, else Letter in
                      the US, Canada, Mexico and the other Letter countries, A4
                      elsewhere; with none set, the system&apos;s paper, /etc/papersize)
+  --landscape        the paper turned sideways (landscape), as the printer
+                     settings of the window turn it
   -h, --help         show this help and end
   -V, --version      show the version and end
 
@@ -135,6 +137,8 @@ Optionen für alle:
                      sonst Letter in den USA, Kanada, Mexiko und den anderen
                      Letter-Ländern, sonst A4; ist keine gesetzt, das Papier des
                      Systems, /etc/papersize)
+  --landscape        das Papier quer gelegt (Querformat), wie die
+                     Druckereinstellungen des Fensters es drehen
   -h, --help         diese Hilfe zeigen und beenden
   -V, --version      die Version zeigen und beenden
 
@@ -625,6 +629,10 @@ andere Datei AUS wird erst ersetzt, wenn sie vollständig geschrieben ist.
     <message>
         <source>Lists the problems of a new, reproducible problem set, one a line.</source>
         <translation>Listet die Aufgaben einer neuen, wiederholbaren Aufgabenmenge auf, eine je Zeile.</translation>
+    </message>
+    <message>
+        <source>Prints the sheet on A4 paper turned sideways (landscape).</source>
+        <translation>Druckt das Blatt auf quer gelegtes A4-Papier (Querformat).</translation>
     </message>
 </context>
 <context>

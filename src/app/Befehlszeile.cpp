@@ -110,7 +110,8 @@ TBefehlErgebnis BefehlLesen(const std::vector<std::string>& argumente) {
                              name == "--sheets" || name == "--copies" || name == "--zoom" ||
                              name == "--seed" || name == "--paper" || name == "--template";
         const bool ohneWert = name == "--problems" || name == "--help" || name == "--version" ||
-                              name == "--sheet-numbers" || name == "--solutions" || name == "--new";
+                              name == "--sheet-numbers" || name == "--solutions" ||
+                              name == "--new" || name == "--landscape";
         if (!mitWert && !ohneWert)
             return Fehler(Einsetzen(UnbekannteOption, {name}));
         if (ohneWert && wert)
@@ -170,6 +171,8 @@ TBefehlErgebnis BefehlLesen(const std::vector<std::string>& argumente) {
             b.Loesungsblaetter = true;
         } else if (name == "--new") {
             b.Neu = true;
+        } else if (name == "--landscape") {
+            b.Quer = true;
         }
     }
     if (b.Vorlage == "list") {
@@ -236,6 +239,8 @@ std::string Hilfetext() {
         "                     else LANG: its own where the system has it, else Letter in\n"
         "                     the US, Canada, Mexico and the other Letter countries, A4\n"
         "                     elsewhere; with none set, the system's paper, /etc/papersize)\n"
+        "  --landscape        the paper turned sideways (landscape), as the printer\n"
+        "                     settings of the window turn it\n"
         "  -h, --help         show this help and end\n"
         "  -V, --version      show the version and end\n"
         "\n"

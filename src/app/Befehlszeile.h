@@ -24,6 +24,7 @@ struct TBefehl {
     bool Neu = false; // a new problem set instead of the stored problems
     std::optional<std::uint64_t> Startwert;
     std::optional<std::string> Papier; // a paper name; none: the locale's paper
+    bool Quer = false;                 // the paper turned sideways (landscape)
 };
 
 // A usage error: Fehler is one sentence naming the argument that was wrong.

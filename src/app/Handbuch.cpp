@@ -113,6 +113,9 @@ QString Handbuchtexte() {
                    {".B ziffernkorb \\-\\-png preview.png \\-\\-zoom 150 class.zkb",
                     QT_TRANSLATE_NOOP("Handbuch",
                                       "Writes the page's preview at 150 % as an image.")},
+                   {".B ziffernkorb \\-\\-pdf wide.pdf \\-\\-paper A4 \\-\\-landscape class.zkb",
+                    QT_TRANSLATE_NOOP("Handbuch", "Prints the sheet on A4 paper turned sideways "
+                                                  "(landscape).")},
                    {".B ziffernkorb \\-\\-problems \\-\\-new \\-\\-seed 42 class.zkb",
                     QT_TRANSLATE_NOOP("Handbuch", "Lists the problems of a new, reproducible "
                                                   "problem set, one a line.")},

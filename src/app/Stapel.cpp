@@ -23,7 +23,6 @@
 #include <QImage>
 #include <QImageWriter>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QScreen>
 
 #include <csignal>
@@ -207,16 +206,14 @@ int VorlageAnwenden(TArbeitsblatt& w, const std::string& name) {
 
 } // namespace
 
-void StapelblattEinrichten(TArbeitsblatt& w, const QPageSize& papier) {
+void StapelblattEinrichten(TArbeitsblatt& w, const QPageSize& papier,
+                           QPageLayout::Orientation lage) {
     if (const QScreen* schirm = QGuiApplication::primaryScreen())
         w.Blatt.SchirmDpiSetzen(schirm->logicalDotsPerInchX());
     // The paper first: the first page is drawn on it, so that how many problems it takes, and
-    // with them the numbers a seed gives, never depend on the locale's paper. Its margins are
-    // those a PDF writer keeps.
-    QPdfWriter probe{QString()};
-    probe.setPageSize(papier);
-    w.PapierSetzen(QPageLayout(papier, QPageLayout::Portrait,
-                               probe.pageLayout().margins(QPageLayout::Point), QPageLayout::Point));
+    // with them the numbers a seed gives, never depend on the locale's paper. It is the paper
+    // the window lays out on when no printer is chosen, turned as the printer settings turn it.
+    w.PapierSetzen(Papierlayout(papier, lage));
     w.Pruefen();
     w.NeueAufgaben();
 }
@@ -263,7 +260,7 @@ int StapelAusfuehren(const TBefehl& b) {
         b.Papier ? PapierNachName(QString::fromLocal8Bit(b.Papier->c_str())).value_or(Ortspapier())
                  : Ortspapier();
     TArbeitsblatt w;
-    StapelblattEinrichten(w, papier);
+    StapelblattEinrichten(w, papier, b.Quer ? QPageLayout::Landscape : QPageLayout::Portrait);
 
     if (const int code = b.Vorlage ? VorlageAnwenden(w, *b.Vorlage) : Oeffnen(w, b); code != 0)
         return code;

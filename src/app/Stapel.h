@@ -6,6 +6,7 @@
 
 #include "Befehlszeile.h"
 
+#include <QPageLayout>
 #include <QString>
 
 class QPageSize;
@@ -15,8 +16,9 @@ struct TGSAufgabe;
 
 // Starts a worksheet as a batch run does: the built-in settings, checked and handed to the
 // generator, and a first page drawn from them (so a seed gives the same numbers as the
-// window's start); the sheet measures on papier from the first page on.
-void StapelblattEinrichten(TArbeitsblatt& w, const QPageSize& papier);
+// window's start); the sheet measures on papier, standing as lage says, from the first page on.
+void StapelblattEinrichten(TArbeitsblatt& w, const QPageSize& papier,
+                           QPageLayout::Orientation lage = QPageLayout::Portrait);
 
 // The line --problems prints for one problem: "12 + [5] = 17", "17 : 5 = [3 R 2]",
 // "Error! <message>".

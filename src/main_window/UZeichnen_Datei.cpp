@@ -151,8 +151,7 @@ void TZeichnen::VorlageClick() {
     if (!VorlagenDialog) {
         QPageLayout papier = dokument_.Papier();
         if (!papier.isValid())
-            papier = QPageLayout(Ortspapier(), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
-                                 QPageLayout::Point);
+            papier = Papierlayout(Ortspapier());
         VorlagenDialog = new TFVorlagen(papier, this);
     }
     if (ModalZeigen(*VorlagenDialog) != QDialog::Accepted)

@@ -58,8 +58,7 @@ using Uhr = std::chrono::steady_clock;
 
 // The paper when there is no printer: the locale's, with the margins a PDF writer keeps.
 QPageLayout Ortslayout() {
-    return QPageLayout(Ortspapier(), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
-                       QPageLayout::Point);
+    return Papierlayout(Ortspapier());
 }
 
 // The paper's name as the print server knows it.

@@ -100,6 +100,10 @@ std::optional<QPageSize> PapierNachName(const QString& name) {
     return std::nullopt;
 }
 
+QPageLayout Papierlayout(const QPageSize& papier, QPageLayout::Orientation lage) {
+    return QPageLayout(papier, lage, QMarginsF(10, 10, 10, 10), QPageLayout::Point);
+}
+
 QStringList Papiernamen() {
     QStringList namen;
     for (int i = 0; i <= int(QPageSize::LastPageSize); ++i) {

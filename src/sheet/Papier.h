@@ -4,6 +4,7 @@
 // The paper a page is laid out on when no printer says otherwise.
 
 #include <QByteArray>
+#include <QPageLayout>
 #include <QPageSize>
 #include <QString>
 #include <QStringList>
@@ -26,6 +27,11 @@ QPageSize Ortspapier(const QByteArray& lcAll, const QByteArray& lcPaper, const Q
 // "Legal", "Executive", "B5", "JIS B5", ...), in any letter case; none for a name Qt does
 // not know.
 std::optional<QPageSize> PapierNachName(const QString& name);
+
+// The paper a page is laid out on when no printer gives its own margins: papier standing
+// upright or turned sideways, with the margins a PDF writer keeps (10 points).
+QPageLayout Papierlayout(const QPageSize& papier,
+                         QPageLayout::Orientation lage = QPageLayout::Portrait);
 
 // The names PapierNachName takes that hold no blank, for completing a typed name: Qt's names
 // and keys of every paper size, each once, sorted ("A4", "A5", ..., "Letter", ...).

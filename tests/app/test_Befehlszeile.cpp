@@ -38,6 +38,18 @@ TEST(Befehlszeile, DefaultsAndOtherModes) {
     EXPECT_EQ(Lesen({"--version"}).Befehl->Modus, TBefehl::Version);
     // After "--" a name that looks like an option is the worksheet.
     EXPECT_EQ(Lesen({"--problems", "--", "--new"}).Befehl->Datei, "--new");
+
+    // Every mode that lays a page out may turn the paper; upright unless asked.
+    EXPECT_FALSE(png.Befehl->Quer);
+    for (const std::vector<std::string>& a :
+         {std::vector<std::string>{"--pdf", "a.pdf", "--landscape"},
+          {"--landscape", "--png", "a.png"},
+          {"--problems", "x.zkb", "--landscape"},
+          {"--save", "a.zkb", "--landscape", "--paper", "A5"}}) {
+        const auto e = Lesen(a);
+        ASSERT_TRUE(e.Befehl) << testing::PrintToString(a) << ": " << e.Fehler;
+        EXPECT_TRUE(e.Befehl->Quer) << testing::PrintToString(a);
+    }
 }
 
 TEST(Befehlszeile, UsageErrorsNameTheArgument) {
@@ -67,6 +79,9 @@ TEST(Befehlszeile, UsageErrorsNameTheArgument) {
         {{"--pdf", "a.pdf", "--zoom", "50"}, "--zoom belongs to --png"},
         {{"--help", "a.zkb"}, "--help stands alone"},
         {{"--version", "--new"}, "--version stands alone"},
+        {{"--help", "--landscape"}, "--help stands alone"},
+        {{"--problems", "--landscape=yes"}, "--landscape takes no value"},
+        {{"--pdf", "a.pdf", "--landscape", "--landscape"}, "--landscape is given twice"},
     };
     for (const auto& f : faelle) {
         const auto e = BefehlLesen(f.argumente);

@@ -742,6 +742,7 @@ TEST_F(Stapel, PaperOfTheLocaleOrTheOneNamed) {
     const struct {
         const char *lcPaper, *lang, *papier;
         QSizeF seite;
+        bool quer = false;
     } faelle[] = {
         {"", "de_DE.UTF-8", "", a4},
         {"", "en_US.UTF-8", "", letter},
@@ -749,6 +750,10 @@ TEST_F(Stapel, PaperOfTheLocaleOrTheOneNamed) {
         {"de_DE.UTF-8", "en_US.UTF-8", "", a4},
         {"", "de_DE.UTF-8", "Letter", letter},
         {"", "en_US.UTF-8", "a5", a5},
+        // Turned sideways, the locale's paper and the one named alike.
+        {"", "de_DE.UTF-8", "", a4.transposed(), true},
+        {"", "en_US.UTF-8", "", letter.transposed(), true},
+        {"", "de_DE.UTF-8", "A5", a5.transposed(), true},
     };
     QSize a4Bild;
     for (const auto& f : faelle) {
@@ -759,7 +764,10 @@ TEST_F(Stapel, PaperOfTheLocaleOrTheOneNamed) {
         QStringList papier;
         if (*f.papier)
             papier << QStringLiteral("--paper") << QString::fromLatin1(f.papier);
-        const QString fall = QStringLiteral("%1|%2|%3").arg(f.lcPaper, f.lang, f.papier);
+        if (f.quer)
+            papier << QStringLiteral("--landscape");
+        const QString fall =
+            QStringLiteral("%1|%2|%3|%4").arg(f.lcPaper, f.lang, f.papier).arg(f.quer);
         ASSERT_EQ(Starten(QStringList{QStringLiteral("--pdf"), Pfad("p.pdf")} + papier, art).Code,
                   0);
         const QSizeF seite = Seitengroesse(Pfad("p.pdf"));
@@ -779,6 +787,36 @@ TEST_F(Stapel, PaperOfTheLocaleOrTheOneNamed) {
             EXPECT_NEAR(bild.width() + rand, (a4Bild.width() + rand) / std::sqrt(2.0), 4);
         }
     }
+}
+
+// A page turned sideways is laid out as the window lays it out on turned paper: fewer rows
+// and more columns, listed and saved as they stand.
+TEST_F(Stapel, LandscapeLaysThePageOutOnTheTurnedPaper) {
+    const auto einrichten = [](TArbeitsblatt& w, QPageLayout::Orientation lage) {
+        ZufallFesterStartwert(5);
+        StapelblattEinrichten(w, QPageSize(QPageSize::A4), lage);
+        ZufallFreigeben();
+    };
+    TArbeitsblatt hoch, quer;
+    einrichten(hoch, QPageLayout::Portrait);
+    einrichten(quer, QPageLayout::Landscape);
+    EXPECT_GT(quer.Blatt.PapierBreite, quer.Blatt.PapierHoehe);
+    EXPECT_LT(quer.Seite->Zeilenzahl, hoch.Seite->Zeilenzahl);
+    EXPECT_GT(quer.Seite->Spaltenzahl, hoch.Seite->Spaltenzahl);
+
+    const QStringList a4 = {QStringLiteral("--seed"), QStringLiteral("5"),
+                            QStringLiteral("--paper"), QStringLiteral("A4")};
+    const TLauf liste =
+        Starten(QStringList{QStringLiteral("--problems"), QStringLiteral("--landscape")} + a4);
+    ASSERT_EQ(liste.Code, 0) << liste.Fehler;
+    EXPECT_EQ(liste.Aus, AufgabenListe(quer.Seite.get()));
+    EXPECT_NE(liste.Aus, AufgabenListe(hoch.Seite.get()));
+    ASSERT_EQ(Starten(QStringList{QStringLiteral("--save"), Pfad("quer.zkb"),
+                                  QStringLiteral("--landscape")} +
+                      a4)
+                  .Code,
+              0);
+    EXPECT_EQ(Lesen(Pfad("quer.zkb")).toStdString(), serialize(quer.Datei()));
 }
 
 // --save writes the worksheet in the newest layout as File > Save does; with --new a new
