@@ -1864,46 +1864,6 @@ andere Datei AUS wird erst ersetzt, wenn sie vollständig geschrieben ist.
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <source>Open ...</source>
-        <translation>Öffnen ...</translation>
-    </message>
-    <message>
-        <source>Save ...</source>
-        <translation>Speichern ...</translation>
-    </message>
-    <message>
-        <source>Save default settings</source>
-        <translation>Als Standardeinstellungen speichern</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>Bearbeiten</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Kopieren</translation>
-    </message>
-    <message>
-        <source>Problem</source>
-        <translation>Aufgaben</translation>
-    </message>
-    <message>
-        <source>Find new problems</source>
-        <translation>Neue Aufgaben suchen</translation>
-    </message>
-    <message>
-        <source>Info</source>
-        <translation>Info</translation>
-    </message>
-    <message>
-        <source>About...</source>
-        <translation>Über Ziffernkorb...</translation>
-    </message>
-    <message>
         <source>The page could not be drawn: %1</source>
         <translation>Die Seite konnte nicht gezeichnet werden: %1</translation>
     </message>
@@ -2056,16 +2016,8 @@ andere Datei AUS wird erst ersetzt, wenn sie vollständig geschrieben ist.
         <translation>Die aktuellen Einstellungen wurden als Standardeinstellungen gespeichert.</translation>
     </message>
     <message>
-        <source>New</source>
-        <translation>Neu</translation>
-    </message>
-    <message>
         <source>Open Recent</source>
         <translation>Zuletzt geöffnet</translation>
-    </message>
-    <message>
-        <source>No worksheets yet</source>
-        <translation>Noch keine Arbeitsblätter</translation>
     </message>
     <message>
         <source>The worksheet &quot;%1&quot; is no longer there; it was taken off the list.</source>
@@ -2080,8 +2032,68 @@ andere Datei AUS wird erst ersetzt, wenn sie vollständig geschrieben ist.
         <translation>Änderungen an „%1“ speichern?</translation>
     </message>
     <message>
-        <source>New from ready-made worksheet ...</source>
-        <translation>Neu aus fertigem Arbeitsblatt ...</translation>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>New from ready-&amp;made worksheet ...</source>
+        <translation>Neu aus fertigem &amp;Arbeitsblatt ...</translation>
+    </message>
+    <message>
+        <source>&amp;Open ...</source>
+        <translation>Ö&amp;ffnen ...</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>&amp;Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>&amp;Save ...</source>
+        <translation>&amp;Speichern ...</translation>
+    </message>
+    <message>
+        <source>&amp;Print ...</source>
+        <translation>&amp;Drucken ...</translation>
+    </message>
+    <message>
+        <source>Save &amp;default settings</source>
+        <translation>Als S&amp;tandardeinstellungen speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Problem</source>
+        <translation>&amp;Aufgaben</translation>
+    </message>
+    <message>
+        <source>&amp;Choose problem type ...</source>
+        <translation>Aufgabenart &amp;wählen ...</translation>
+    </message>
+    <message>
+        <source>&amp;Find new problems</source>
+        <translation>&amp;Neue Aufgaben suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Info</source>
+        <translation>&amp;Info</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>Ü&amp;ber Ziffernkorb...</translation>
+    </message>
+    <message>
+        <source>&amp;No worksheets yet</source>
+        <translation>&amp;Noch keine Arbeitsblätter</translation>
     </message>
 </context>
 <context>

@@ -34,6 +34,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -75,9 +76,11 @@ QHBoxLayout* Laenge(QLineEdit* edit, QWidget* pfeile) {
     return l;
 }
 
-QAction* Eintrag(QMenu* menue, const char* name, const QString& text) {
+QAction* Eintrag(QMenu* menue, const char* name, const QString& text,
+                 const QKeySequence& taste = {}) {
     QAction* a = menue->addAction(text);
     a->setObjectName(QString::fromLatin1(name));
+    a->setShortcut(taste);
     return a;
 }
 
@@ -88,8 +91,8 @@ bool IstEingabetaste(int taste) {
 } // namespace
 
 TZeichnen::TZeichnen(TArbeitsblatt* dokument, QWidget* parent)
-    : QMainWindow(parent), dokument_(ArbeitsblattOderEigenes(dokument, eigenes_)), Blatt(&dokument_.Blatt),
-      Seite(dokument_.Seite) {
+    : QMainWindow(parent), dokument_(ArbeitsblattOderEigenes(dokument, eigenes_)),
+      Blatt(&dokument_.Blatt), Seite(dokument_.Seite) {
     setObjectName(QStringLiteral("Zeichnen"));
     setWindowTitle(tr("Ziffernkorb - prints pages full of highly configurable math problems"));
     FehlerZeigen = [this](const QString& text) {
@@ -536,29 +539,46 @@ void TZeichnen::VorschauBauen() {
 }
 
 void TZeichnen::MenueBauen() {
+    const auto taste = [](QKeyCombination k) { return QKeySequence(k); };
     Datei1 = menuBar()->addMenu(tr("&File"));
     Datei1->setObjectName(QStringLiteral("Datei1"));
-    Neu = Eintrag(Datei1, "Neu", tr("New"));
-    NeuAusVorlage =
-        Eintrag(Datei1, "NeuAusVorlage", tr("New from ready-made worksheet ..."));
-    Oeffnen = Eintrag(Datei1, "Oeffnen", tr("Open ..."));
-    ZuletztGeoeffnet = Datei1->addMenu(tr("Open Recent"));
+    Neu = Eintrag(Datei1, "Neu", tr("&New"));
+    NeuAusVorlage = Eintrag(Datei1, "NeuAusVorlage", tr("New from ready-&made worksheet ..."));
+    Oeffnen = Eintrag(Datei1, "Oeffnen", tr("&Open ..."), taste(Qt::CTRL | Qt::Key_O));
+    ZuletztGeoeffnet = Datei1->addMenu(tr("Open &Recent"));
     ZuletztGeoeffnet->setObjectName(QStringLiteral("ZuletztGeoeffnet"));
-    Speichern = Eintrag(Datei1, "Speichern", tr("Save ..."));
-    Drucken1 = Eintrag(Datei1, "Drucken1", tr("Print ..."));
+    Speichern = Eintrag(Datei1, "Speichern", tr("&Save ..."), taste(Qt::CTRL | Qt::Key_S));
+    Drucken1 = Eintrag(Datei1, "Drucken1", tr("&Print ..."), taste(Qt::CTRL | Qt::Key_P));
     StandardeinstellungenSpeichern1 =
-        Eintrag(Datei1, "StandardeinstellungenSpeichern1", tr("Save default settings"));
-    Schliessen = Eintrag(Datei1, "Schliessen", tr("Close"));
-    Bearbeiten1 = menuBar()->addMenu(tr("Edit"));
+        Eintrag(Datei1, "StandardeinstellungenSpeichern1", tr("Save &default settings"));
+    Schliessen = Eintrag(Datei1, "Schliessen", tr("&Close"), taste(Qt::CTRL | Qt::Key_Q));
+    // Quits from the settings window and the heading dialog too; a modal dialog still blocks it.
+    Schliessen->setShortcutContext(Qt::ApplicationShortcut);
+    Bearbeiten1 = menuBar()->addMenu(tr("&Edit"));
     Bearbeiten1->setObjectName(QStringLiteral("Bearbeiten1"));
-    Kopieren1 = Eintrag(Bearbeiten1, "Kopieren1", tr("Copy"));
-    Aufgabe1 = menuBar()->addMenu(tr("Problem"));
+    Kopieren1 = Eintrag(Bearbeiten1, "Kopieren1", tr("&Copy"), taste(Qt::CTRL | Qt::Key_C));
+    Aufgabe1 = menuBar()->addMenu(tr("&Problem"));
     Aufgabe1->setObjectName(QStringLiteral("Aufgabe1"));
-    Aufgabenartwhlen1 = Eintrag(Aufgabe1, "Aufgabenartwhlen1", tr("Choose problem type ..."));
-    Aufgabenneusuchen1 = Eintrag(Aufgabe1, "Aufgabenneusuchen1", tr("Find new problems"));
-    Info1 = menuBar()->addMenu(tr("Info"));
+    Aufgabenartwhlen1 = Eintrag(Aufgabe1, "Aufgabenartwhlen1", tr("&Choose problem type ..."));
+    Aufgabenneusuchen1 = Eintrag(Aufgabe1, "Aufgabenneusuchen1", tr("&Find new problems"),
+                                 taste(Qt::CTRL | Qt::Key_N));
+    Info1 = menuBar()->addMenu(tr("&Info"));
     Info1->setObjectName(QStringLiteral("Info1"));
-    Info = Eintrag(Info1, "Info", tr("About..."));
+    Info = Eintrag(Info1, "Info", tr("&About..."));
+
+    // The preview's zoom, through the zoom box's entries; in no menu, as in other programs.
+    const auto zoom = [this](const char* name, const QList<QKeySequence>& tasten) {
+        auto* a = new QAction(this);
+        a->setObjectName(QString::fromLatin1(name));
+        a->setShortcuts(tasten);
+        addAction(a);
+        return a;
+    };
+    // Ctrl+= as well: the key that carries "+" on keyboards where "+" needs Shift.
+    ZoomGroesser = zoom("ZoomGroesser", QKeySequence::keyBindings(QKeySequence::ZoomIn)
+                                            << taste(Qt::CTRL | Qt::Key_Equal));
+    ZoomKleiner = zoom("ZoomKleiner", QKeySequence::keyBindings(QKeySequence::ZoomOut));
+    ZoomNormal = zoom("ZoomNormal", {taste(Qt::CTRL | Qt::Key_0)});
 }
 
 void TZeichnen::HandlerVerbinden() {
@@ -625,6 +645,9 @@ void TZeichnen::HandlerVerbinden() {
     menue(Aufgabenartwhlen1, [this] { BHauptformularClick(); });
     menue(Aufgabenneusuchen1, [this] { BNeueAufgabeClick(); });
     menue(Info, [this] { InfoClick(); });
+    menue(ZoomGroesser, [this] { ZoomSchritt(1); });
+    menue(ZoomKleiner, [this] { ZoomSchritt(-1); });
+    menue(ZoomNormal, [this] { ZoomGewaehlt(TBlatt::ZoomVorgabe); });
 
     for (const TZoomEintrag& e : Blatt->ZoomListe)
         ZoomBox->addItem(e.Text);
@@ -682,6 +705,18 @@ bool TZeichnen::eventFilter(QObject* watched, QEvent* event) {
             std::find(RandEdits.begin(), RandEdits.end(), watched) != RandEdits.end())
             Sicher([this] { RandWerteEditsLesen(); });
         break;
+    }
+    case QEvent::Wheel: {
+        // Ctrl+wheel over the preview zooms, a step a notch, as in other programs.
+        const auto* rad = static_cast<QWheelEvent*>(event);
+        if (watched != PaintBox || !(rad->modifiers() & Qt::ControlModifier))
+            break;
+        zoomRad_ += rad->angleDelta().y();
+        for (; zoomRad_ >= 120; zoomRad_ -= 120)
+            Sicher([this] { ZoomSchritt(1); });
+        for (; zoomRad_ <= -120; zoomRad_ += 120)
+            Sicher([this] { ZoomSchritt(-1); });
+        return true;
     }
     case QEvent::Resize:
         if (watched == flaeche_)

@@ -264,6 +264,8 @@ public:
     // The zoom box: a chosen entry, or Enter on the typed text.
     void ZoomGewaehlt(int index);
     void ZoomTaste();
+    // The next larger (schritt > 0) or smaller zoom of the zoom box's list; none beyond its ends.
+    void ZoomSchritt(int schritt);
 
     // --- replaceable for tests and the command line ---
     // Shows an error sentence to the user.
@@ -385,6 +387,10 @@ public:
     QAction* Aufgabenneusuchen1;
     QMenu* Info1;
     QAction* Info;
+    // Ctrl+plus, Ctrl+minus and Ctrl+0: the next larger or smaller zoom of the list, and 100 %.
+    QAction* ZoomGroesser;
+    QAction* ZoomKleiner;
+    QAction* ZoomNormal;
 
 signals:
     // The window was closed: the program ends.
@@ -452,6 +458,7 @@ private:
 
     QWidget* flaeche_;
     QWidget* befehlszeile_;
+    int zoomRad_ = 0;                      // Ctrl+wheel turns not yet a notch, in wheel units
     std::array<TPfeilpaar*, 10> pfeile_{}; // the arrow pairs of the nine lengths, by Tag
     std::vector<QToolButton*> farbknoepfe_;
     TFenster fenster_;

@@ -201,15 +201,20 @@ void TZeichnen::Geoeffnet(const QString& name) {
 
 void TZeichnen::ZuletztMenueZeigen() {
     ZuletztGeoeffnet->clear();
+    int nummer = 0;
     for (const QString& pfad : Zuletzt()) {
-        QAction* a = ZuletztGeoeffnet->addAction(QFileInfo(pfad).fileName());
+        // Numbered as the key that chooses it; an "&" in a name is shown, not a key.
+        QString name = QFileInfo(pfad).fileName().replace(u'&', QStringLiteral("&&"));
+        if (++nummer < 10)
+            name = QStringLiteral("&%1 %2").arg(nummer).arg(name);
+        QAction* a = ZuletztGeoeffnet->addAction(name);
         a->setToolTip(pfad);
         a->setStatusTip(pfad);
         connect(a, &QAction::triggered, this,
                 [this, pfad] { Sicher([&] { ZuletztOeffnen(pfad); }); });
     }
     if (ZuletztGeoeffnet->isEmpty())
-        ZuletztGeoeffnet->addAction(tr("No worksheets yet"))->setEnabled(false);
+        ZuletztGeoeffnet->addAction(tr("&No worksheets yet"))->setEnabled(false);
 }
 
 void TZeichnen::ZuletztOeffnen(const QString& name) {

@@ -200,6 +200,11 @@ void TZeichnen::ZoomGewaehlt(int index) {
     VorschauAnordnen();
 }
 
+void TZeichnen::ZoomSchritt(int schritt) {
+    if (const int eintrag = Blatt->ZoomNachbar(schritt); eintrag >= 0)
+        ZoomGewaehlt(eintrag);
+}
+
 void TZeichnen::ZoomTaste() {
     if (const std::optional<int> n = ZoomProzentLesen(ZoomBox->currentText().toStdString())) {
         Blatt->ZoomTaste(TBlatt::EingabeTaste, QString::number(*n));

@@ -8,6 +8,7 @@
 #include "Uebertragen.h"
 #include "Wahltabelle.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -58,6 +59,13 @@ TMainForm::TMainForm(TArbeitsblatt* dokument, QWidget* parent)
     Gruppenwahl = new TGruppenwahl(dokument_, this);
     oben->insertWidget(0, Gruppenwahl);
     resize(minimumSizeHint().expandedTo(QSize(802, 553)));
+
+    // Escape and Ctrl+W close it, as they close a dialog or a document window.
+    auto* schliessen = new QAction(this);
+    schliessen->setObjectName(QStringLiteral("Schliessen"));
+    schliessen->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)});
+    addAction(schliessen);
+    connect(schliessen, &QAction::triggered, this, &QWidget::close);
 
     // The window shows what the worksheet holds and says, whoever changed it.
     connect(&dokument_, &TArbeitsblatt::AufgabenwahlGeaendert, this,

@@ -206,6 +206,23 @@ int TBlatt::ZoomEintragNachName(const QString& text) const {
     return -1;
 }
 
+int TBlatt::ZoomNachbar(int schritt) const {
+    // A zoom within a rounding of an entry's factor is that entry, not between two.
+    constexpr double Spiel = 1e-6;
+    int bester = -1;
+    for (std::size_t i = 0; i < ZoomListe.size(); ++i) {
+        const TZoomfaktor& z = ZoomListe[i].Zoom;
+        if (z.Art != 0)
+            continue;
+        const bool jenseits = schritt > 0 ? z.Faktor > Zoom + Spiel : z.Faktor < Zoom - Spiel;
+        const bool naeher = bester < 0 || (schritt > 0 ? z.Faktor < ZoomListe[bester].Zoom.Faktor
+                                                       : z.Faktor > ZoomListe[bester].Zoom.Faktor);
+        if (jenseits && naeher)
+            bester = static_cast<int>(i);
+    }
+    return bester;
+}
+
 void TBlatt::ZoomGewaehlt(int index) {
     ZoomIndex = index;
     if (index >= 0 && index < static_cast<int>(ZoomListe.size())) {

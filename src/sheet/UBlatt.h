@@ -122,13 +122,17 @@ public:
 
     // --- zoom list ---
     std::vector<TZoomEintrag> ZoomListe;
-    int ZoomIndex = 3;         // selected entry, -1 while none is
-    QString ZoomText = "100%"; // the zoom box's text as the sheet wants it shown
+    static constexpr int ZoomVorgabe = 3; // "100%", the entry the sheet starts with
+    int ZoomIndex = ZoomVorgabe;          // selected entry, -1 while none is
+    QString ZoomText = "100%";            // the zoom box's text as the sheet wants it shown
     static constexpr int EingabeTaste = 13;
     // The list entry a typed text names: an entry's own text, or the English name of the
     // whole-page or page-width entry ("Whole page", "Page width"), in any letter case and
     // with blanks around it; -1 for none.
     int ZoomEintragNachName(const QString& text) const;
+    // The entry of a fixed factor next to the current zoom: the smallest above it (schritt > 0)
+    // or the largest below it (schritt < 0); -1 when there is none that way.
+    int ZoomNachbar(int schritt) const;
 
     // --- preview arrangement ---
 

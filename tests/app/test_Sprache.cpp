@@ -36,6 +36,7 @@
 #include <QListWidget>
 #include <QMap>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
 #include <QRegularExpression>
@@ -556,8 +557,9 @@ TEST_F(DeutscheFenster, NoEnglishCaptionIsLeft) {
     // English program already uses, names, and what English and German share ("OK", "Info",
     // "Zoom", the hundreds place "H", mathematical notation).
     const QStringList gleich = {
-        QStringLiteral("OK"), QStringLiteral("Info"), QStringLiteral("Zoom:"), QStringLiteral("H"),
-        QStringLiteral("X"), QStringLiteral("Ziffernkorb"), QStringLiteral("Ganze Seite"),
+        QStringLiteral("OK"), QStringLiteral("Info"), QStringLiteral("&Info"),
+        QStringLiteral("Zoom:"), QStringLiteral("H"), QStringLiteral("X"),
+        QStringLiteral("Ziffernkorb"), QStringLiteral("Ganze Seite"),
         QStringLiteral("Seitenbreite"), QStringLiteral("Einer mal Zehner, z.B. 5 · 40"),
         QStringLiteral("z.B. 5 · 20"), QStringLiteral("z.B. 34 · 50"),
         QStringLiteral("a, b, c, ...,z, a2, b2, ..."), QStringLiteral("<=10 x <=10"),
@@ -581,6 +583,40 @@ TEST_F(DeutscheFenster, NoEnglishCaptionIsLeft) {
             uebrig << it.key() + QStringLiteral(": ") + text;
     }
     EXPECT_TRUE(uebrig.isEmpty()) << uebrig.join(u'\n').toStdString();
+}
+
+// Every menu and every entry in it has a key of its own (Alt and a letter of its text), in
+// both languages: two entries of one menu on one letter would make the key choose neither.
+TEST_F(DeutscheFenster, EveryMenuAndEntryHasAKeyOfItsOwn) {
+    for (const QLocale& sprache : {QLocale(QLocale::English), QLocale(QLocale::German)}) {
+        SCOPED_TRACE(sprache.name().toStdString());
+        SpracheEinrichten(sprache);
+        TProgramm programm({}, TStartArt{false, true});
+        QStringList fehler;
+        std::function<void(const QString&, const QList<QAction*>&)> pruefen;
+        pruefen = [&](const QString& menue, const QList<QAction*>& eintraege) {
+            QMap<QString, QString> belegt;
+            for (QAction* a : eintraege) {
+                if (a->isSeparator())
+                    continue;
+                if (QMenu* unter = a->menu()) {
+                    emit unter->aboutToShow(); // the entries made as it opens
+                    pruefen(menue + u'/' + a->text(), unter->actions());
+                }
+                const QString taste = QKeySequence::mnemonic(a->text()).toString();
+                if (taste.isEmpty())
+                    fehler << menue + QStringLiteral(": no key in ") + a->text();
+                else if (belegt.contains(taste))
+                    fehler << menue + QStringLiteral(": ") + belegt[taste] +
+                                  QStringLiteral(" and ") + a->text() + QStringLiteral(" on ") +
+                                  taste;
+                belegt[taste] = a->text();
+            }
+        };
+        pruefen(QStringLiteral("menu bar"), programm.Zeichnen->menuBar()->actions());
+        EXPECT_TRUE(fehler.isEmpty()) << fehler.join(u'\n').toStdString();
+        ZufallFreigeben();
+    }
 }
 
 // Every reason a write can fail for, in both sentences it can stand in: German through and

@@ -136,6 +136,52 @@ TEST_F(ZeichnenFenster, FormKeyDownServesTheFiveLetters) {
     EXPECT_FALSE(z->FormKeyDown(Qt::Key_Q, Qt::ControlModifier));
 }
 
+// The menus show the keys that run their commands, and those keys run each command once.
+TEST_F(ZeichnenFenster, MenusShowTheirShortcuts) {
+    const std::pair<QAction*, QKeySequence> faelle[] = {
+        {z->Oeffnen, QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {z->Speichern, QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {z->Drucken1, QKeySequence(Qt::CTRL | Qt::Key_P)},
+        {z->Schliessen, QKeySequence(Qt::CTRL | Qt::Key_Q)},
+        {z->Kopieren1, QKeySequence(Qt::CTRL | Qt::Key_C)},
+        {z->Aufgabenneusuchen1, QKeySequence(Qt::CTRL | Qt::Key_N)},
+    };
+    for (const auto& [aktion, taste] : faelle)
+        EXPECT_EQ(aktion->shortcut().toString(), taste.toString())
+            << aktion->objectName().toStdString();
+
+    ASSERT_TRUE(QTest::qWaitForWindowActive(z.get()));
+    const auto vorher = z->Seitenstand();
+    QTest::keySequence(z.get(), QKeySequence(Qt::CTRL | Qt::Key_N));
+    EXPECT_EQ(z->Seitenstand(), vorher + 1) << "the shortcut and the window's own key: once";
+}
+
+TEST_F(ZeichnenFenster, CtrlQQuitsThroughTheUnsavedChangesQuestion) {
+    int gefragt = 0;
+    QMessageBox::StandardButton antwort = QMessageBox::Cancel;
+    z->AenderungenFragen = [&](const QString&) {
+        ++gefragt;
+        return antwort;
+    };
+    int geschlossen = 0;
+    QObject::connect(z.get(), &TZeichnen::Geschlossen, [&] { ++geschlossen; });
+    z->CBTrennlinien->click(); // something to lose
+    ASSERT_TRUE(QTest::qWaitForWindowActive(z.get()));
+    QTest::keySequence(z.get(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    EXPECT_EQ(gefragt, 1);
+    EXPECT_TRUE(z->isVisible()) << "Cancel keeps the window";
+    EXPECT_EQ(geschlossen, 0);
+
+    // From the settings window as well: the program's own key, not the main window's.
+    antwort = QMessageBox::Discard;
+    einstellungen->ZeigenUeber(z.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(einstellungen.get()));
+    QTest::keySequence(einstellungen.get(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    EXPECT_EQ(gefragt, 2);
+    EXPECT_EQ(geschlossen, 1);
+    EXPECT_FALSE(z->isVisible());
+}
+
 TEST_F(ZeichnenFenster, NoNewPageWhileAWorksheetIsRead) {
     const auto vorher = z->Seitenstand();
     z->Dokument().Ladevorgang = true;

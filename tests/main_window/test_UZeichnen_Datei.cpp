@@ -966,7 +966,7 @@ TEST_F(Dokument, OpenRecentKeepsTheLastEightAndDropsOneThatIsGone) {
     // The menu lists them by name, newest first.
     emit z->ZuletztGeoeffnet->aboutToShow();
     ASSERT_EQ(z->ZuletztGeoeffnet->actions().size(), 8);
-    EXPECT_EQ(z->ZuletztGeoeffnet->actions().front()->text(), "b3.zkb");
+    EXPECT_EQ(z->ZuletztGeoeffnet->actions().front()->text(), "&1 b3.zkb");
 
     ASSERT_TRUE(QFile::remove(Datei("b9.zkb")));
     const auto aufgaben = Aufgaben();

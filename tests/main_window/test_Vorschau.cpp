@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Zeichnenfenster.h"
 
+#include <QWheelEvent>
+
+#include <functional>
+
 namespace {
 
 using Vorschau = Zeichnenfenster;
@@ -190,6 +194,79 @@ TEST_F(Vorschau, WheelScrollsDown) {
     z->FormMouseWheel(-120);
     EXPECT_GT(z->Blatt->VersatzY, vorher);
     EXPECT_EQ(z->ScrollBarVert->value(), z->Blatt->BalkenVert.Position);
+}
+
+// Ctrl+plus and Ctrl+minus walk the zoom box's percentages from wherever the zoom is; Ctrl+0
+// goes back to the box's first choice, 100 %.
+TEST_F(Vorschau, ZoomKeysWalkTheZoomBoxsPercentages) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(z.get()));
+    z->EQuersumme->setFocus(); // shortcuts of the window, wherever the focus is in it
+    const auto drueck = [&](QKeyCombination k) { QTest::keySequence(z.get(), QKeySequence(k)); };
+    const auto plus = [&] { drueck(Qt::CTRL | Qt::Key_Plus); };
+    const auto minus = [&] { drueck(Qt::CTRL | Qt::Key_Minus); };
+    struct Schritt {
+        std::function<void()> taste;
+        const char* text;
+    };
+    const Schritt schritte[] = {
+        {plus, "200%"},
+        {plus, "400%"},
+        {plus, "400%"},
+        {minus, "200%"},
+        {minus, "100%"},
+        {minus, "75%"},
+        {minus, "50%"},
+        {minus, "25%"},
+        {minus, "25%"},
+        {[&] { drueck(Qt::CTRL | Qt::Key_0); }, "100%"},
+        {[&] { drueck(Qt::CTRL | Qt::Key_Equal); }, "200%"}, // "+" without Shift
+    };
+    int i = 0;
+    for (const Schritt& s : schritte) {
+        SCOPED_TRACE(i++);
+        s.taste();
+        EXPECT_EQ(z->ZoomBox->currentText(), s.text);
+        EXPECT_DOUBLE_EQ(z->Blatt->Zoom, QString::fromLatin1(s.text).chopped(1).toDouble() / 100);
+    }
+
+    // From a typed zoom or a whole page, the next percentage of the list either way.
+    z->ZoomBox->setEditText(QStringLiteral("150"));
+    QTest::keyClick(z->ZoomBox, Qt::Key_Return);
+    plus();
+    EXPECT_EQ(z->ZoomBox->currentText(), "200%");
+    z->ZoomBox->setEditText(QStringLiteral("150"));
+    QTest::keyClick(z->ZoomBox, Qt::Key_Return);
+    minus();
+    EXPECT_EQ(z->ZoomBox->currentText(), "100%");
+    z->ZoomGewaehlt(6); // "Ganze Seite", below 100 % in this window
+    const double ganz = z->Blatt->Zoom;
+    plus();
+    EXPECT_GT(z->Blatt->Zoom, ganz);
+    EXPECT_EQ(z->Blatt->ZoomIndex, z->Blatt->ZoomNachbar(-1) + 1);
+}
+
+TEST_F(Vorschau, CtrlWheelOverThePreviewZoomsAStepANotch) {
+    const auto rad = [&](int delta, Qt::KeyboardModifiers umschalter) {
+        const QPointF mitte = QPointF(z->PaintBox->rect().center());
+        QWheelEvent e(mitte, z->PaintBox->mapToGlobal(mitte), {}, {0, delta}, Qt::NoButton,
+                      umschalter, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(z->PaintBox, &e);
+    };
+    rad(120, Qt::ControlModifier);
+    EXPECT_EQ(z->ZoomBox->currentText(), "200%");
+    rad(-120, Qt::ControlModifier);
+    rad(-60, Qt::ControlModifier); // half a notch, as a touchpad gives: nothing yet
+    EXPECT_EQ(z->ZoomBox->currentText(), "100%");
+    rad(-60, Qt::ControlModifier);
+    EXPECT_EQ(z->ZoomBox->currentText(), "75%");
+
+    // Without Ctrl the wheel scrolls and leaves the zoom.
+    z->resize(800, 400);
+    QApplication::processEvents();
+    const double vorher = z->Blatt->VersatzY;
+    rad(-120, Qt::NoModifier);
+    EXPECT_EQ(z->ZoomBox->currentText(), "75%");
+    EXPECT_GT(z->Blatt->VersatzY, vorher);
 }
 
 } // namespace

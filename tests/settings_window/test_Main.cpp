@@ -76,6 +76,18 @@ TEST(Fensterplatz, CentredOverTheMainWindowAndKeptOnTheScreen) {
     }
 }
 
+TEST_F(FensterTest, EscapeAndCtrlWCloseIt) {
+    for (const QKeySequence& taste :
+         {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        SCOPED_TRACE(taste.toString().toStdString());
+        f.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        f.EZahlenraumbis->setFocus(); // from a control as well as from the window
+        QTest::keySequence(&f, taste);
+        EXPECT_FALSE(f.isVisible());
+    }
+}
+
 TEST_F(Logik, StartsAtTheDefaults) {
     EXPECT_EQ(f.windowTitle(), "choose problem type");
     EXPECT_EQ(f.Wahl().Zahlenraum, 1000);
