@@ -4,6 +4,7 @@
 // all they bring, nor resolve their symbols at start.
 #include "Fenster.h"
 
+#include "Eingabesitz.h"
 #include "Sprache.h"
 #include "Start.h"
 
@@ -26,6 +27,7 @@ extern "C" int ZiffernkorbFensterStarten(int argc, char* argv[]) {
         std::fprintf(stderr, "ziffernkorb: %s\n", satz.toLocal8Bit().constData());
         std::_Exit(1);
     });
+    EingabemethodeWaehlen();
     QApplication app(argc, argv);
     qInstallMessageHandler(nullptr);
     return ProgrammAusfuehren(QApplication::arguments().mid(1));
