@@ -125,6 +125,14 @@ TFEditAufgabe::TFEditAufgabe(QWidget* parent) : QDialog(parent) {
     RBPlatzhalterErg->setChecked(true);
     RBPlatzhalterOp2->setToolTip(tr("placeholder"));
     RBPlatzhalterErg->setToolTip(tr("placeholder"));
+    // Read out as what each field is; on the screen their place in the problem says it.
+    EOp1->setAccessibleName(tr("first operand"));
+    ComboBox1->setAccessibleName(tr("operator"));
+    EOp2->setAccessibleName(tr("second operand"));
+    EErg->setAccessibleName(tr("result"));
+    RBPlatzhalterOp1->setAccessibleName(tr("placeholder: first operand"));
+    RBPlatzhalterOp2->setAccessibleName(tr("placeholder: second operand"));
+    RBPlatzhalterErg->setAccessibleName(tr("placeholder: result"));
 
     LFehler = new QLabel(this);
     LFehler->setWordWrap(true);

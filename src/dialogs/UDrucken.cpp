@@ -66,6 +66,7 @@ TFDrucken::TFDrucken(TDruckAufrufe aufrufe, QWidget* parent, TAdressen adressen)
 
     MSpendentext = new QPlainTextEdit(Spendenbitte(Adressen, true), this);
     MSpendentext->setReadOnly(true);
+    MSpendentext->setAccessibleName(tr("About donations"));
     MSpendentext->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     BDruckereinstellungen = new QPushButton(tr("printer settings.."), this);
@@ -84,6 +85,8 @@ TFDrucken::TFDrucken(TDruckAufrufe aufrufe, QWidget* parent, TAdressen adressen)
         e->installEventFilter(this);
     }
     Label1->setBuddy(EVerschBlaetter);
+    EVerschBlaetter->setAccessibleName(tr("number of different problem sheets"));
+    EExemplare->setAccessibleName(tr("copies of each sheet"));
 
     CBNummerieren = new QCheckBox(tr("print sheet number"), this);
     CBLoesungsblaetter = new QCheckBox(tr("print additional sheets with solutions"), this);

@@ -59,6 +59,7 @@ TFInfo::TFInfo(QWidget* parent, TAdressen adressen)
 
     Memo1 = new QPlainTextEdit(Spendenbitte(Adressen, false), this);
     Memo1->setReadOnly(true);
+    Memo1->setAccessibleName(tr("About donations"));
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     Label14 =

@@ -119,6 +119,11 @@ TFUeberschrift::TFUeberschrift(QWidget* parent) : QDialog(parent) {
                          this);
     LZuLang->setWordWrap(true);
     LZuLang->hide();
+    // Read out as what they hold; both font buttons say "Font ...".
+    MUeberschrift->setAccessibleName(Label1->text());
+    MArbeitsanweisung->setAccessibleName(Label2->text());
+    BSchrift->setAccessibleName(tr("Font of the heading"));
+    BAaSchrift->setAccessibleName(tr("Font of the text below heading"));
 
     for (QPlainTextEdit* memo : {MUeberschrift, MArbeitsanweisung}) {
         memo->setLineWrapMode(QPlainTextEdit::NoWrap); // a memo line is a page line

@@ -40,6 +40,7 @@ TFVorlagen::TFVorlagen(const QPageLayout& papier, QWidget* parent) : QDialog(par
     Liste->setObjectName(QStringLiteral("Vorlagenliste"));
     Liste->setHeaderHidden(true);
     hinweis->setBuddy(Liste);
+    Liste->setAccessibleName(hinweis->text()); // a list takes no name from its label
     QSize bildgroesse;
     QTreeWidgetItem* klasse = nullptr;
     int klassenNummer = 0;

@@ -6,6 +6,7 @@
 #include "Aufbauhilfen.h"
 #include "Main.h"
 #include "Reiterstil.h"
+#include "Steuerelemente.h"
 #include "UAufgbearbeiten.h"
 #include "UInfo.h"
 #include "UNummerierung.h"
@@ -13,6 +14,7 @@
 #include "Version.h"
 #include "Vorschau.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QColorDialog>
@@ -76,6 +78,10 @@ QHBoxLayout* Laenge(QLineEdit* edit, QWidget* pfeile) {
     return l;
 }
 
+    Neu = Eintrag(Datei1, "Neu", tr("New"));
+    NeuAusVorlage = Eintrag(Datei1, "NeuAusVorlage", tr("New from ready-made worksheet ..."));
+    Oeffnen = Eintrag(Datei1, "Oeffnen", tr("Open ..."));
+    ZuletztGeoeffnet = Datei1->addMenu(tr("Open Recent"));
 QAction* Eintrag(QMenu* menue, const char* name, const QString& text,
                  const QKeySequence& taste = {}) {
     QAction* a = menue->addAction(text);
@@ -191,6 +197,7 @@ void TZeichnen::TabsBauen() {
     PCEigenschaften = new QTabWidget(flaeche_);
     PCEigenschaften->setObjectName(QStringLiteral("PCEigenschaften"));
     PCEigenschaften->setFocusPolicy(Qt::StrongFocus);
+    PCEigenschaften->setAccessibleName(tr("Page settings"));
     // Tabs highlight under the mouse.
     QTabBar* reiter = PCEigenschaften->tabBar();
     reiter->setAttribute(Qt::WA_Hover);
@@ -214,6 +221,18 @@ void TZeichnen::RandPaarBauen(int tag, QLineEdit*& edit, TPfeilpaar*& pfeile, QW
     const int max = tag <= 4 ? 1000 : 10000;
     pfeile = new TPfeilpaar(0, max, max / 2, eltern);
     pfeile->setProperty("Tag", tag);
+    // Read out as what it sets, with its unit; the labels beside them are shorter.
+    static const char* const namen[10] = {"",
+                                          QT_TR_NOOP("Left margin"),
+                                          QT_TR_NOOP("Right margin"),
+                                          QT_TR_NOOP("Top margin"),
+                                          QT_TR_NOOP("Bottom margin"),
+                                          QT_TR_NOOP("Minimum column spacing"),
+                                          QT_TR_NOOP("Box width"),
+                                          QT_TR_NOOP("Box height"),
+                                          QT_TR_NOOP("Minimum row spacing"),
+                                          QT_TR_NOOP("Distance between number and problem")};
+    Benennen(edit, pfeile, tr("%1, centimetres").arg(tr(namen[tag])));
     RandEdits[tag] = edit;
     pfeile_[tag] = pfeile;
 }
@@ -247,9 +266,9 @@ void TZeichnen::TabLayoutBauen() {
     CBNurRechnung->setToolTip(tr("e.g. 324 + 7, without = and result"));
 
     QGridLayout* g = TabRaster(TSLayout, 4);
-    g->addWidget(Text(TSLayout, tr("Minimum column spacing:")), 0, 0);
+    g->addWidget(Beschriftung(TSLayout, tr("Minimum column spacing:"), ESpaltenabstand), 0, 0);
     g->addLayout(Laenge(ESpaltenabstand, UDSpaltenabstand), 0, 1);
-    g->addWidget(Text(TSLayout, tr("Minimum row spacing:")), 1, 0);
+    g->addWidget(Beschriftung(TSLayout, tr("Minimum row spacing:"), EZeilenabstand), 1, 0);
     g->addLayout(Laenge(EZeilenabstand, UDZeilenabstand), 1, 1);
     g->setColumnMinimumWidth(2, 16);
     g->addWidget(CBTrennlinien, 0, 3);
@@ -294,6 +313,7 @@ QPushButton* TZeichnen::SchriftKnopf(const char* name, const QString& text, int 
                                      QWidget* eltern) {
     QPushButton* b = Knopf(eltern, name, text);
     b->setProperty("Tag", tag);
+    b->setAccessibleName(SchriftTitel(tag)); // the captions are alike: "Font..."
     connect(b, &QPushButton::clicked, this,
             [this, tag] { Sicher([this, tag] { SchriftCLick(tag); }); });
     return b;
@@ -329,7 +349,9 @@ void TZeichnen::TabNummerierungBauen() {
     QGridLayout* g = TabRaster(TSNummerierung, 5);
     g->addWidget(CBNummerierung, 0, 0);
     g->addWidget(CBVertikalNummerieren, 0, 1);
-    g->addWidget(Text(TSNummerierung, tr("Distance between number and problem:")), 1, 0);
+    g->addWidget(Beschriftung(TSNummerierung, tr("Distance between number and problem:"),
+                              EAbstNummerAufgabe),
+                 1, 0);
     g->addLayout(Laenge(EAbstNummerAufgabe, UDAbstNummerierungAufgabe), 1, 1);
     g->setColumnMinimumWidth(2, 16);
     auto* schrift = new QHBoxLayout;
@@ -351,6 +373,7 @@ void TZeichnen::TabRaenderBauen() {
                              QStringLiteral("RandLabels[%1]").arg(i).toLatin1().constData());
         QLineEdit* edit;
         RandPaarBauen(i, edit, RandUpDowns[i], TSRaender);
+        RandLabels[i]->setBuddy(edit);
         edit->setObjectName(QStringLiteral("RandEdits[%1]").arg(i));
         RandUpDowns[i]->setObjectName(QStringLiteral("RandUpDowns[%1]").arg(i));
         if (i > 1)
@@ -420,6 +443,11 @@ void TZeichnen::TabAnzahlBauen() {
     };
     UDZeilen = zaehler("UDZeilen", "EZeilen", ZeilenBereich.Max, EZeilen);
     UDSpalten = zaehler("UDSpalten", "ESpalten", SpaltenBereich.Max, ESpalten);
+    for (auto [ud, name] : {std::pair{UDZeilen, tr("number of lines")},
+                            std::pair{UDSpalten, tr("columns per line")}}) {
+        ud->setAccessibleName(name);
+        ud->Edit()->setAccessibleName(name);
+    }
     zahlen_ = {TZahlZeile{UDZeilen, &TSeitenwahl::UDZeilen, &TSeitenfreigaben::Zeilen},
                TZahlZeile{UDSpalten, &TSeitenwahl::UDSpalten, &TSeitenfreigaben::Spalten}};
 
@@ -444,11 +472,11 @@ void TZeichnen::TabKinderzeichenBauen() {
     auto* l = TabZeile(TSKinderzeichen);
     l->addWidget(Text(TSKinderzeichen, tr("Student character size:")));
     l->addSpacing(8);
-    l->addWidget(Text(TSKinderzeichen, tr("Width:")));
+    l->addWidget(Beschriftung(TSKinderzeichen, tr("Width:"), ESBreite));
     l->addWidget(ESBreite);
     l->addWidget(UDSBreite);
     l->addSpacing(12);
-    l->addWidget(Text(TSKinderzeichen, tr("Height:")));
+    l->addWidget(Beschriftung(TSKinderzeichen, tr("Height:"), ESHoehe));
     l->addWidget(ESHoehe);
     l->addWidget(UDShoehe);
     l->addStretch(1);
@@ -476,7 +504,7 @@ void TZeichnen::TabsUeberschriftLoesungenHilfeBauen() {
     QGridLayout* g = TabRaster(TSLoesungen, 4);
     g->addWidget(CBLoesungaufPlatzhalter, 0, 0);
     g->addWidget(CBQuersumme, 0, 1);
-    g->addWidget(Text(TSLoesungen, tr("Cross sum caption:")), 0, 2);
+    g->addWidget(Beschriftung(TSLoesungen, tr("Cross sum caption:"), EQuersumme), 0, 2);
     g->addWidget(EQuersumme, 0, 3);
     g->addWidget(CBLoesungen, 1, 0);
     g->addWidget(CBLoesungenDurcheinander, 1, 1);
@@ -497,6 +525,10 @@ void TZeichnen::BefehlszeileBauen() {
     ZoomBox->setCompleter(nullptr);
     ZoomBox->setInsertPolicy(QComboBox::NoInsert);
     ZoomBox->setMinimumContentsLength(11);
+    ZoomBox->setAccessibleName(tr("Zoom"));
+    ZoomBox->lineEdit()->setAccessibleName(tr("Zoom"));
+    ZoomBox->view()->setAccessibleName(tr("Zoom"));
+    LZoom->setBuddy(ZoomBox);
 
     BHauptformular = Knopf(befehlszeile_, "BHauptformular", tr("Choose problem type ..."));
     BHauptformular->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
@@ -509,6 +541,7 @@ void TZeichnen::BefehlszeileBauen() {
         b->setObjectName(QString::fromLatin1(name));
         b->setIcon(style()->standardIcon(bild));
         b->setToolTip(hinweis);
+        b->setAccessibleName(hinweis);
         b->setAutoRaise(true);
         return b;
     };
@@ -532,6 +565,8 @@ void TZeichnen::VorschauBauen() {
     ScrollBarHor->setObjectName(QStringLiteral("ScrollBarHor"));
     ScrollBarVert = new QScrollBar(Qt::Vertical, flaeche_);
     ScrollBarVert->setObjectName(QStringLiteral("ScrollBarVert"));
+    ScrollBarHor->setAccessibleName(tr("Scroll the page left and right"));
+    ScrollBarVert->setAccessibleName(tr("Scroll the page up and down"));
     for (QScrollBar* s : {ScrollBarHor, ScrollBarVert}) {
         s->setFocusPolicy(Qt::NoFocus); // the scroll bars never keep the keyboard focus
         s->hide();

@@ -439,6 +439,8 @@ private:
     QToolButton* FarbKnopf(const char* name, int tag, QWidget* eltern);
     // What the colour buttons of font tag choose, for their hint and the colour dialog.
     static QString FarbTitel(int tag);
+    // What the font buttons of font tag choose, for a screen reader.
+    static QString SchriftTitel(int tag);
     // Shows each font's colour on its colour buttons.
     void FarbknoepfeZeigen();
     // The caption: the worksheet's file name with the changed mark, then the program's.

@@ -131,6 +131,21 @@ void TZeichnen::FarbeCLick(int tag) {
     Aendern(w, true);
 }
 
+QString TZeichnen::SchriftTitel(int tag) {
+    switch (tag) {
+    case 1:
+        return tr("Font of the problems");
+    case 2:
+        return tr("Font of the results");
+    case 3:
+        return tr("Font of the caption");
+    case 4:
+        return tr("Font of the numbering");
+    default:
+        return tr("Font of the text below caption");
+    }
+}
+
 QString TZeichnen::FarbTitel(int tag) {
     switch (tag) {
     case 1:

@@ -25,6 +25,7 @@ TGruppenwahl::TGruppenwahl(TArbeitsblatt& dokument, QWidget* parent)
     setObjectName(QStringLiteral("Gruppenwahl"));
     LBGruppen = Benannt(new QListWidget(this), "LBGruppen");
     LBGruppen->setFixedHeight(4 * LBGruppen->fontMetrics().height() + 8);
+    LBGruppen->setAccessibleName(tr("Groups of problems"));
     BGruppeNeu = Benannt(new QPushButton(tr("Add group"), this), "BGruppeNeu");
     BGruppeWeg = Benannt(new QPushButton(tr("Remove group"), this), "BGruppeWeg");
     BGruppeHoch = Benannt(new QPushButton(tr("Move up"), this), "BGruppeHoch");

@@ -8,6 +8,7 @@
 #include "Uebertragen.h"
 #include "Wahltabelle.h"
 
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
@@ -28,8 +29,21 @@
 
 using namespace aufbau;
 
+namespace {
+
+// A screen reader takes a plain widget for a part of a window; this one is a window of its
+// own.
+QAccessibleInterface* AlsFenster(const QString& klasse, QObject* objekt) {
+    if (klasse == QLatin1String("TMainForm") && objekt->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(objekt), QAccessible::Window);
+    return nullptr;
+}
+
+} // namespace
+
 TMainForm::TMainForm(TArbeitsblatt* dokument, QWidget* parent)
     : QWidget(parent, Qt::Window), dokument_(ArbeitsblattOderEigenes(dokument, eigenes_)) {
+    QAccessible::installFactory(AlsFenster); // once: a factory installed again is ignored
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(tr("choose problem type"));
     WarnungZeigen = [this](const QString& titel, const QString& text) {
@@ -47,6 +61,7 @@ TMainForm::TMainForm(TArbeitsblatt* dokument, QWidget* parent)
     l->addWidget(links);
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->setAccessibleName(tr("problem types"));
     l->addWidget(PageControl1, 1);
     TabPlusMinusBauen();
     TabMalGeteiltBauen();

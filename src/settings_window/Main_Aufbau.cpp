@@ -148,6 +148,7 @@ void TMainForm::LinkeSpalteBauen(QWidget* spalte) {
     Memo1 = new QPlainTextEdit(spalte);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setReadOnly(true);
+    Memo1->setAccessibleName(Label28->text());
     QPalette rot = Memo1->palette();
     rot.setColor(QPalette::Text, Qt::red);
     Memo1->setPalette(rot);
@@ -418,6 +419,9 @@ void TMainForm::TabMalGeteiltBauen() {
             CBQuadrataufgaben = Box(gb, "CBQuadrataufgaben", tr("quadratic. (e.g. 7 x 7 = __)"));
             LBis = Text(gb, tr("up to:"), "LBis");
             EQuadrataufgabenBis = Feld(gb, "EQuadrataufgabenBis", QStringLiteral("10"), 45);
+            EQuadrataufgabenBis->setAccessibleName(tr("quadratic problems up to"));
+            CBSchwereEinmaleinshaeufiger->setAccessibleName(
+                tr("choose difficult") + QLatin1Char(' ') + tr("problems more often"));
             LBis->setEnabled(false);
             EQuadrataufgabenBis->setEnabled(false);
             QVBoxLayout* l = EinmaleinsOrdnen(gb, BMult1bis10, BMult11bis20, CBMalUA,
@@ -459,6 +463,10 @@ void TMainForm::TabMalGeteiltBauen() {
                 FaktorUpDown(gb, "EIntFaktor2Von", "UDIntFaktor2Von", 1, EIntFaktor2Von);
             UdIntFaktor2Bis =
                 FaktorUpDown(gb, "EIntFaktor2Bis", "UdIntFaktor2Bis", 10, EIntFaktor2Bis);
+            UDIntFaktor1Von->Benennen(tr("multiplicand from"));
+            UDIntFaktor1Bis->Benennen(tr("multiplicand to"));
+            UDIntFaktor2Von->Benennen(tr("multiplier from"));
+            UdIntFaktor2Bis->Benennen(tr("multiplier to"));
             auto* l = new QGridLayout(gb);
             Kompakt(l);
             l->addWidget(Text(gb, tr("multiplicand from")), 0, 0);
@@ -526,6 +534,8 @@ void TMainForm::TabMalGeteiltBauen() {
                 BoxTextLinks(gb, "CBDivgzdurchgz", QStringLiteral("D/(>=10) = (>=10)"));
             CBDivgzdurchgz->setToolTip(tr("divisor >= 10 and result >= 10"));
             CBDivSchwerehaeufiger = Box(gb, "CBDivSchwerehaeufiger", QString());
+            CBDivSchwerehaeufiger->setAccessibleName(tr("choose heavier") + QLatin1Char(' ') +
+                                                     tr("problems more often"));
             EinmaleinsOrdnen(
                 gb, Button1, Button2, CBGeteiltUA, {CBDivkzdurchkz, CBDivgzdurchkz, CBDivgzdurchgz},
                 CBDivSchwerehaeufiger, tr("choose heavier"), tr("problems more often"));
@@ -568,6 +578,7 @@ void TMainForm::TabMalGeteiltBauen() {
         EMinErgDivision = Feld(GBErgDiv, "EMinErgDivision", QStringLiteral("0"), 40);
         UDMinErgDivision = new TPfeilpaar(0, 10, 0, GBErgDiv);
         UDMinErgDivision->setObjectName(QStringLiteral("UDMinErgDivision"));
+        Benennen(EMinErgDivision, UDMinErgDivision, tr("lowest result"));
         Zeile(GBErgDiv, {EMinErgDivision, UDMinErgDivision});
 
         QVBoxLayout* l = OperatorSpalteOrdnen(div, CBGeteiltkommtvor, {GBDivArt, GBDivisionsrest},
@@ -631,6 +642,7 @@ void TMainForm::TabTrivialBauen() {
     QWidget* tab = TabSheet1;
     CBMinimalWert = Box(tab, "CBMinimalWert", tr("minimum absolute value of operands:"));
     EMinimalwert = Feld(tab, "EMinimalwert", QStringLiteral("0"), 70);
+    EMinimalwert->setAccessibleName(CBMinimalWert->text());
     CBKeine10HochN = Box(tab, "CBKeine10HochN",
                          tr("no operands of type k*10^n with k from {0..9} and positive n"));
     auto* l = new QVBoxLayout(tab);

@@ -27,6 +27,15 @@ const char* const ArtName[8] = {"",
                                 QT_TRANSLATE_NOOP("TMainForm", "HO"),
                                 QT_TRANSLATE_NOOP("TMainForm", "HT"),
                                 QT_TRANSLATE_NOOP("TMainForm", "HTO")};
+// The places of a number, ones first.
+const char* const StelleName[8] = {"",
+                                   QT_TRANSLATE_NOOP("TMainForm", "ones"),
+                                   QT_TRANSLATE_NOOP("TMainForm", "tens"),
+                                   QT_TRANSLATE_NOOP("TMainForm", "hundreds"),
+                                   QT_TRANSLATE_NOOP("TMainForm", "thousands"),
+                                   QT_TRANSLATE_NOOP("TMainForm", "ten thousands"),
+                                   QT_TRANSLATE_NOOP("TMainForm", "hundred thousands"),
+                                   QT_TRANSLATE_NOOP("TMainForm", "millions")};
 const char* const ArtBeispiel[8] = {"", "3", "20", "23", "300", "304", "340", "365"};
 
 QString Indiziert(const char* name, std::initializer_list<int> indizes) {
@@ -47,6 +56,10 @@ QPushButton* ArtKnopf(QWidget* eltern, const char* name, int art, int tag) {
     return b;
 }
 
+QString Art(int art) {
+    return QCoreApplication::translate("TMainForm", ArtName[art]);
+}
+
 QGridLayout* Raster(QWidget* gb, const char* name) {
     return gb->findChild<QGridLayout*>(QString::fromLatin1(name));
 }
@@ -57,13 +70,17 @@ void TMainForm::LaufzeitelementeBauen() {
     QGroupBox* sr = GBSpezielleRechnungen;
     QGridLayout* matrix = Raster(sr, "Matrix");
     for (int i = 1; i <= 7; ++i) {
+        // The header buttons switch a whole column or row of combinations.
         BOperandenartOp1[i] = ArtKnopf(sr, "BOperandenartOp1", i, i);
+        BOperandenartOp1[i]->setAccessibleName(tr("all of %1 + ...").arg(Art(i)));
         matrix->addWidget(BOperandenartOp1[i], 0, i, Qt::AlignHCenter);
         BOperandenartOp2[i] = ArtKnopf(sr, "BOperandenartOp2", i, i + 100);
+        BOperandenartOp2[i]->setAccessibleName(tr("all of ... + %1").arg(Art(i)));
         matrix->addWidget(BOperandenartOp2[i], i, 8);
         for (int k = 1; k <= i; ++k) {
             auto* cb = new QCheckBox(sr);
             cb->setObjectName(Indiziert("CBOperandenkombination", {i, k}));
+            cb->setAccessibleName(Art(i) + QStringLiteral(" + ") + Art(k));
             cb->setToolTip(tr("e.g. ") + QString::fromLatin1(ArtBeispiel[i]) +
                            QStringLiteral(" + ") + QString::fromLatin1(ArtBeispiel[k]));
             CBOperandenkombination[i][k] = cb;
@@ -72,11 +89,17 @@ void TMainForm::LaufzeitelementeBauen() {
     }
 
     QGroupBox* ops[3] = {nullptr, GBOp1, GBOp2};
+    const QString operanden[3] = {QString(), tr("first operand"), tr("second operand")};
+    const QString regeln[3] = {QString(), tr("may include"), tr("has to include")};
     for (int j = 1; j <= 2; ++j)
         for (int r = 1; r <= 2; ++r)
             for (int p = 1; p <= 7; ++p) {
                 auto* cb = new QCheckBox(ops[j]);
                 cb->setObjectName(Indiziert("CBStellenwert", {j, r, p}));
+                cb->setAccessibleName(
+                    tr("%1, %2, %3")
+                        .arg(operanden[j], QCoreApplication::translate("TMainForm", StelleName[p]),
+                             regeln[r]));
                 CBStellenwert[j][r][p] = cb;
                 // Millions at the left, ones at the right, under their column heads.
                 Raster(ops[j], "Stellen")->addWidget(cb, r, 8 - p, Qt::AlignHCenter);
@@ -89,6 +112,7 @@ void TMainForm::LaufzeitelementeBauen() {
             auto* cb = new QCheckBox(QString::number(n), gb);
             cb->setObjectName(Indiziert(name, {n}));
             cb->setProperty("Tag", n);
+            cb->setAccessibleName(tr("times table of %1").arg(n));
             raster->addWidget(cb, (n - 1) / 5, (n - 1) % 5);
             return cb;
         };
@@ -100,6 +124,7 @@ void TMainForm::LaufzeitelementeBauen() {
 
     QGroupBox* gruppen[4] = {GBZahlenraumFaktor1, GBZahlenraumFaktor2, GBDividendZahlenraum,
                              GBDivisorZahlenraum};
+    const QString zahlen[4] = {tr("multiplicand"), tr("multiplier"), tr("dividend"), tr("divisor")};
     for (int t = 1; t <= 16; ++t) {
         QGroupBox* gb = gruppen[(t - 1) / 4];
         const int q = (t - 1) % 4;
@@ -112,6 +137,10 @@ void TMainForm::LaufzeitelementeBauen() {
         ud->setObjectName(Indiziert("UDStellenIntervall", {t}));
         ud->setProperty("Tag", t);
         e->setText(QString::number(ud->Position()));
+        Benennen(e, ud,
+                 tr("%1, %2, %3")
+                     .arg(zahlen[(t - 1) / 4], nullen ? tr("zeroes") : tr("digits"),
+                          q % 2 == 0 ? tr("from") : tr("up to")));
         EStellenIntervall[t] = e;
         UDStellenIntervall[t] = ud;
         QGridLayout* raster = Raster(gb, "Intervalle");

@@ -78,10 +78,26 @@ void TPfeilpaar::Pfeil(bool hoch) {
     emit Click(hoch);
 }
 
+void TPfeilpaar::Benennen(const QString& name) {
+    setAccessibleName(name);
+    hoch_->setAccessibleName(tr("increase %1").arg(name));
+    runter_->setAccessibleName(tr("decrease %1").arg(name));
+}
+
+void Benennen(QLineEdit* edit, TPfeilpaar* pfeile, const QString& name) {
+    edit->setAccessibleName(name);
+    pfeile->Benennen(name);
+}
+
 TUpDownEdit::TUpDownEdit(int min, int max, int position, QWidget* parent) : QSpinBox(parent) {
     setRange(min, max);
     setValue(position);
     lineEdit()->setReadOnly(true);
+}
+
+void TUpDownEdit::Benennen(const QString& name) {
+    setAccessibleName(name);
+    lineEdit()->setAccessibleName(name);
 }
 
 void TUpDownEdit::stepBy(int steps) {

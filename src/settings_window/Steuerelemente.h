@@ -24,6 +24,9 @@ public:
     void SetzePosition(int v);
     // Steps as one press of the up (or down) arrow does, then emits Click.
     void Pfeil(bool hoch);
+    // Names the pair and its arrows for a screen reader after what they change: "increase
+    // name", "decrease name".
+    void Benennen(const QString& name);
 
 signals:
     // An arrow was pressed; the position has already moved where the range allowed.
@@ -43,11 +46,16 @@ public:
     TUpDownEdit(int min, int max, int position, QWidget* parent = nullptr);
     // The edit that shows the position.
     QLineEdit* Edit() const { return lineEdit(); }
+    // Names the up-down and its edit for a screen reader.
+    void Benennen(const QString& name);
     void stepBy(int steps) override;
 
 signals:
     void Click();
 };
+
+// Names an edit and the arrow pair beside it after the value they change.
+void Benennen(QLineEdit* edit, TPfeilpaar* pfeile, const QString& name);
 
 // A captioned group of exclusive radio buttons addressed by item index.
 class TRadioGroup : public QGroupBox {
