@@ -845,6 +845,18 @@ andere Datei AUS wird erst ersetzt, wenn sie vollständig geschrieben ist.
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>About donations</source>
+        <translation>Über Spenden</translation>
+    </message>
+    <message>
+        <source>number of different problem sheets</source>
+        <translation>Anzahl verschiedener Arbeitsblätter</translation>
+    </message>
+    <message>
+        <source>copies of each sheet</source>
+        <translation>Exemplare je Blatt</translation>
+    </message>
 </context>
 <context>
     <name>TFEditAufgabe</name>
@@ -879,6 +891,34 @@ andere Datei AUS wird erst ersetzt, wenn sie vollständig geschrieben ist.
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>first operand</source>
+        <translation>erste Zahl</translation>
+    </message>
+    <message>
+        <source>operator</source>
+        <translation>Rechenzeichen</translation>
+    </message>
+    <message>
+        <source>second operand</source>
+        <translation>zweite Zahl</translation>
+    </message>
+    <message>
+        <source>result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>placeholder: first operand</source>
+        <translation>Platzhalter: erste Zahl</translation>
+    </message>
+    <message>
+        <source>placeholder: second operand</source>
+        <translation>Platzhalter: zweite Zahl</translation>
+    </message>
+    <message>
+        <source>placeholder: result</source>
+        <translation>Platzhalter: Ergebnis</translation>
     </message>
 </context>
 <context>
@@ -918,6 +958,10 @@ andere Datei AUS wird erst ersetzt, wenn sie vollständig geschrieben ist.
     <message>
         <source>Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later).</source>
         <translation>Freie Software unter der GNU General Public License, Version 3 oder neuer (GPL-3.0-or-later).</translation>
+    </message>
+    <message>
+        <source>About donations</source>
+        <translation>Über Spenden</translation>
     </message>
 </context>
 <context>
@@ -980,6 +1024,14 @@ andere Datei AUS wird erst ersetzt, wenn sie vollständig geschrieben ist.
         <source>The heading and the text below it hold at most %1 characters each; the rest was left out.</source>
         <translation>Die Überschrift und der Text darunter fassen höchstens je %1 Zeichen; der Rest wurde weggelassen.</translation>
     </message>
+    <message>
+        <source>Font of the heading</source>
+        <translation>Schrift der Überschrift</translation>
+    </message>
+    <message>
+        <source>Font of the text below heading</source>
+        <translation>Schrift des Texts unter der Überschrift</translation>
+    </message>
 </context>
 <context>
     <name>TFVorlagen</name>
@@ -1037,6 +1089,10 @@ andere Datei AUS wird erst ersetzt, wenn sie vollständig geschrieben ist.
     <message>
         <source>Group %1: %2</source>
         <translation>Gruppe %1: %2</translation>
+    </message>
+    <message>
+        <source>Groups of problems</source>
+        <translation>Aufgabengruppen</translation>
     </message>
 </context>
 <context>
@@ -1585,12 +1641,134 @@ andere Datei AUS wird erst ersetzt, wenn sie vollständig geschrieben ist.
         <source>the number range &quot;%1&quot; for &quot;other:&quot; is not a whole number.</source>
         <translation>der Zahlenraum „%1“ bei „anderer:“ ist keine ganze Zahl.</translation>
     </message>
+    <message>
+        <source>quadratic problems up to</source>
+        <translation>Quadrataufgaben bis</translation>
+    </message>
+    <message>
+        <source>multiplicand to</source>
+        <translation>erster Faktor bis</translation>
+    </message>
+    <message>
+        <source>multiplier to</source>
+        <translation>zweiter Faktor bis</translation>
+    </message>
+    <message>
+        <source>lowest result</source>
+        <translation>kleinstes Ergebnis</translation>
+    </message>
+    <message>
+        <source>ones</source>
+        <translation>Einer</translation>
+    </message>
+    <message>
+        <source>tens</source>
+        <translation>Zehner</translation>
+    </message>
+    <message>
+        <source>hundreds</source>
+        <translation>Hunderter</translation>
+    </message>
+    <message>
+        <source>thousands</source>
+        <translation>Tausender</translation>
+    </message>
+    <message>
+        <source>ten thousands</source>
+        <translation>Zehntausender</translation>
+    </message>
+    <message>
+        <source>hundred thousands</source>
+        <translation>Hunderttausender</translation>
+    </message>
+    <message>
+        <source>millions</source>
+        <translation>Millionen</translation>
+    </message>
+    <message>
+        <source>all of %1 + ...</source>
+        <translation>alle %1 + ...</translation>
+    </message>
+    <message>
+        <source>all of ... + %1</source>
+        <translation>alle ... + %1</translation>
+    </message>
+    <message>
+        <source>first operand</source>
+        <translation>erste Zahl</translation>
+    </message>
+    <message>
+        <source>second operand</source>
+        <translation>zweite Zahl</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>times table of %1</source>
+        <translation>Einmaleinsreihe %1</translation>
+    </message>
+    <message>
+        <source>multiplicand</source>
+        <translation>erster Faktor</translation>
+    </message>
+    <message>
+        <source>multiplier</source>
+        <translation>zweiter Faktor</translation>
+    </message>
+    <message>
+        <source>dividend</source>
+        <translation>Dividend</translation>
+    </message>
+    <message>
+        <source>divisor</source>
+        <translation>Divisor</translation>
+    </message>
+    <message>
+        <source>zeroes</source>
+        <translation>Nullen</translation>
+    </message>
+    <message>
+        <source>from</source>
+        <translation>von</translation>
+    </message>
+</context>
+<context>
+    <name>TPfeilpaar</name>
+    <message>
+        <source>increase %1</source>
+        <translation>%1 erhöhen</translation>
+    </message>
+    <message>
+        <source>decrease %1</source>
+        <translation>%1 verringern</translation>
+    </message>
 </context>
 <context>
     <name>TSeite</name>
     <message>
         <source>Error!</source>
         <translation>Fehler!</translation>
+    </message>
+</context>
+<context>
+    <name>TVorschau</name>
+    <message>
+        <source>Preview of the page</source>
+        <translation>Vorschau der Seite</translation>
+    </message>
+    <message>
+        <source>Replace by a new problem</source>
+        <translation>Durch eine neue Aufgabe ersetzen</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Seite</translation>
     </message>
 </context>
 <context>
@@ -2095,6 +2273,82 @@ andere Datei AUS wird erst ersetzt, wenn sie vollständig geschrieben ist.
         <source>&amp;No worksheets yet</source>
         <translation>&amp;Noch keine Arbeitsblätter</translation>
     </message>
+    <message>
+        <source>Page settings</source>
+        <translation>Seiteneinstellungen</translation>
+    </message>
+    <message>
+        <source>Left margin</source>
+        <translation>Linker Rand</translation>
+    </message>
+    <message>
+        <source>Right margin</source>
+        <translation>Rechter Rand</translation>
+    </message>
+    <message>
+        <source>Top margin</source>
+        <translation>Oberer Rand</translation>
+    </message>
+    <message>
+        <source>Bottom margin</source>
+        <translation>Unterer Rand</translation>
+    </message>
+    <message>
+        <source>Minimum column spacing</source>
+        <translation>Mindestabstand der Spalten</translation>
+    </message>
+    <message>
+        <source>Box height</source>
+        <translation>Kästchenhöhe</translation>
+    </message>
+    <message>
+        <source>Minimum row spacing</source>
+        <translation>Mindestabstand der Zeilen</translation>
+    </message>
+    <message>
+        <source>Distance between number and problem</source>
+        <translation>Abstand zwischen Nummer und Aufgabe</translation>
+    </message>
+    <message>
+        <source>%1, centimetres</source>
+        <translation>%1, Zentimeter</translation>
+    </message>
+    <message>
+        <source>number of lines</source>
+        <translation>Anzahl der Zeilen</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Scroll the page left and right</source>
+        <translation>Seite nach links und rechts schieben</translation>
+    </message>
+    <message>
+        <source>Scroll the page up and down</source>
+        <translation>Seite nach oben und unten schieben</translation>
+    </message>
+    <message>
+        <source>Font of the problems</source>
+        <translation>Schrift der Aufgaben</translation>
+    </message>
+    <message>
+        <source>Font of the results</source>
+        <translation>Schrift der Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Font of the caption</source>
+        <translation>Schrift der Überschrift</translation>
+    </message>
+    <message>
+        <source>Font of the numbering</source>
+        <translation>Schrift der Nummerierung</translation>
+    </message>
+    <message>
+        <source>Font of the text below caption</source>
+        <translation>Schrift des Texts unter der Überschrift</translation>
+    </message>
 </context>
 <context>
     <name>Version</name>
@@ -2300,6 +2554,41 @@ andere Datei AUS wird erst ersetzt, wenn sie vollständig geschrieben ist.
     <message>
         <source>1. Add and subtract.</source>
         <translation>1. Addiere und subtrahiere.</translation>
+    </message>
+</context>
+<context>
+    <name>Vorlesen</name>
+    <message>
+        <source>blank</source>
+        <translation>Lücke</translation>
+    </message>
+    <message>
+        <source>%1 plus %2</source>
+        <translation>%1 plus %2</translation>
+    </message>
+    <message>
+        <source>%1 minus %2</source>
+        <translation>%1 minus %2</translation>
+    </message>
+    <message>
+        <source>%1 times %2</source>
+        <translation>%1 mal %2</translation>
+    </message>
+    <message>
+        <source>%1 divided by %2</source>
+        <translation>%1 geteilt durch %2</translation>
+    </message>
+    <message>
+        <source>%1 remainder %2</source>
+        <translation>%1 Rest %2</translation>
+    </message>
+    <message>
+        <source>%1 equals %2</source>
+        <translation>%1 gleich %2</translation>
+    </message>
+    <message>
+        <source>answer: %1</source>
+        <translation>Lösung: %1</translation>
     </message>
 </context>
 <context>

@@ -711,6 +711,29 @@ void TZeichnen::HandlerVerbinden() {
         Sicher([=, this] { PaintBoxMouseMove(p.x(), p.y()); });
     };
     PaintBox->RadGedreht = [this](int d) { Sicher([=, this] { FormMouseWheel(d); }); };
+    PaintBox->Inhalt = [this] { return VorschauInhalt(); };
+    PaintBox->ImBild = [this](const QRectF& r) {
+        return QRect(QPoint(Blatt->XPixel(true, r.left()), Blatt->YPixel(true, r.top())),
+                     QPoint(Blatt->XPixel(true, r.right()), Blatt->YPixel(true, r.bottom())));
+    };
+    // Space and Enter on the framed problem, as a left and a right click on it.
+    const auto aufgabe = [this](int i) {
+        const std::vector<TAufgabe*> l = GezeigteAufgaben();
+        return i >= 0 && i < static_cast<int>(l.size()) && !l[i]->IstFehler() ? l[i] : nullptr;
+    };
+    PaintBox->Ersetzen = [this, aufgabe](int i) {
+        Sicher([&] {
+            if (TAufgabe* p = aufgabe(i))
+                dokument_.AufgabeErsetzen(*p);
+        });
+    };
+    PaintBox->Bearbeiten = [this, aufgabe](int i) {
+        Sicher([&] {
+            if (TAufgabe* p = aufgabe(i))
+                AufgabeBearbeiten(*p);
+        });
+    };
+    PaintBox->Zeigen = [this](const QRectF& r) { Sicher([&] { Sichtbarmachen(r); }); };
 }
 
 // --- events ---

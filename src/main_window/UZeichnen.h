@@ -9,6 +9,7 @@
 #include "USeite.h"
 
 #include <QColor>
+#include <QRectF>
 #include <QFont>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -260,6 +261,14 @@ public:
     // A mouse press on the paint box with these buttons held.
     void PaintBoxMouseDown(Qt::MouseButtons knoepfe, int x, int y);
     void PaintBoxMouseMove(int x, int y);
+    // Opens the edit dialog for p, as a right click on it does, and re-lays the page.
+    void AufgabeBearbeiten(TAufgabe& p);
+    // The problems of the page in reading order (rows top to bottom, each left to right),
+    // "Error!" among them; what the preview offers the keyboard and a screen reader.
+    std::vector<TAufgabe*> GezeigteAufgaben() const;
+    struct TVorschauInhalt VorschauInhalt() const;
+    // Scrolls the preview so that the rectangle (cm of the page) is in view.
+    void Sichtbarmachen(const QRectF& rechteck);
     void FormMouseWheel(int delta);
     // The zoom box: a chosen entry, or Enter on the typed text.
     void ZoomGewaehlt(int index);

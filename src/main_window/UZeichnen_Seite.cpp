@@ -12,6 +12,7 @@
 #include "UAufgbearbeiten.h"
 #include "UUeberschrift.h"
 #include "Vorschau.h"
+#include "Vorschauzugang.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,6 +27,7 @@
 #include <QTabWidget>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -263,9 +265,14 @@ void TZeichnen::PaintBoxMouseDown(Qt::MouseButtons knoepfe, int x, int y) {
     }
     if (!(knoepfe & Qt::RightButton))
         return;
-    TAufgabe* p = FindeAufgabe(x, y);
+    if (TAufgabe* p = FindeAufgabe(x, y))
+        AufgabeBearbeiten(*p);
+}
+
+void TZeichnen::AufgabeBearbeiten(TAufgabe& aufgabe) {
+    TAufgabe* p = &aufgabe;
     TFEditAufgabe* d = fenster_.EditAufgabe;
-    if (!p || !d)
+    if (!d)
         return;
     // The dialog edits a copy: should the page be replaced while it is open (a worksheet
     // opened meanwhile), the answer is dropped instead of written into a freed problem.
@@ -282,6 +289,70 @@ void TZeichnen::PaintBoxMouseDown(Qt::MouseButtons knoepfe, int x, int y) {
         dokument_.AufgabeAendern(*p, kopie);
     else
         dokument_.Neuanordnen();
+}
+
+// --- the keyboard and a screen reader on the page ---
+
+std::vector<TAufgabe*> TZeichnen::GezeigteAufgaben() const {
+    std::vector<TAufgabe*> l;
+    if (!Seite)
+        return l;
+    for (const TSeite::TGezeigteZeile& z : Seite->GezeigteZeilen())
+        for (int s = 0; s < z.Spalten; ++s)
+            l.push_back(z.Zeile->Aufgabenliste[s].get());
+    return l;
+}
+
+TVorschauInhalt TZeichnen::VorschauInhalt() const {
+    TVorschauInhalt in;
+    if (!Seite)
+        return in;
+    in.MitSeite = true;
+    in.Papier = QRectF(0, 0, Blatt->PapierBreite, Blatt->PapierHoehe);
+    const auto zeilen = [](const std::vector<std::string>& l) {
+        QStringList t;
+        for (const std::string& z : l)
+            if (!QString::fromStdString(z).trimmed().isEmpty())
+                t << QString::fromStdString(z).trimmed();
+        return t.join(QLatin1Char(' '));
+    };
+    in.Ueberschrift = zeilen(Seitenwahl().MUeberschrift);
+    in.Arbeitsanweisung = zeilen(Seitenwahl().MArbeitsanweisung);
+    const bool nurRechnung = Seitenwahl().CBNurRechnung;
+    int zeile = 0;
+    for (const TSeite::TGezeigteZeile& z : Seite->GezeigteZeilen()) {
+        for (int s = 0; s < z.Spalten; ++s) {
+            const TAufgabe& p = *z.Zeile->Aufgabenliste[s];
+            TVorschauAufgabe a;
+            a.Rechteck = QRectF(QPointF(p.Links, p.Oben), QPointF(p.Rechts, p.Unten));
+            a.Name = Vorlesetext(p.Daten, nurRechnung);
+            a.Beschreibung = Antworttext(p.Daten);
+            a.Zeile = zeile;
+            a.Waehlbar = !p.IstFehler();
+            in.Aufgaben.push_back(std::move(a));
+        }
+        ++zeile;
+    }
+    return in;
+}
+
+void TZeichnen::Sichtbarmachen(const QRectF& r) {
+    // A little of the page around it stays in view.
+    const double rand = 0.5;
+    const auto schieben = [rand](QScrollBar* balken, double anfang, double ende, double versatz,
+                                 double sicht, double saum) {
+        if (!balken->isVisible())
+            return;
+        double neu = versatz;
+        if (ende + rand > versatz + sicht)
+            neu = ende + rand - sicht;
+        if (anfang - rand < neu)
+            neu = anfang - rand;
+        if (neu != versatz)
+            balken->setValue(static_cast<int>(std::lround((neu + saum) * 100)));
+    };
+    schieben(ScrollBarHor, r.left(), r.right(), Blatt->VersatzX, Blatt->BildBreite, Blatt->SaumX);
+    schieben(ScrollBarVert, r.top(), r.bottom(), Blatt->VersatzY, Blatt->BildHoehe, Blatt->SaumY);
 }
 
 void TZeichnen::PaintBoxMouseMove(int x, int y) {
