@@ -129,7 +129,8 @@ TFEditAufgabe::TFEditAufgabe(QWidget* parent) : QDialog(parent) {
     // Read out as what each field is; on the screen their place in the problem says it.
     EOp1->setAccessibleName(tr("first operand"));
     ComboBox1->setAccessibleName(tr("operator"));
-    ComboBox1->setAccessibleDescription(tr("operator")); // a reader reads a list's value as its name
+    ComboBox1->setAccessibleDescription(
+        tr("operator")); // a reader reads a list's value as its name
     ComboBox1->view()->setAccessibleName(tr("operator"));
     EOp2->setAccessibleName(tr("second operand"));
     EErg->setAccessibleName(tr("result"));

@@ -9,10 +9,10 @@
 #include "USeite.h"
 
 #include <QColor>
-#include <QRectF>
 #include <QFont>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QRectF>
 #include <QString>
 
 #include <array>

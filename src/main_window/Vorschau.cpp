@@ -26,7 +26,7 @@ bool TVorschauInhalt::operator==(const TVorschauInhalt& o) const {
 }
 
 TVorschau::TVorschau(QWidget* parent) : QWidget(parent) {
-    VorschauzugangEinrichten(); // before anything asks a screen reader's view of it
+    VorschauzugangEinrichten();            // before anything asks a screen reader's view of it
     setMouseTracking(true);                // the cursor follows problems without a button held
     setAttribute(Qt::WA_OpaquePaintEvent); // every pixel is painted: grey ground or paper
     setFocusPolicy(Qt::StrongFocus);       // the problems can be reached by keyboard

@@ -116,6 +116,7 @@ public:
         if (name == pressAction() || name == showMenuAction())
             v_->Spaeter(name == showMenuAction(), aufgabe_);
         else if (name == setFocusAction()) {
+            v_->window()->activateWindow();
             v_->setFocus(Qt::OtherFocusReason);
             v_->FokusSetzen(aufgabe_);
         }
@@ -332,8 +333,8 @@ QString Vorlesetext(const TGSAufgabe& a, bool nurRechnung) {
         return term;
     QString ergebnis = teil(TPlatzhalterPos::Ergebnis, a.Ergebnis);
     if (a.PlatzhalterPos != TPlatzhalterPos::Ergebnis && a.Rest != 0)
-        ergebnis = QCoreApplication::translate("Vorlesen", "%1 remainder %2")
-                       .arg(ergebnis, Zahl(a.Rest));
+        ergebnis =
+            QCoreApplication::translate("Vorlesen", "%1 remainder %2").arg(ergebnis, Zahl(a.Rest));
     return QCoreApplication::translate("Vorlesen", "%1 equals %2").arg(term, ergebnis);
 }
 

@@ -102,11 +102,16 @@ TEST_F(Tastatur, ArrowKeysMoveTheFrameFromProblemToProblem) {
     EXPECT_EQ(v().Fokus(), 0) << "the focus starts on the first problem";
     const struct {
         int taste, danach;
-    } schritte[] = {{Qt::Key_Right, 1},           {Qt::Key_Down, spalten + 1},
-                    {Qt::Key_Left, spalten},      {Qt::Key_Left, spalten - 1},
-                    {Qt::Key_Up, -1},             {Qt::Key_Home, 0},
-                    {Qt::Key_Left, 0},            {Qt::Key_Up, 0},
-                    {Qt::Key_End, int(a.size()) - 1}, {Qt::Key_Right, int(a.size()) - 1}};
+    } schritte[] = {{Qt::Key_Right, 1},
+                    {Qt::Key_Down, spalten + 1},
+                    {Qt::Key_Left, spalten},
+                    {Qt::Key_Left, spalten - 1},
+                    {Qt::Key_Up, -1},
+                    {Qt::Key_Home, 0},
+                    {Qt::Key_Left, 0},
+                    {Qt::Key_Up, 0},
+                    {Qt::Key_End, int(a.size()) - 1},
+                    {Qt::Key_Right, int(a.size()) - 1}};
     for (const auto& s : schritte) {
         Taste(s.taste);
         if (s.danach >= 0)
@@ -182,8 +187,7 @@ TEST_F(Tastatur, AScreenReaderReadsThePageAndFollowsTheFrame) {
     EXPECT_EQ(seite->child(0)->text(QAccessible::Name), QStringLiteral("Practice"));
     QAccessibleInterface* erste = seite->child(1);
     EXPECT_EQ(erste->role(), QAccessible::ListItem);
-    EXPECT_EQ(erste->text(QAccessible::Name),
-              Vorlesetext(z->Seite->Aufgabe(0, 0).Daten, false));
+    EXPECT_EQ(erste->text(QAccessible::Name), Vorlesetext(z->Seite->Aufgabe(0, 0).Daten, false));
     EXPECT_EQ(seite->indexOfChild(erste), 1);
     EXPECT_EQ(erste->parent(), seite);
 
