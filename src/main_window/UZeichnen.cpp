@@ -78,10 +78,13 @@ QHBoxLayout* Laenge(QLineEdit* edit, QWidget* pfeile) {
     return l;
 }
 
-    Neu = Eintrag(Datei1, "Neu", tr("New"));
-    NeuAusVorlage = Eintrag(Datei1, "NeuAusVorlage", tr("New from ready-made worksheet ..."));
-    Oeffnen = Eintrag(Datei1, "Oeffnen", tr("Open ..."));
-    ZuletztGeoeffnet = Datei1->addMenu(tr("Open Recent"));
+// A label that names the control beside it (for a screen reader, and its mnemonic).
+QLabel* Beschriftung(QWidget* eltern, const QString& text, QWidget* fuer) {
+    QLabel* l = Text(eltern, text);
+    l->setBuddy(fuer);
+    return l;
+}
+
 QAction* Eintrag(QMenu* menue, const char* name, const QString& text,
                  const QKeySequence& taste = {}) {
     QAction* a = menue->addAction(text);
