@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The preview by keyboard and as a screen reader reads it.
 #include "Sprache.h"
+#include "Testaufgabe.h"
 #include "Vorschauzugang.h"
 #include "Warten.h"
 #include "Zeichnenfenster.h"
@@ -13,44 +14,30 @@
 
 namespace {
 
-TGSAufgabe Aufgabe(std::int32_t a, TRechenart art, std::int32_t b, std::int32_t ergebnis,
-                   TPlatzhalterPos luecke, std::int32_t rest = 0) {
-    TGSAufgabe p;
-    p.Operand1 = a;
-    p.Operand2 = b;
-    p.Rechenart = art;
-    p.Ergebnis = ergebnis;
-    p.Rest = rest;
-    p.PlatzhalterPos = luecke;
-    return p;
-}
-
 TEST(Vorlesetext, ReadAsATeacherSaysItInEnglishAndGerman) {
     using A = TRechenart;
     using P = TPlatzhalterPos;
-    TGSAufgabe fehler = Aufgabe(1, A::Plus, 1, 2, P::Ergebnis);
+    TGSAufgabe fehler = Aufgabe(1, 1, A::Plus, P::Ergebnis);
     fehler.Meldung = "no problem found";
     const struct {
         TGSAufgabe aufgabe;
         bool nurRechnung;
         const char *englisch, *deutsch, *antwortEnglisch;
     } faelle[] = {
-        {Aufgabe(12, A::Plus, 5, 17, P::Ergebnis), false, "12 plus 5 equals blank",
+        {Aufgabe(12, 5, A::Plus, P::Ergebnis), false, "12 plus 5 equals blank",
          "12 plus 5 gleich Lücke", "answer: 17"},
-        {Aufgabe(13, A::Minus, 3, 10, P::Operand1), false, "blank minus 3 equals 10",
+        {Aufgabe(13, 3, A::Minus, P::Operand1), false, "blank minus 3 equals 10",
          "Lücke minus 3 gleich 10", "answer: 13"},
-        {Aufgabe(7, A::Mal, 8, 56, P::Operand2), false, "7 times blank equals 56",
+        {Aufgabe(7, 8, A::Mal, P::Operand2), false, "7 times blank equals 56",
          "7 mal Lücke gleich 56", "answer: 8"},
-        {Aufgabe(17, A::Geteilt, 5, 3, P::Ergebnis, 2), false, "17 divided by 5 equals blank",
+        {Aufgabe(17, 5, A::Geteilt, P::Ergebnis), false, "17 divided by 5 equals blank",
          "17 geteilt durch 5 gleich Lücke", "answer: 3 remainder 2"},
-        {Aufgabe(17, A::Geteilt, 5, 3, P::Operand1, 2), false,
-         "blank divided by 5 equals 3 remainder 2", "Lücke geteilt durch 5 gleich 3 Rest 2",
-         "answer: 17"},
-        {Aufgabe(-5, A::Plus, 3, -2, P::Ergebnis), false, "-5 plus 3 equals blank",
+        {Aufgabe(17, 5, A::Geteilt, P::Operand1), false, "blank divided by 5 equals 3 remainder 2",
+         "Lücke geteilt durch 5 gleich 3 Rest 2", "answer: 17"},
+        {Aufgabe(-5, 3, A::Plus, P::Ergebnis), false, "-5 plus 3 equals blank",
          "-5 plus 3 gleich Lücke", "answer: -2"},
-        {Aufgabe(324, A::Plus, 7, 331, P::Ergebnis), true, "324 plus 7", "324 plus 7",
-         "answer: 331"},
-        {Aufgabe(1005, A::Minus, 5, 1000, P::Keiner), false, "1005 minus 5 equals 1000",
+        {Aufgabe(324, 7, A::Plus, P::Ergebnis), true, "324 plus 7", "324 plus 7", "answer: 331"},
+        {Aufgabe(1005, 5, A::Minus, P::Keiner), false, "1005 minus 5 equals 1000",
          "1005 minus 5 gleich 1000", ""},
         {fehler, false, "Error!", "Fehler!", ""},
     };
