@@ -193,6 +193,11 @@ TGSAufgabe TFEditAufgabe::gespeicherte() const {
     return Aufgabe ? *Aufgabe : TGSAufgabe{};
 }
 
+TFEditAufgabe::~TFEditAufgabe() {
+    for (QLineEdit* e : {EOp1, EOp2})
+        disconnect(e, nullptr, this, nullptr);
+}
+
 void TFEditAufgabe::AufgabeLesen() {
     const TGSAufgabe a = gespeicherte();
     Operand1 = a.Operand1;

@@ -33,6 +33,9 @@ class TFEditAufgabe : public QDialog {
     Q_OBJECT
 public:
     explicit TFEditAufgabe(QWidget* parent = nullptr);
+    // The edits lose the focus while QDialog tears them down, after this class is gone: their
+    // signals must not reach it then.
+    ~TFEditAufgabe() override;
 
     // The problem being edited; not owned. Nothing is written without OK.
     TGSAufgabe* Aufgabe = nullptr;
