@@ -235,7 +235,8 @@ void TZeichnen::RandPaarBauen(int tag, QLineEdit*& edit, TPfeilpaar*& pfeile, QW
                                           QT_TR_NOOP("Box height"),
                                           QT_TR_NOOP("Minimum row spacing"),
                                           QT_TR_NOOP("Distance between number and problem")};
-    Benennen(edit, pfeile, tr("%1, centimetres").arg(tr(namen[tag])));
+    edit->setAccessibleName(tr("%1, centimetres").arg(tr(namen[tag])));
+    pfeile->Benennen(tr(namen[tag]));
     RandEdits[tag] = edit;
     pfeile_[tag] = pfeile;
 }

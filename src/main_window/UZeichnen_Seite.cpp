@@ -307,31 +307,57 @@ TVorschauInhalt TZeichnen::VorschauInhalt() const {
     TVorschauInhalt in;
     if (!Seite)
         return in;
+    const TSeite& seite = *Seite;
     in.MitSeite = true;
     in.Papier = QRectF(0, 0, Blatt->PapierBreite, Blatt->PapierHoehe);
-    const auto zeilen = [](const std::vector<std::string>& l) {
+    using A = TVorschauTeil::TArt;
+    const auto zeilen = [&in](A art, const std::vector<std::string>& l) {
         QStringList t;
         for (const std::string& z : l)
-            if (!QString::fromStdString(z).trimmed().isEmpty())
-                t << QString::fromStdString(z).trimmed();
-        return t.join(QLatin1Char(' '));
+            if (const QString zeile = QString::fromStdString(z).trimmed(); !zeile.isEmpty())
+                t << zeile;
+        if (!t.isEmpty())
+            in.Teile.push_back({art, t.join(QLatin1Char(' '))});
     };
-    in.Ueberschrift = zeilen(Seitenwahl().MUeberschrift);
-    in.Arbeitsanweisung = zeilen(Seitenwahl().MArbeitsanweisung);
+    zeilen(A::Ueberschrift, Seitenwahl().MUeberschrift);
+    zeilen(A::Text, Seitenwahl().MArbeitsanweisung);
+
+    const std::vector<TSeite::TGezeigteZeile> gezeigt = seite.GezeigteZeilen();
+    // Each group numbers its problems on from its first number, downwards column by column
+    // or along the rows, as the page prints them.
+    std::vector<int> gruppenzeilen(std::max<std::size_t>(1, seite.Gruppen.size()));
+    for (const TSeite::TGezeigteZeile& z : gezeigt)
+        ++gruppenzeilen[z.Gruppe];
     const bool nurRechnung = Seitenwahl().CBNurRechnung;
-    int zeile = 0;
-    for (const TSeite::TGezeigteZeile& z : Seite->GezeigteZeilen()) {
-        for (int s = 0; s < z.Spalten; ++s) {
+    int gruppe = -1, zeileInGruppe = 0, laufend = 0, zeile = 0;
+    for (const TSeite::TGezeigteZeile& z : gezeigt) {
+        if (z.Gruppe != gruppe) {
+            gruppe = z.Gruppe;
+            zeileInGruppe = 0;
+            laufend = seite.Gruppen.empty() ? 1 : seite.Gruppen[gruppe].ErsteNummer;
+            if (!seite.Gruppen.empty() && !seite.Gruppen[gruppe].Beschriftung.trimmed().isEmpty())
+                in.Teile.push_back({A::Ueberschrift, seite.Gruppen[gruppe].Beschriftung.trimmed()});
+        }
+        const int erste = seite.Gruppen.empty() ? 1 : seite.Gruppen[gruppe].ErsteNummer;
+        for (int s = 0; s < z.Spalten; ++s, ++laufend) {
             const TAufgabe& p = *z.Zeile->Aufgabenliste[s];
             TVorschauAufgabe a;
             a.Rechteck = QRectF(QPointF(p.Links, p.Oben), QPointF(p.Rechts, p.Unten));
             a.Name = Vorlesetext(p.Daten, nurRechnung);
+            if (seite.MitNummerierung) {
+                const int nummer = seite.VertikalNummerieren
+                                       ? erste + s * gruppenzeilen[gruppe] + zeileInGruppe
+                                       : laufend;
+                a.Name = seite.Nummernbeschriftung(nummer) + QLatin1Char(' ') + a.Name;
+            }
             a.Beschreibung = Antworttext(p.Daten);
             a.Zeile = zeile;
             a.Waehlbar = !p.IstFehler();
+            in.Teile.push_back({A::Aufgabe, QString(), static_cast<int>(in.Aufgaben.size())});
             in.Aufgaben.push_back(std::move(a));
         }
         ++zeile;
+        ++zeileInGruppe;
     }
     return in;
 }

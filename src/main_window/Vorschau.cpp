@@ -14,8 +14,7 @@
 
 bool TVorschauInhalt::operator==(const TVorschauInhalt& o) const {
     // The places move with every scroll; what is read out stays.
-    if (MitSeite != o.MitSeite || Ueberschrift != o.Ueberschrift ||
-        Arbeitsanweisung != o.Arbeitsanweisung || Aufgaben.size() != o.Aufgaben.size())
+    if (MitSeite != o.MitSeite || Teile != o.Teile || Aufgaben.size() != o.Aufgaben.size())
         return false;
     for (std::size_t i = 0; i < Aufgaben.size(); ++i)
         if (Aufgaben[i].Name != o.Aufgaben[i].Name ||

@@ -19,13 +19,21 @@ struct TVorschauAufgabe {
     bool Waehlbar = true; // false for "Error!": a click does nothing there
 };
 
+// A part of the page in reading order: a heading (the page's, a group's caption), the text
+// below the heading, or a problem.
+struct TVorschauTeil {
+    enum class TArt { Ueberschrift, Text, Aufgabe } Art = TArt::Aufgabe;
+    QString Name;     // what is read out; a problem's is in its TVorschauAufgabe
+    int Aufgabe = -1; // the problem's index in Aufgaben
+    bool operator==(const TVorschauTeil&) const = default;
+};
+
 // What the page shows, for the keyboard and a screen reader.
 struct TVorschauInhalt {
     bool MitSeite = false;
-    QRectF Papier; // cm
-    QString Ueberschrift;
-    QString Arbeitsanweisung;
+    QRectF Papier;                          // cm
     std::vector<TVorschauAufgabe> Aufgaben; // rows top to bottom, each left to right
+    std::vector<TVorschauTeil> Teile;       // everything read out, in reading order
 
     bool operator==(const TVorschauInhalt& o) const;
 };

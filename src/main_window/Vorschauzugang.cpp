@@ -18,16 +18,14 @@ QString Zahl(std::int32_t n) {
 
 class TVorschauZugang;
 
-// One part of the page: its heading, the text below it, or a problem.
+// One part of the page: a heading, the text below it, or a problem.
 class TTeilZugang : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
-    enum class TArt { Ueberschrift, Arbeitsanweisung, Aufgabe };
-    TTeilZugang(TVorschau* v, QAccessibleInterface* seite, TArt art, int aufgabe)
-        : v_(v), seite_(seite), art_(art), aufgabe_(aufgabe) {}
+    TTeilZugang(TVorschau* v, QAccessibleInterface* seite, int teil)
+        : v_(v), seite_(seite), teil_(teil) {}
 
     bool isValid() const override {
-        return v_ && (art_ != TArt::Aufgabe ||
-                      aufgabe_ < static_cast<int>(v_->Gezeigt().Aufgaben.size()));
+        return v_ && teil_ < static_cast<int>(v_->Gezeigt().Teile.size());
     }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return v_ ? v_->window()->windowHandle() : nullptr; }
@@ -41,36 +39,33 @@ public:
     QString text(QAccessible::Text t) const override {
         if (!isValid())
             return {};
-        const TVorschauInhalt& in = v_->Gezeigt();
-        switch (art_) {
-        case TArt::Ueberschrift:
-            return t == QAccessible::Name ? in.Ueberschrift : QString();
-        case TArt::Arbeitsanweisung:
-            return t == QAccessible::Name ? in.Arbeitsanweisung : QString();
-        case TArt::Aufgabe:
-            if (t == QAccessible::Name)
-                return in.Aufgaben[aufgabe_].Name;
-            if (t == QAccessible::Description)
-                return in.Aufgaben[aufgabe_].Beschreibung;
-            return {};
-        }
+        const TVorschauTeil& teil = Teil();
+        if (teil.Art != TVorschauTeil::TArt::Aufgabe)
+            return t == QAccessible::Name ? teil.Name : QString();
+        const TVorschauAufgabe& a = v_->Gezeigt().Aufgaben[teil.Aufgabe];
+        if (t == QAccessible::Name)
+            return a.Name;
+        if (t == QAccessible::Description)
+            return a.Beschreibung;
         return {};
     }
 
     QRect rect() const override {
-        if (!isValid() || art_ != TArt::Aufgabe)
+        if (!isValid() || Aufgabe() < 0)
             return seite_->rect();
-        const QRect r = v_->Bildrechteck(aufgabe_);
+        const QRect r = v_->Bildrechteck(Aufgabe());
         return r.isEmpty() ? QRect() : QRect(v_->mapToGlobal(r.topLeft()), r.size());
     }
 
     QAccessible::Role role() const override {
-        switch (art_) {
-        case TArt::Ueberschrift:
+        if (!isValid())
+            return QAccessible::NoRole;
+        switch (Teil().Art) {
+        case TVorschauTeil::TArt::Ueberschrift:
             return QAccessible::Heading;
-        case TArt::Arbeitsanweisung:
+        case TVorschauTeil::TArt::Text:
             return QAccessible::Paragraph;
-        case TArt::Aufgabe:
+        case TVorschauTeil::TArt::Aufgabe:
             return QAccessible::ListItem;
         }
         return QAccessible::NoRole;
@@ -83,23 +78,23 @@ public:
             return s;
         }
         s.readOnly = true;
-        if (art_ == TArt::Aufgabe && v_->Gezeigt().Aufgaben[aufgabe_].Waehlbar) {
+        if (Waehlbar()) {
             s.focusable = true;
-            s.focused = v_->hasFocus() && v_->Fokus() == aufgabe_;
+            s.focused = v_->hasFocus() && v_->Fokus() == Aufgabe();
         }
         s.invisible = !v_->isVisible();
         return s;
     }
 
     void* interface_cast(QAccessible::InterfaceType t) override {
-        if (t == QAccessible::ActionInterface && art_ == TArt::Aufgabe)
+        if (t == QAccessible::ActionInterface && isValid() && Aufgabe() >= 0)
             return static_cast<QAccessibleActionInterface*>(this);
         return nullptr;
     }
 
     // Replacing and editing, as the left and the right click do; moving the focus frame.
     QStringList actionNames() const override {
-        if (!isValid() || !v_->Gezeigt().Aufgaben[aufgabe_].Waehlbar)
+        if (!Waehlbar())
             return {};
         return {pressAction(), showMenuAction(), setFocusAction()};
     }
@@ -111,14 +106,14 @@ public:
         return QAccessibleActionInterface::localizedActionName(name);
     }
     void doAction(const QString& name) override {
-        if (!isValid())
+        if (!Waehlbar())
             return;
-        if (name == pressAction() || name == showMenuAction())
-            v_->Spaeter(name == showMenuAction(), aufgabe_);
-        else if (name == setFocusAction()) {
+        if (name == pressAction() || name == showMenuAction()) {
+            v_->Spaeter(name == showMenuAction(), Aufgabe());
+        } else if (name == setFocusAction()) {
             v_->window()->activateWindow();
             v_->setFocus(Qt::OtherFocusReason);
-            v_->FokusSetzen(aufgabe_);
+            v_->FokusSetzen(Aufgabe());
         }
     }
     QStringList keyBindingsForAction(const QString& name) const override {
@@ -130,10 +125,16 @@ public:
     }
 
 private:
+    const TVorschauTeil& Teil() const { return v_->Gezeigt().Teile[teil_]; }
+    // The problem this part is, -1 for none.
+    int Aufgabe() const { return Teil().Aufgabe; }
+    bool Waehlbar() const {
+        return isValid() && Aufgabe() >= 0 && v_->Gezeigt().Aufgaben[Aufgabe()].Waehlbar;
+    }
+
     QPointer<TVorschau> v_;
     QAccessibleInterface* seite_;
-    TArt art_;
-    int aufgabe_;
+    int teil_;
 };
 
 // The page in the preview: heading, text below it, then the problems in reading order.
@@ -152,9 +153,7 @@ public:
     void setText(QAccessible::Text, const QString&) override {}
 
     int childCount() const override {
-        if (!isValid())
-            return 0;
-        return Vorne() + static_cast<int>(v_->Gezeigt().Aufgaben.size());
+        return isValid() ? static_cast<int>(v_->Gezeigt().Teile.size()) : 0;
     }
 
     QAccessibleInterface* child(int i) const override {
@@ -162,12 +161,7 @@ public:
             return nullptr;
         if (auto it = kinder_.find(i); it != kinder_.end())
             return QAccessible::accessibleInterface(it->second);
-        const TVorschauInhalt& in = v_->Gezeigt();
-        using A = TTeilZugang::TArt;
-        A art = A::Aufgabe;
-        if (i < Vorne())
-            art = (i == 0 && !in.Ueberschrift.isEmpty()) ? A::Ueberschrift : A::Arbeitsanweisung;
-        auto* neu = new TTeilZugang(v_, const_cast<TSeitenZugang*>(this), art, i - Vorne());
+        auto* neu = new TTeilZugang(v_, const_cast<TSeitenZugang*>(this), i);
         kinder_[i] = QAccessible::registerAccessibleInterface(neu);
         return neu;
     }
@@ -180,14 +174,22 @@ public:
     }
 
     QAccessibleInterface* childAt(int x, int y) const override {
-        for (int i = childCount() - 1; i >= Vorne(); --i)
+        for (int i = childCount() - 1; i >= 0; --i)
             if (QAccessibleInterface* k = child(i); k && k->rect().contains(x, y))
                 return k;
         return nullptr;
     }
 
     // The problem i as a child.
-    QAccessibleInterface* Aufgabe(int i) const { return child(Vorne() + i); }
+    QAccessibleInterface* Aufgabe(int i) const {
+        if (!isValid())
+            return nullptr;
+        const auto& teile = v_->Gezeigt().Teile;
+        for (std::size_t t = 0; t < teile.size(); ++t)
+            if (teile[t].Aufgabe == i)
+                return child(static_cast<int>(t));
+        return nullptr;
+    }
 
     QString text(QAccessible::Text t) const override {
         if (t != QAccessible::Name || !isValid())
@@ -211,12 +213,6 @@ public:
     }
 
 private:
-    // How many children come before the problems.
-    int Vorne() const {
-        const TVorschauInhalt& in = v_->Gezeigt();
-        return (in.Ueberschrift.isEmpty() ? 0 : 1) + (in.Arbeitsanweisung.isEmpty() ? 0 : 1);
-    }
-
     QPointer<TVorschau> v_;
     QAccessibleInterface* vorschau_;
     mutable std::map<int, QAccessible::Id> kinder_;

@@ -185,6 +185,14 @@ TEST_F(Tastatur, AScreenReaderReadsThePageAndFollowsTheFrame) {
     EXPECT_EQ(seite->child(2)->text(QAccessible::Name),
               Vorlesetext(z->Seite->Aufgabe(0, 1).Daten, false));
 
+    // With numbering a problem is read with its number, as the page prints it.
+    z->CBNummerierung->setChecked(true);
+    z->PaintBox->repaint();
+    seite = vorschau->child(0);
+    EXPECT_EQ(seite->child(2)->text(QAccessible::Name),
+              z->Seite->Nummernbeschriftung(2) + QLatin1Char(' ') +
+                  Vorlesetext(z->Seite->Aufgabe(0, 1).Daten, false));
+
     // Its actions replace and edit the problem as the clicks do, once the call is done.
     const std::vector<TGSAufgabe> alt = Aufgaben();
     seite->child(2)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
