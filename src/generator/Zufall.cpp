@@ -6,15 +6,6 @@
 
 namespace {
 
-struct Quelle {
-    std::uint64_t s[4] = {1, 2, 3, 4};
-    bool fest = false;
-    std::uint64_t verbraucht = 0;
-    std::uint64_t uhrSaaten = 0;
-};
-
-Quelle quelle;
-
 std::uint64_t splitmix64(std::uint64_t& x) {
     std::uint64_t z = (x += 0x9E3779B97F4A7C15ULL);
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
@@ -26,8 +17,8 @@ std::uint64_t rotl(std::uint64_t x, int k) {
     return (x << k) | (x >> (64 - k));
 }
 
-std::uint64_t naechsteZahl() {
-    std::uint64_t* s = quelle.s;
+// xoshiro256**: the next number of the state s, which it advances.
+std::uint64_t Schritt(std::uint64_t (&s)[4]) {
     const std::uint64_t result = rotl(s[1] * 5, 7) * 9;
     const std::uint64_t t = s[1] << 17;
     s[2] ^= s[0];
@@ -39,9 +30,37 @@ std::uint64_t naechsteZahl() {
     return result;
 }
 
-void saeen(std::uint64_t seed) {
-    for (auto& wort : quelle.s)
+void Saeen(std::uint64_t (&s)[4], std::uint64_t seed) {
+    for (auto& wort : s)
         wort = splitmix64(seed);
+}
+
+// Lemire's multiply-and-shift on 32 bits: unbiased, and a division only in rare cases.
+template <class F> std::uint32_t Lemire(std::uint32_t n, F naechste) {
+    std::uint64_t m = (naechste() >> 32) * n;
+    if (static_cast<std::uint32_t>(m) < n) {
+        const std::uint32_t verworfen = (0u - n) % n;
+        while (static_cast<std::uint32_t>(m) < verworfen)
+            m = (naechste() >> 32) * n;
+    }
+    return static_cast<std::uint32_t>(m >> 32);
+}
+
+struct Quelle {
+    std::uint64_t s[4] = {1, 2, 3, 4};
+    bool fest = false;
+    std::uint64_t verbraucht = 0;
+    std::uint64_t uhrSaaten = 0;
+};
+
+Quelle quelle;
+
+std::uint64_t naechsteZahl() {
+    return Schritt(quelle.s);
+}
+
+void saeen(std::uint64_t seed) {
+    Saeen(quelle.s, seed);
 }
 
 void uhrSaeen() {
@@ -51,21 +70,28 @@ void uhrSaeen() {
     saeen(ticks ^ (++quelle.uhrSaaten * 0xD1B54A32D192ED03ULL));
 }
 
-// Lemire's multiply-and-shift on 32 bits: unbiased, and a division only in rare cases.
 std::uint32_t Klein(std::uint32_t n) {
-    std::uint64_t m = (naechsteZahl() >> 32) * n;
-    ++quelle.verbraucht;
-    if (static_cast<std::uint32_t>(m) < n) {
-        const std::uint32_t verworfen = (0u - n) % n;
-        while (static_cast<std::uint32_t>(m) < verworfen) {
-            m = (naechsteZahl() >> 32) * n;
-            ++quelle.verbraucht;
-        }
-    }
-    return static_cast<std::uint32_t>(m >> 32);
+    return Lemire(n, [] {
+        ++quelle.verbraucht;
+        return naechsteZahl();
+    });
 }
 
 } // namespace
+
+TZufallsfolge::TZufallsfolge(std::uint64_t seed) {
+    Saeen(s_, seed);
+}
+
+std::uint64_t TZufallsfolge::Naechste() {
+    return Schritt(s_);
+}
+
+int TZufallsfolge::Zahl(int n) {
+    if (n <= 1)
+        return 0;
+    return static_cast<int>(Lemire(static_cast<std::uint32_t>(n), [this] { return Naechste(); }));
+}
 
 std::int64_t ZufallGross(std::int64_t n) {
     if (n <= 1)

@@ -30,6 +30,20 @@ void ZufallFesterStartwert(std::uint64_t seed);
 // Returns to clock seeding (and seeds from the clock now).
 void ZufallFreigeben();
 
+// A sequence of numbers of its own, fixed by its seed, drawn as Zufall draws; it takes nothing
+// from the program's source. For an order that must follow from what it orders alone.
+class TZufallsfolge {
+public:
+    explicit TZufallsfolge(std::uint64_t seed);
+    // The next 64 random bits.
+    std::uint64_t Naechste();
+    // A uniform integer from 0 to n - 1; 0 for n <= 0.
+    int Zahl(int n);
+
+private:
+    std::uint64_t s_[4];
+};
+
 // How many numbers have been taken from the source so far. A bound of 0 or 1 takes none,
 // since its answer is fixed; the generator uses this to tell a failure that no random
 // number could change from one that another try might mend.

@@ -165,14 +165,44 @@ void TSeite::Zeilenabschluss() {
     TrennlinienEnde = RandOben + Kopfhoehe + (Zeilenhoehe + Zeilenluecke) * Zeilenzahl;
 }
 
+std::uint64_t TSeite::Mischsaat(std::int32_t n) const {
+    std::uint64_t h = 0xCBF29CE484222325ULL;
+    const auto dazu = [&h](std::int64_t wert) {
+        h = (h ^ static_cast<std::uint64_t>(wert)) * 0x100000001B3ULL;
+        h ^= h >> 29;
+    };
+    dazu(n);
+    if (Gruppen.empty())
+        dazu(Spaltenzahl);
+    for (const TSeitengruppe& g : Gruppen)
+        dazu(g.Spaltenzahl);
+    for (std::int32_t nummer = 1; nummer <= n; ++nummer) {
+        const TGSAufgabe& a = GezeigteAufgabe(nummer).Daten;
+        for (const std::int64_t wert :
+             {std::int64_t{a.Operand1}, std::int64_t{a.Operand2}, std::int64_t{a.Ergebnis},
+              std::int64_t{a.Rest}, static_cast<std::int64_t>(a.Rechenart),
+              static_cast<std::int64_t>(a.PlatzhalterPos)})
+            dazu(wert);
+    }
+    return h;
+}
+
 void TSeite::Mischen(std::int32_t n) {
+    // The order follows from the problems shown and their columns alone: the same set in the
+    // same columns gives the same order on the screen, on every sheet printed from it and
+    // whenever its file is opened again.
+    TZufallsfolge folge(Mischsaat(n));
     Mischung.assign(static_cast<std::size_t>(n) + 1, 0);
     std::iota(Mischung.begin() + 1, Mischung.end(), 1);
     for (std::int32_t k = 0; k < n; ++k) {
-        const int a = Zufall(n) + 1;
-        const int b = Zufall(n) + 1;
+        const int a = folge.Zahl(n) + 1;
+        const int b = folge.Zahl(n) + 1;
         std::swap(Mischung[a], Mischung[b]);
     }
+    // The program's source still gives the numbers each layout's shuffle once took from it, so
+    // that a seed gives the problem sets it always gave.
+    for (std::int32_t k = 0; k < 2 * n; ++k)
+        Zufall(n);
 }
 
 bool TSeite::RueckgabenErsetzen(const std::vector<std::int32_t>& gezeigt) {

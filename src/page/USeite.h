@@ -271,7 +271,7 @@ public:
     TBlatt* Blatt;
     std::int32_t Blattnummer = -1; // printed in the corner when >= 1
     // Mischung[1..Zeilenzahl x Spaltenzahl]: the shown problems in shuffled order (index 0
-    // unused).
+    // unused); the same for the same problems in the same columns.
     std::vector<std::int32_t> Mischung;
     double KopfEnde = 0;
     // The first generator message of the current layout.
@@ -297,6 +297,9 @@ private:
     // behind the first gezeigt[row] (all of a row beyond gezeigt). True when any was replaced.
     bool RueckgabenErsetzen(const std::vector<std::int32_t>& gezeigt);
     void Mischen(std::int32_t n);
+    // The seed of the shuffle of the n shown problems: their records in page order and the
+    // columns they stand in.
+    std::uint64_t Mischsaat(std::int32_t n) const;
     // The shown problem with running number nummer (from 1), in whichever group it stands.
     const TAufgabe& GezeigteAufgabe(std::int32_t nummer) const;
     int aktiv_ = -1;                 // the group standing in the page's fields, or -1

@@ -819,6 +819,49 @@ TEST_F(Stapel, LandscapeLaysThePageOutOnTheTurnedPaper) {
     EXPECT_EQ(Lesen(Pfad("quer.zkb")).toStdString(), serialize(quer.Datei()));
 }
 
+// The shuffled answers of a worksheet are printed in one order: on its solution sheet as on
+// its problem sheet, and in every run that prints it, whatever the clock seeds.
+TEST_F(Stapel, ShuffledAnswersFollowTheProblemsOfTheFile) {
+    ZufallFesterStartwert(3);
+    {
+        TArbeitsblatt w;
+        StapelblattEinrichten(w, QPageSize(QPageSize::A4));
+        TSeitenwahl s = w.Seitenwahl();
+        s.CBLoesungen = s.CBLoesungenDurcheinander = true;
+        w.SeitenwahlAendern(s);
+        Schreiben(Pfad("gemischt.zkb"), QByteArray::fromStdString(serialize(w.Datei())));
+    }
+    ZufallFreigeben();
+    // The answers of each page, in reading order.
+    const auto antworten = [&](const QString& pdf) {
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        p.waitForFinished(Wartefrist);
+        QStringList seiten;
+        for (const QString& seite : QString::fromUtf8(p.readAllStandardOutput()).split(u'\f')) {
+            QStringList liste;
+            for (const auto& m : QRegularExpression(QStringLiteral(R"(\S+;)")).globalMatch(seite))
+                liste << m.captured(0);
+            if (!liste.isEmpty())
+                seiten << liste.join(u' ');
+        }
+        return seiten;
+    };
+    QStringList erste;
+    for (const QString& pdf : {QStringLiteral("a.pdf"), QStringLiteral("b.pdf")}) {
+        const TLauf l =
+            Starten({QStringLiteral("--pdf"), Pfad(pdf), QStringLiteral("--solutions"),
+                     QStringLiteral("--paper"), QStringLiteral("A4"), Pfad("gemischt.zkb")});
+        ASSERT_EQ(l.Code, 0) << l.Fehler;
+        const QStringList seiten = antworten(Pfad(pdf));
+        ASSERT_EQ(seiten.size(), 2) << pdf;
+        EXPECT_EQ(seiten[0], seiten[1]) << "solution sheet and problem sheet of " << pdf;
+        if (erste.isEmpty())
+            erste = seiten;
+        EXPECT_EQ(seiten, erste) << pdf;
+    }
+}
+
 // --save writes the worksheet in the newest layout as File > Save does; with --new a new
 // problem set first; without FILE the default settings.
 TEST_F(Stapel, SaveWritesTheNewestLayout) {

@@ -28,6 +28,18 @@ TEST_F(ZufallTest, FixedSeedGivesTheSameNumbersOnEveryPlatform) {
     EXPECT_EQ(ZufallGross(10000000000), 8934200754);
 }
 
+TEST_F(ZufallTest, ASequenceOfItsOwnDrawsAsTheSourceAndTakesNothingFromIt) {
+    ZufallFesterStartwert(1);
+    const auto vorher = ZufallVerbraucht();
+    TZufallsfolge folge(42);
+    std::vector<int> zahlen;
+    for (int i = 0; i < 6; ++i)
+        zahlen.push_back(folge.Zahl(1000));
+    EXPECT_EQ(zahlen, (std::vector<int>{83, 378, 680, 924, 991, 769}));
+    EXPECT_EQ(folge.Zahl(1), 0);
+    EXPECT_EQ(ZufallVerbraucht(), vorher);
+}
+
 TEST_F(ZufallTest, ClockReseedIsIgnoredWhileSeedIsFixed) {
     ZufallFesterStartwert(7);
     const auto erste = Folge(1000, 5);

@@ -162,6 +162,58 @@ TEST_F(ZeichnenTest, ResultsColumnPlainAndShuffledInAlignedColumns) {
     }
 }
 
+// Preview, problem sheet and solution sheet show the answers in one order, and the same
+// problems read again from a file show it too; other problems or columns give another.
+TEST_F(ZeichnenTest, ShuffledAnswersKeepTheirOrderWhileProblemsAndColumnsStay) {
+    Fest(3, 4);
+    seite->MitLoesungsspalte = true;
+    seite->LoesungenDurcheinander = true;
+    Menge(Verschiedene(60, 10, 1));
+    seite->Anordnen(true);
+    // The answers of each row, left to right.
+    const auto antworten = [&](TSeite& s) {
+        const auto woerter = MitEndung(PdfWoerter(blatt, s), ';');
+        QStringList zeilen;
+        for (int i = 0; i < s.Zeilenzahl; ++i)
+            zeilen << Text(woerter, s.Aufgabe(i, 0).Oben, s.Aufgabe(i, 0).Oben + s.Zeilenhoehe,
+                           s.Aufgabe(i, s.Spaltenzahl - 1).Rechts);
+        return zeilen;
+    };
+    const std::vector<std::int32_t> mischung = seite->Mischung;
+    const QStringList vorschau = antworten(*seite);
+    ASSERT_EQ(vorschau.size(), 3);
+    EXPECT_EQ(vorschau.join(QString()).count(';'), 12);
+    EXPECT_NE(vorschau[0], "11;12;13;14;") << "the answers are shuffled";
+
+    seite->Anordnen(false);
+    EXPECT_EQ(antworten(*seite), vorschau) << "the problem sheet";
+    seite->LoesungAufPlatzhalter = true;
+    seite->Anordnen(false);
+    EXPECT_EQ(antworten(*seite), vorschau) << "the solution sheet";
+    seite->LoesungAufPlatzhalter = false;
+
+    std::vector<std::vector<TGSAufgabe>> gelesen;
+    for (const auto& zeile : seite->Zeilen) {
+        gelesen.emplace_back();
+        for (const auto& a : zeile->Aufgabenliste)
+            gelesen.back().push_back(a->Daten);
+    }
+    for (int mal = 0; mal < 2; ++mal) {
+        TSeite wieder(generator, blatt);
+        wieder.EinstellungenSetzen(*seite);
+        wieder.AnordnenGeladen(gelesen);
+        wieder.Anordnen(false);
+        EXPECT_EQ(wieder.Mischung, mischung) << "opened again, time " << mal + 1;
+    }
+
+    Menge(Verschiedene(60, 100, 1));
+    seite->Anordnen(true);
+    EXPECT_NE(seite->Mischung, mischung) << "another set";
+    Fest(3, 3);
+    seite->Anordnen(false);
+    EXPECT_EQ(seite->Mischung.size(), 10u) << "other columns";
+}
+
 TEST_F(ZeichnenTest, RowEndingInAnErrorGetsNoResults) {
     Fest(1, 2);
     seite->MitLoesungsspalte = true;
