@@ -1751,6 +1751,18 @@ andere Datei AUS wird erst ersetzt, wenn sie vollständig geschrieben ist.
         <source>Error!</source>
         <translation>Fehler!</translation>
     </message>
+    <message>
+        <source>Line %1 of the heading, &quot;%2&quot;, is wider than the space between the margins; it is wrapped.</source>
+        <translation>Zeile %1 der Überschrift, „%2“, ist breiter als der Platz zwischen den Rändern; sie wird umbrochen.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the text below the heading, &quot;%2&quot;, is wider than the space between the margins; it is wrapped.</source>
+        <translation>Zeile %1 des Textes unter der Überschrift, „%2“, ist breiter als der Platz zwischen den Rändern; sie wird umbrochen.</translation>
+    </message>
+    <message>
+        <source>The page does not fit on the paper: %1 of the %2 rows and %3 of the %4 columns lie outside it.</source>
+        <translation>Die Seite passt nicht auf das Papier: %1 der %2 Zeilen und %3 der %4 Spalten liegen außerhalb.</translation>
+    </message>
 </context>
 <context>
     <name>TVorschau</name>

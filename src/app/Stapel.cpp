@@ -23,6 +23,7 @@
 #include <QImage>
 #include <QImageWriter>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QScreen>
 
 #include <csignal>
@@ -268,6 +269,17 @@ int StapelAusfuehren(const TBefehl& b) {
         w.Pruefen();
         w.NeueAufgaben();
     }
+    // What the page tells of itself is said once, also of the sheets a print run makes.
+    QStringList hinweise = w.Seitenhinweise();
+    QObject::connect(&w, &TArbeitsblatt::MeldungGeaendert, [&] {
+        for (const QString& h : w.Seitenhinweise())
+            if (!hinweise.contains(h))
+                hinweise << h;
+    });
+    const auto hinweiseSagen = qScopeGuard([&] {
+        for (const QString& h : std::as_const(hinweise))
+            Meldung(h);
+    });
 
     bool ok = true;
     switch (b.Modus) {

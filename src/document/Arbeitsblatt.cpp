@@ -288,6 +288,10 @@ void TArbeitsblatt::Layout(const std::function<QString()>& anordnen) {
     // Should the layout throw, the page stays undrawn until it is laid out again.
     seiteBereit_ = false;
     meldung_ = anordnen();
+    // What the page tells of itself follows the generator's message, a line each.
+    hinweise_ = Seite ? Seite->Hinweise : QStringList();
+    for (const QString& h : std::as_const(hinweise_))
+        meldung_ += (meldung_.isEmpty() ? QString() : QStringLiteral("\n")) + h;
     seiteBereit_ = true;
     emit MeldungGeaendert(meldung_);
     // A page read from a file is complete only with the layout that ends the reading.

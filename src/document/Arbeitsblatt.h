@@ -150,8 +150,12 @@ public:
     // Counts the pages freed so far: whoever holds a problem of the page can tell whether it
     // still exists.
     std::uint64_t Seitenstand() const { return seitenstand_; }
-    // The first generator message of the last layout.
+    // The first generator message of the last layout, followed by the page's notes, a line
+    // each.
     const QString& Meldung() const { return meldung_; }
+    // The page's notes of the last layout: heading lines wrapped, rows and columns outside the
+    // paper.
+    const QStringList& Seitenhinweise() const { return hinweise_; }
 
     // --- paper ---
     // From now on the sheet measures on a writer of the print runs' resolution with papier;
@@ -239,6 +243,7 @@ private:
     std::unique_ptr<QBuffer> puffer_; // what the measuring writer writes, never read
     std::unique_ptr<QPdfWriter> messgeraet_;
     QString meldung_;
+    QStringList hinweise_;
     std::uint64_t seitenstand_ = 0;
     bool seiteBereit_ = true;
     bool geaendert_ = false;

@@ -117,8 +117,12 @@ void TSeite::Masse() {
     Satzbreite = b.PapierBreite - (RandLinks + RandRechts);
     Satzhoehe = b.PapierHoehe - (RandOben + RandUnten);
 
-    Ueberschrifthoehe = Kopfblockhoehe(SchriftUeberschrift, GroesseUeberschrift, Ueberschrift);
-    Anweisungshoehe = Kopfblockhoehe(SchriftAnweisung, GroesseAnweisung, Arbeitsanweisung);
+    kopfHinweise_.clear();
+    UeberschriftGesetzt = Setzen(SchriftUeberschrift, GroesseUeberschrift, Ueberschrift, true);
+    AnweisungGesetzt = Setzen(SchriftAnweisung, GroesseAnweisung, Arbeitsanweisung, false);
+    Ueberschrifthoehe =
+        Kopfblockhoehe(SchriftUeberschrift, GroesseUeberschrift, UeberschriftGesetzt);
+    Anweisungshoehe = Kopfblockhoehe(SchriftAnweisung, GroesseAnweisung, AnweisungGesetzt);
     Kopfhoehe = Ueberschrifthoehe + Anweisungshoehe;
 
     Spaltenmaxima.clear();
@@ -250,6 +254,7 @@ QString TSeite::Anordnen(bool neueAufgaben) {
     Mischen(Zeilenzahl * Spaltenzahl);
     gezeigtGesamt_ = Zeilenzahl * Spaltenzahl;
     gezeigt_.assign(static_cast<std::size_t>(Zeilenzahl), Spaltenzahl);
+    HinweiseSammeln();
     return ErsteMeldung;
 }
 
@@ -263,6 +268,7 @@ QString TSeite::AnordnenGeladen(const std::vector<std::vector<TGSAufgabe>>& zeil
     gezeigt_.assign(static_cast<std::size_t>(Zeilenzahl), Spaltenzahl);
     for (std::size_t r = 0; r < zeilen.size() && r < gezeigt_.size(); ++r)
         gezeigt_[r] = std::clamp(static_cast<std::int32_t>(zeilen[r].size()) - 1, 0, Spaltenzahl);
+    HinweiseSammeln();
     return ErsteMeldung;
 }
 
@@ -396,6 +402,7 @@ QString TSeite::GruppenAnordnen(bool neueAufgaben,
     if (!gelesen)
         Mischen(gezeigtGesamt_);
     ErsteMeldung = meldung;
+    HinweiseSammeln();
     return meldung;
 }
 

@@ -276,6 +276,13 @@ public:
     double KopfEnde = 0;
     // The first generator message of the current layout.
     QString ErsteMeldung;
+    // The heading's lines and those of the text below it as the page sets them: each line
+    // that is wider than the type area wrapped into lines that fit, at blanks, and within a
+    // word only where the word alone is wider.
+    QStringList UeberschriftGesetzt, AnweisungGesetzt;
+    // What the last layout tells the teacher of the page beside the generator's message: each
+    // line that was wrapped, and how many rows and columns lie outside the paper.
+    QStringList Hinweise;
 
 private:
     friend class TAufgabe;
@@ -305,6 +312,17 @@ private:
     int aktiv_ = -1;                 // the group standing in the page's fields, or -1
     std::int32_t gezeigtGesamt_ = 0; // shown problems of all groups
     double Kopfblockhoehe(const QFont& schrift, int groesse, const QStringList& zeilen);
+    // The lines set into the type area in their font, each wrapped one noted in kopfHinweise_.
+    QStringList Setzen(const QFont& schrift, int groesse, const QStringList& zeilen,
+                       bool ueberschrift);
+    QStringList kopfHinweise_; // of the heading, from the last Masse
+    // The gap between the columns the drawing leaves; sets Spaltenbreitensumme.
+    double Spaltenluecke();
+    // Raises ausserhalb to the number of the shown columns (the results column one of them)
+    // that end beyond the paper's right edge, and alle to the number of columns.
+    void SpaltenPruefen(int& ausserhalb, int& alle);
+    // Hinweise of the layout just made.
+    void HinweiseSammeln();
     // How many places of each row the last layout showed. For rows read from a file, those its
     // own layout showed: a stored row always ends with the hidden problem it handed on.
     std::vector<std::int32_t> gezeigt_;

@@ -31,9 +31,9 @@ void TSeite::SeiteZeichnen() {
         return y;
     };
     b.TextfarbeSetzen(FarbeUeberschrift);
-    zeilenSchreiben(SchriftUeberschrift, GroesseUeberschrift, Ueberschrift, RandOben);
+    zeilenSchreiben(SchriftUeberschrift, GroesseUeberschrift, UeberschriftGesetzt, RandOben);
     b.TextfarbeSetzen(FarbeAnweisung);
-    KopfEnde = zeilenSchreiben(SchriftAnweisung, GroesseAnweisung, Arbeitsanweisung,
+    KopfEnde = zeilenSchreiben(SchriftAnweisung, GroesseAnweisung, AnweisungGesetzt,
                                RandOben + Ueberschrifthoehe);
 
     if (Blattnummer >= 1) {
@@ -64,22 +64,7 @@ void TSeite::SeiteZeichnen() {
 
 void TSeite::ZeilenZeichnen(double y, int ersteNummer, double oben) {
     TBlatt& b = *Blatt;
-    // With a maximised count the free width is spread evenly between the columns (and before
-    // the results column), so the page ends at the right margin.
-    double g = Spaltenabstand;
-    Spaltenbreitensumme = 0;
-    if (!AnzahlFest) {
-        for (int j = 0; j < Spaltenzahl; ++j) {
-            const TAufgabe& m = *Spaltenmaxima[j];
-            Spaltenbreitensumme += m.Gesamtbreite;
-            if (MitLoesungsspalte)
-                Spaltenbreitensumme += Antwortbreite(j, Spaltenzahl);
-            if (MitNummerierung)
-                Spaltenbreitensumme += m.Nummernbreite + AbstandNummerAufgabe;
-        }
-        const int luecken = std::max(1, Spaltenzahl - 1 + (MitLoesungsspalte ? 1 : 0));
-        g = (Satzbreite - (Spaltenbreitensumme - Spaltenzahl * Spaltenabstand)) / luecken;
-    }
+    const double g = Spaltenluecke();
 
     const int strich = b.Strichstaerke(Strich);
     int laufend = ersteNummer - 1;

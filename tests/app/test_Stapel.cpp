@@ -819,6 +819,46 @@ TEST_F(Stapel, LandscapeLaysThePageOutOnTheTurnedPaper) {
     EXPECT_EQ(Lesen(Pfad("quer.zkb")).toStdString(), serialize(quer.Datei()));
 }
 
+// A preferred count that runs off the paper is printed as chosen, and the run says how much of
+// it lies outside, once, in every mode; a page that fits says nothing.
+TEST_F(Stapel, RowsAndColumnsOutsideThePaperAreSaid) {
+    {
+        TArbeitsblatt w;
+        StapelblattEinrichten(w, QPageSize(QPageSize::A4));
+        TSeitenwahl s = w.Seitenwahl();
+        s.RBGenauFestlegen = true;
+        s.UDZeilen = 40;
+        s.UDSpalten = 9;
+        w.SeitenwahlAendern(s);
+        Schreiben(Pfad("gross.zkb"), QByteArray::fromStdString(serialize(w.Datei())));
+    }
+    const QString a4[] = {QStringLiteral("--paper"), QStringLiteral("A4")};
+    for (const QStringList& modus :
+         {QStringList{QStringLiteral("--problems")},
+          QStringList{QStringLiteral("--pdf"), Pfad("gross.pdf"), QStringLiteral("--sheets"),
+                      QStringLiteral("2"), QStringLiteral("--solutions")},
+          QStringList{QStringLiteral("--png"), Pfad("gross.png")},
+          QStringList{QStringLiteral("--save"), Pfad("wieder.zkb")}}) {
+        const TLauf l = Starten(modus + QStringList{a4[0], a4[1], Pfad("gross.zkb")});
+        ASSERT_EQ(l.Code, 0) << modus.join(u' ') << ": " << l.Fehler;
+        const QStringList zeilen = l.Fehler.split(u'\n', Qt::SkipEmptyParts);
+        ASSERT_EQ(zeilen.size(), 1) << modus.join(u' ') << ": " << l.Fehler;
+        EXPECT_TRUE(
+            QRegularExpression(QStringLiteral("^ziffernkorb: The page does not fit on the paper: "
+                                              "[1-9]\\d* of the 40 rows and [1-9] of the 9 columns "
+                                              "lie outside it.$"))
+                .match(zeilen[0])
+                .hasMatch())
+            << zeilen[0];
+        if (modus[0] == QStringLiteral("--problems")) {
+            EXPECT_EQ(l.Aus.count(u'\n'), 40 * 9) << "every problem is listed";
+        }
+    }
+    const TLauf passt = Starten({QStringLiteral("--problems"), a4[0], a4[1]});
+    EXPECT_EQ(passt.Code, 0);
+    EXPECT_TRUE(passt.Fehler.isEmpty()) << passt.Fehler;
+}
+
 // The shuffled answers of a worksheet are printed in one order: on its solution sheet as on
 // its problem sheet, and in every run that prints it, whatever the clock seeds.
 TEST_F(Stapel, ShuffledAnswersFollowTheProblemsOfTheFile) {

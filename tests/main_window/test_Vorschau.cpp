@@ -48,6 +48,30 @@ TEST_F(Vorschau, ClickOnErrorReplacesNothing) {
     EXPECT_FALSE(ueberschrift->isVisible());
 }
 
+// The settings window's message memo says which heading line was wrapped and how many rows and
+// columns of a preferred count lie outside the paper, after the generator's message.
+TEST_F(Vorschau, TheMessageMemoSaysWhatDoesNotFitOnThePaper) {
+    EXPECT_TRUE(einstellungen->Memo1->toPlainText().isEmpty());
+    ueberschrift->MUeberschrift->setPlainText(
+        QStringLiteral("Rechnen\nRechne jede Aufgabe im Kopf und schreibe das Ergebnis auf die "
+                       "Linie"));
+    TSeitenwahl w = z->Dokument().Seitenwahl();
+    w.RBGenauFestlegen = true;
+    w.UDZeilen = 40;
+    w.UDSpalten = 9;
+    z->Dokument().SeitenwahlAendern(w);
+    const QStringList zeilen = einstellungen->Memo1->toPlainText().split(u'\n');
+    ASSERT_EQ(zeilen.size(), 2) << einstellungen->Memo1->toPlainText().toStdString();
+    EXPECT_TRUE(zeilen[0].startsWith(QStringLiteral("Line 2 of the heading, \"Rechne jede")))
+        << zeilen[0].toStdString();
+    EXPECT_TRUE(zeilen[1].startsWith(QStringLiteral("The page does not fit on the paper: ")))
+        << zeilen[1].toStdString();
+    EXPECT_TRUE(zeilen[1].contains(QStringLiteral(" of the 40 rows and ")));
+    EXPECT_TRUE(zeilen[1].contains(QStringLiteral(" of the 9 columns lie outside it.")));
+    EXPECT_EQ(z->Seite->Zeilenzahl, 40) << "the counts stay as chosen";
+    EXPECT_EQ(z->Seite->Spaltenzahl, 9);
+}
+
 TEST_F(Vorschau, ClickOnTheHeadingOpensItsDialog) {
     ueberschrift->MUeberschrift->setPlainText(QStringLiteral("Practice"));
     z->PaintBox->repaint();

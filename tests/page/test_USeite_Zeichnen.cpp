@@ -411,27 +411,187 @@ TEST_F(ZeichnenTest, SeparatingLinesBetweenColumnsAndBeforeTheResults) {
 }
 
 TEST_F(ZeichnenTest, HeadingCentredSheetNumberAndNoColumns) {
-    seite->Ueberschrift = QStringList{"Rechnen", QString(60, 'W')};
+    seite->Ueberschrift = QStringList{"Rechnen"};
     seite->Arbeitsanweisung = QStringList{"Rechne"};
     seite->Blattnummer = 3;
     seite->RandLinks = 2;
-    seite->RandRechts = blatt.PapierBreite - 2.5; // too narrow for any problem
-    Menge(Verschiedene(20));
+    seite->RandRechts = blatt.PapierBreite - 7; // too narrow for any problem
+    Menge(Verschiedene(20, 1000000, 1000000));
     seite->Anordnen(true);
     ASSERT_EQ(seite->Spaltenzahl, 0);
+    EXPECT_TRUE(seite->Hinweise.isEmpty());
     const auto woerter = PdfWoerter(blatt, *seite);
-    ASSERT_EQ(woerter.size(), 4u);
+    ASSERT_EQ(woerter.size(), 3u);
     std::map<QString, Wort> nach;
     for (const Wort& w : woerter)
         nach.emplace(w.text.left(7), w);
     const Wort& titel = nach.at("Rechnen");
     EXPECT_NEAR((titel.x + titel.x2) / 2, seite->RandLinks + seite->Satzbreite / 2, 0.05);
-    EXPECT_NEAR(nach.at("WWWWWWW").x, seite->RandLinks, 0.05);
     EXPECT_GE(nach.at("Rechne").y, seite->RandOben + seite->Ueberschrifthoehe - 0.05);
     EXPECT_NEAR(nach.at("3").x, 0.4, 0.05);
     blatt.MessSchriftSetzen(seite->SchriftAnweisung, seite->GroesseAnweisung);
     EXPECT_DOUBLE_EQ(seite->KopfEnde,
                      seite->RandOben + seite->Ueberschrifthoehe + 1.1 * blatt.TextHoehe("Mg"));
+}
+
+// A heading line wider than the type area is wrapped into it: at blanks, within a word only
+// where the word alone is wider, each piece centred; the heading's height counts every piece,
+// and the layout says which line it wrapped. Lines that fit stay as they are.
+TEST_F(ZeichnenTest, HeadingLinesWiderThanTheTypeAreaAreWrappedIntoIt) {
+    const QString satz =
+        QStringLiteral("Addiere die Zahlen und schreibe jedes Ergebnis auf die Linie daneben");
+    const struct {
+        const char* fall;
+        QStringList ueberschrift, anweisung;
+        const char* hinweis; // the start of the note; none when everything fits
+    } faelle[] = {
+        {"lines that fit", {"Rechnen", "Klasse 2"}, {"Viel Erfolg"}, nullptr},
+        {"a sentence", {"Rechnen", satz}, {"Viel Erfolg"}, "Line 2 of the heading, \"Addiere"},
+        {"one long word", {QString(60, u'W')}, {}, "Line 1 of the heading, \"WWWW"},
+        {"the text below", {"Rechnen"}, {satz + satz}, "Line 1 of the text below the heading"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        seite = std::make_unique<TSeite>(generator, blatt);
+        seite->RandLinks = 2;
+        seite->RandRechts = 3;
+        seite->Ueberschrift = f.ueberschrift;
+        seite->Arbeitsanweisung = f.anweisung;
+        Menge(Verschiedene(100));
+        seite->Anordnen(true);
+        if (!f.hinweis) {
+            EXPECT_TRUE(seite->Hinweise.isEmpty());
+            EXPECT_EQ(seite->UeberschriftGesetzt, f.ueberschrift);
+            EXPECT_EQ(seite->AnweisungGesetzt, f.anweisung);
+        } else {
+            ASSERT_EQ(seite->Hinweise.size(), 1);
+            EXPECT_TRUE(seite->Hinweise[0].startsWith(f.hinweis))
+                << seite->Hinweise[0].toStdString();
+            EXPECT_GT(seite->UeberschriftGesetzt.size() + seite->AnweisungGesetzt.size(),
+                      f.ueberschrift.size() + f.anweisung.size());
+        }
+        blatt.MessSchriftSetzen(seite->SchriftUeberschrift, seite->GroesseUeberschrift);
+        const double zeile = 1.1 * blatt.TextHoehe("Mg");
+        EXPECT_NEAR(seite->Ueberschrifthoehe,
+                    seite->UeberschriftGesetzt.size() * zeile + blatt.TextHoehe("m") / 2, 1e-9);
+
+        const PdfSeite pdf = PdfLesen(blatt, *seite);
+        const double oben = seite->RandOben + seite->Kopfhoehe;
+        const double links = seite->RandLinks, rechts = links + seite->Satzbreite;
+        // Every glyph of the heading inks within the type area.
+        int kopfglyphen = 0;
+        for (const Glyphe& g : pdf.glyphen) {
+            if (g.y2 > oben)
+                continue;
+            ++kopfglyphen;
+            EXPECT_GE(g.x, links - 0.01);
+            EXPECT_LE(g.x2, rechts + 0.01);
+        }
+        // All of it is there, in order, and no two lines overlap; the rows start below it.
+        std::vector<Wort> kopf;
+        for (const Wort& w : pdf.woerter)
+            if (w.y2 <= oben + 0.01)
+                kopf.push_back(w);
+        std::stable_sort(kopf.begin(), kopf.end(), [](const Wort& a, const Wort& b) {
+            return a.y + 0.1 < b.y || (std::abs(a.y - b.y) <= 0.1 && a.x < b.x);
+        });
+        QString gelesen;
+        for (const Wort& w : kopf)
+            gelesen += w.text;
+        EXPECT_EQ(gelesen, (f.ueberschrift + f.anweisung).join(QString()).remove(u' '));
+        // Words break only where one alone is wider than the type area.
+        const QStringList ganze = (f.ueberschrift + f.anweisung).join(u' ').split(u' ');
+        if (ganze.size() > 1) {
+            for (const Wort& w : kopf)
+                EXPECT_TRUE(ganze.contains(w.text)) << w.text.toStdString();
+        }
+        EXPECT_EQ(kopfglyphen, gelesen.size());
+        for (std::size_t i = 0; i < kopf.size(); ++i)
+            for (std::size_t k = i + 1; k < kopf.size(); ++k)
+                EXPECT_FALSE(kopf[i].x < kopf[k].x2 && kopf[k].x < kopf[i].x2 &&
+                             kopf[i].y < kopf[k].y2 && kopf[k].y < kopf[i].y2)
+                    << kopf[i].text.toStdString() << " on " << kopf[k].text.toStdString();
+        EXPECT_GE(seite->Aufgabe(0, 0).Oben, oben - 1e-9);
+    }
+}
+
+// Preferred counts are laid out as chosen even where they run past the paper; the layout then
+// says how many rows and columns lie outside it (the results column one of them), and only then.
+TEST_F(ZeichnenTest, RowsAndColumnsOutsideThePaperAreCounted) {
+    const struct {
+        const char* fall;
+        int zeilen, spalten;
+        bool loesungen;
+        double randRechts;
+        bool nurLoesungenDraussen; // the problems end just inside the paper
+    } faelle[] = {
+        {"40 x 7", 40, 7, false, 1, false},
+        {"40 x 7 with results", 40, 7, true, 1, false},
+        {"past the margins only", 3, 3, false, 10, false},
+        {"only the results column", 2, 3, true, 1, true},
+        {"a few", 5, 2, true, 1, false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        seite = std::make_unique<TSeite>(generator, blatt);
+        seite->RandRechts = f.randRechts;
+        seite->MitLoesungsspalte = f.loesungen;
+        Fest(f.zeilen, f.spalten);
+        Menge(Verschiedene(std::min(300, f.zeilen * (f.spalten + 1))));
+        seite->Anordnen(true);
+        const auto ende = [&](int j) {
+            return seite->Aufgabe(0, j).Rechts - seite->Spaltenabstand;
+        };
+        if (f.nurLoesungenDraussen) {
+            PdfWoerter(blatt, *seite); // the rectangles
+            seite->RandLinks = blatt.PapierBreite - (ende(f.spalten - 1) - seite->RandLinks) - 0.05;
+            seite->Anordnen(false);
+        }
+        const PdfSeite pdf = PdfLesen(blatt, *seite);
+        ASSERT_EQ(seite->Zeilenzahl, f.zeilen);
+        ASSERT_EQ(seite->Spaltenzahl, f.spalten);
+        const double breite = blatt.PapierBreite, hoehe = blatt.PapierHoehe;
+        int zeilenAus = 0, spaltenAus = 0;
+        for (int i = 0; i < f.zeilen; ++i)
+            zeilenAus += seite->Aufgabe(i, 0).Unten > hoehe;
+        for (int j = 0; j < f.spalten; ++j)
+            spaltenAus += ende(j) > breite;
+        if (f.randRechts > 1) {
+            EXPECT_GT(ende(f.spalten - 1), seite->RandLinks + seite->Satzbreite);
+        }
+        // What the PDF shows agrees: the problems ("=") of the rows and columns inside.
+        int gleich = 0;
+        for (const Wort& w : pdf.woerter)
+            gleich += w.text == u'=' && w.x2 <= breite && w.y2 <= hoehe;
+        EXPECT_GE(gleich, (f.zeilen - zeilenAus) * (f.spalten - spaltenAus));
+        // The answers of row 0 on the paper: the results column is outside when some are not.
+        int antworten = 0;
+        for (const Wort& w : pdf.woerter)
+            antworten +=
+                w.text.endsWith(u';') && w.y2 < seite->Aufgabe(0, 0).Unten && w.x2 <= breite;
+        spaltenAus += f.loesungen && antworten < f.spalten;
+        if (f.nurLoesungenDraussen) {
+            EXPECT_EQ(spaltenAus, 1);
+            EXPECT_EQ(zeilenAus, 0);
+        }
+        if (zeilenAus == 0 && spaltenAus == 0) {
+            EXPECT_TRUE(seite->Hinweise.isEmpty()) << seite->Hinweise.join(u' ').toStdString();
+            continue;
+        }
+        EXPECT_EQ(
+            seite->Hinweise,
+            QStringList{QStringLiteral("The page does not fit on the paper: %1 of the %2 rows "
+                                       "and %3 of the %4 columns lie outside it.")
+                            .arg(zeilenAus)
+                            .arg(f.zeilen)
+                            .arg(spaltenAus)
+                            .arg(f.spalten + f.loesungen)});
+    }
+    // The default page fits.
+    seite = std::make_unique<TSeite>(generator, blatt);
+    Menge(Verschiedene(300));
+    seite->Anordnen(true);
+    EXPECT_TRUE(seite->Hinweise.isEmpty());
 }
 
 } // namespace
