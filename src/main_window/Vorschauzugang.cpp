@@ -16,7 +16,12 @@ QString Zahl(std::int32_t n) {
     return QString::number(n); // plain digits: a speech engine reads them as one number
 }
 
-class TVorschauZugang;
+// Deletes the interface id unless it is gone already (as when Qt's cache of them goes at the
+// program's end, in an order of its own).
+void Weg(QAccessible::Id id) {
+    if (id && QAccessible::accessibleInterface(id))
+        QAccessible::deleteAccessibleInterface(id);
+}
 
 // One part of the page: a heading, the text below it, or a problem.
 class TTeilZugang : public QAccessibleInterface, public QAccessibleActionInterface {
@@ -143,7 +148,7 @@ public:
     TSeitenZugang(TVorschau* v, QAccessibleInterface* vorschau) : v_(v), vorschau_(vorschau) {}
     ~TSeitenZugang() override {
         for (const auto& [i, id] : kinder_)
-            QAccessible::deleteAccessibleInterface(id);
+            Weg(id);
     }
 
     bool isValid() const override { return v_ && v_->Gezeigt().MitSeite; }
@@ -256,8 +261,7 @@ public:
 
     // Forgets the page and all its parts; they are made again when asked for.
     void Neu() {
-        if (seite_)
-            QAccessible::deleteAccessibleInterface(seite_);
+        Weg(seite_);
         seite_ = 0;
     }
 
