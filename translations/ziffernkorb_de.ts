@@ -148,6 +148,10 @@ auf die Standardausgabe. Ein FIFO oder ein Gerät als AUS wird direkt beschriebe
 andere Datei AUS wird erst ersetzt, wenn sie vollständig geschrieben ist.
 </translation>
     </message>
+    <message>
+        <source>The paper &quot;%1&quot; is unknown; name the paper alone, such as A4 or Letter, and add --landscape to turn it sideways.</source>
+        <translation>Das Papier „%1“ ist unbekannt; nennen Sie das Papier allein, etwa A4 oder Letter, und geben Sie --landscape an, um es quer zu legen.</translation>
+    </message>
 </context>
 <context>
     <name>Datei</name>

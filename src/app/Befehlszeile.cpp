@@ -4,6 +4,7 @@
 #include "Uebersetzbar.h"
 
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <set>
 #include <string_view>
@@ -50,6 +51,10 @@ constexpr const char* KeinModus = QT_TRANSLATE_NOOP(
 constexpr const char* Allein = QT_TRANSLATE_NOOP("Befehlszeile", "The option %1 stands alone.");
 constexpr const char* PapierNichtBekannt = QT_TRANSLATE_NOOP(
     "Befehlszeile", "The paper \"%1\" is unknown; name one such as A4, A5, Letter or Legal.");
+constexpr const char* PapierQuer = QT_TRANSLATE_NOOP(
+    "Befehlszeile",
+    "The paper \"%1\" is unknown; name the paper alone, such as A4 or Letter, and add "
+    "--landscape to turn it sideways.");
 constexpr const char* GehoertZu = QT_TRANSLATE_NOOP("Befehlszeile", "The option %1 belongs to %2.");
 constexpr const char* BrauchtVorlage = QT_TRANSLATE_NOOP(
     "Befehlszeile", "The option --template needs the name of a ready-made worksheet.");
@@ -57,9 +62,10 @@ constexpr const char* VorlageUndDatei = QT_TRANSLATE_NOOP(
     "Befehlszeile",
     "Name either a ready-made worksheet with --template or a worksheet file, not both.");
 
-constexpr std::array<const char*, 12> Vorlagen = {
-    UnbekannteOption, ZweiteDatei, Zweimal,          OhneWert, BrauchtWert,        BrauchtDatei,
-    BrauchtAnzahl,    BrauchtZoom, BrauchtStartwert, Allein,   PapierNichtBekannt, GehoertZu};
+constexpr std::array<const char*, 13> Vorlagen = {
+    UnbekannteOption,   ZweiteDatei,   Zweimal,     OhneWert,         BrauchtWert,
+    BrauchtDatei,       BrauchtAnzahl, BrauchtZoom, BrauchtStartwert, Allein,
+    PapierNichtBekannt, PapierQuer,    GehoertZu};
 
 TBefehlErgebnis Fehler(std::string satz) {
     return {std::nullopt, std::move(satz)};
@@ -202,7 +208,12 @@ TBefehlErgebnis BefehlLesen(const std::vector<std::string>& argumente) {
 }
 
 std::string PapierUnbekannt(const std::string& name) {
-    return Einsetzen(PapierNichtBekannt, {name});
+    // "A4 landscape", "a4-landscape": the paper with the way it stands.
+    std::string klein = name;
+    for (char& c : klein)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const bool quer = klein.find("landscape") != std::string::npos;
+    return Einsetzen(quer ? PapierQuer : PapierNichtBekannt, {name});
 }
 
 std::span<const char* const> Befehlszeilenvorlagen() {

@@ -126,6 +126,17 @@ TEST(Befehlszeile, ShortFormsOptionsAfterFileAndDashes) {
     }
 }
 
+// A paper named with the way it stands points to --landscape.
+TEST(Befehlszeile, AnUnknownPaperIsNamedAndALandscapeOnePointsToTheOption) {
+    EXPECT_EQ(PapierUnbekannt("A7x"),
+              "The paper \"A7x\" is unknown; name one such as A4, A5, Letter or Legal.");
+    for (const char* name : {"A4 landscape", "Letter-Landscape"})
+        EXPECT_EQ(PapierUnbekannt(name), std::string("The paper \"") + name +
+                                             "\" is unknown; name the paper alone, such as A4 "
+                                             "or Letter, and add --landscape to turn it "
+                                             "sideways.");
+}
+
 TEST(Befehlszeile, AnyOptionBeforeADoubleDashAsksForABatchRun) {
     const struct {
         std::vector<std::string> argumente;
