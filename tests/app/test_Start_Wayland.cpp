@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window program on a Wayland compositor of its own (weston, headless, without input
-// devices; Weston.sh starts it): it starts, draws, and goes through every window and dialog,
-// each answered once the compositor shows it. Any crash fails the run. ZK_OHNE_AUSWEG=1 runs
-// it without the program's choice of input method, to see Qt's fault.
+// The window program on a Wayland compositor of its own (Kompositor.sh starts it): weston
+// without input devices, or sway, which brings windows to the front. It starts, draws, and goes
+// through every window and dialog, each answered once the compositor shows it. Any crash fails
+// the run. ZK_OHNE_AUSWEG=1 runs it without the program's choice of input method, to see Qt's
+// fault under weston.
 #include "Eingabesitz.h"
 #include "Start.h"
 
@@ -22,13 +23,16 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDeadlineTimer>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -68,10 +72,22 @@ protected:
 private:
     void Pruefen() {
         auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        // A dialog that stays in front, unanswered or after its answer, fails instead of
+        // waiting for ever.
+        if (d != oben_) {
+            oben_ = d;
+            seit_.start();
+        } else if (d && seit_.hasExpired(Wartefrist)) {
+            ADD_FAILURE() << d->metaObject()->className() << " stayed open";
+            seit_.start();
+            d->reject();
+            return;
+        }
         if (!d || d == beantwortet_ || offen_.empty() || !d->windowHandle() ||
             !d->windowHandle()->isExposed())
             return;
         beantwortet_ = d;
+        seit_.start();
         d->installEventFilter(this);
         Gesehen << QString::fromLatin1(d->metaObject()->className());
         // Queued, so that a dialog the answer opens runs while this timer goes on.
@@ -88,6 +104,8 @@ private:
     QTimer uhr_;
     std::deque<TAntwort> offen_;
     QPointer<QDialog> beantwortet_;
+    QPointer<QDialog> oben_;
+    QElapsedTimer seit_;
 };
 
 // The program as it starts (splash, start-up worksheet), without the file-type registration.
@@ -124,15 +142,21 @@ TProgramm* Wayland::programm = nullptr;
 TAntworten::TAntwort Datei(const QString& name) {
     return [name](QDialog& d) {
         auto& f = dynamic_cast<QFileDialog&>(d);
+        // A name field with the focus keeps what the user types over what selectFile says.
+        if (QWidget* fokus = f.focusWidget())
+            fokus->clearFocus();
         f.selectFile(name);
         d.accept();
     };
 }
 
-TEST_F(Wayland, RunsNativelyOnACompositorWithoutInputDevicesAndDraws) {
+TEST_F(Wayland, RunsNativelyAndDraws) {
     ASSERT_EQ(QGuiApplication::platformName(), "wayland");
-    ASSERT_TRUE(WaylandOhneSitz()) << "weston's headless backend has no seat";
-    EXPECT_EQ(qgetenv("QT_IM_MODULE"), "compose") << "so no text field reaches Qt's fault";
+    if (qgetenv("ZK_KOMPOSITOR") == "weston") {
+        ASSERT_TRUE(WaylandOhneSitz()) << "weston's headless backend has no seat";
+    }
+    // Without a seat the text fields keep away from Qt's fault; with one, Qt's own choice.
+    EXPECT_EQ(qgetenv("QT_IM_MODULE") == "compose", WaylandOhneSitz());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&z(), Wartefrist));
     // The splash opens the start-up worksheet and goes.
     ASSERT_TRUE(programm->Splash);
@@ -165,6 +189,53 @@ TEST_F(Wayland, TheSettingsWindowOpensAndItsButtonShowsTheMainWindow) {
     f.BitBtn1->click();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&z(), Wartefrist));
     EXPECT_FALSE(z().isMinimized());
+    f.close();
+}
+
+// Runs wtype (a keyboard of the compositor's) with the arguments and waits until it is done.
+void Tippen(const QStringList& argumente) {
+    QProcess wtype;
+    wtype.start(QStringLiteral("wtype"), argumente);
+    ASSERT_TRUE(wtype.waitForStarted(Wartefrist)) << wtype.errorString().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wtype.state() == QProcess::NotRunning; }, Wartefrist));
+    EXPECT_EQ(wtype.exitCode(), 0) << wtype.readAllStandardError().toStdString();
+}
+
+TEST_F(Wayland, ToMainWindowBringsTheMainWindowToTheFrontThroughXdgActivation) {
+    if (!WaylandSchnittstellen().contains(QStringLiteral("xdg_activation_v1")))
+        GTEST_SKIP() << "the compositor lets no program bring a window to the front (weston 10 "
+                        "has no xdg-activation): \"to main window...\" only shows it";
+    TMainForm& f = *programm->Hauptformular;
+    z().BHauptformularClick();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == f.windowHandle(); },
+                                Wartefrist))
+        << "the compositor gives a new window the focus";
+    // The compositor grants the main window the front only for an input the user made, so a
+    // teacher presses Space on "to main window..." with a keyboard of the compositor's. While
+    // one keyboard stays, text typed with another reaches a field of the settings window once
+    // Qt has taken up the seat's keyboard; then the Space goes to the button.
+    QProcess bleibt;
+    bleibt.start(QStringLiteral("wtype"), {QStringLiteral("-")});
+    ASSERT_TRUE(bleibt.waitForStarted(Wartefrist));
+    auto* feld = new QLineEdit(&f);
+    feld->show();
+    feld->setFocus();
+    QDeadlineTimer frist(Wartefrist);
+    while (feld->text().isEmpty() && !frist.hasExpired() && !HasFatalFailure())
+        Tippen({QStringLiteral("x")});
+    ASSERT_FALSE(feld->text().isEmpty()) << "no key reached the settings window";
+    delete feld;
+    bool geklickt = false;
+    QObject::connect(f.BitBtn1, &QPushButton::clicked, &f, [&] { geklickt = true; });
+    f.BitBtn1->setFocus();
+    Tippen({QStringLiteral("-k"), QStringLiteral("space")});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return geklickt; }, Wartefrist));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] { return QGuiApplication::focusWindow() == z().windowHandle(); }, Wartefrist))
+        << "the main window is in front";
+    bleibt.closeWriteChannel();
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return bleibt.state() == QProcess::NotRunning; }, Wartefrist));
     f.close();
 }
 
