@@ -12,6 +12,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 DEADLINE = float(os.environ.get("ZK_VORLESEN_FRIST", "120"))
 
@@ -244,13 +245,29 @@ def main():
     else:
         print("the heading reads: %r" % heading[0].name)
 
-    # The focus frame taken to the second problem: the reader finds it focused.
-    act(problems(page())[1], "setfocus")
-    try:
-        until("the second problem to have the focus",
-              lambda: problems(page())[1].getState().contains(pyatspi.STATE_FOCUSED), 30)
-    except SystemExit:
-        fail("the problem given the focus does not say it has it")
+    # The focus frame taken to the second and then the third problem: the reader is told each
+    # time, on the problem, and finds it focused.
+    for k in (1, 2):
+        ziel = problems(page())[k]
+        name = ziel.name
+        gemeldet = []
+
+        def gehoert(e):
+            if e.detail1 == 1 and e.source is not None:
+                gemeldet.append((e.source.getRole(), e.source.name))
+
+        pyatspi.Registry.registerEventListener(gehoert, "object:state-changed:focused")
+        act(ziel, "setfocus")
+        kontext = GLib.MainContext.default()
+        try:
+            until("the reader to be told of the focus on %r" % name,
+                  lambda: [kontext.iteration(False) for _ in range(50)] and
+                  (pyatspi.ROLE_LIST_ITEM, name) in gemeldet, 30)
+        except SystemExit:
+            fail("no focus event on the problem %r (told: %s)" % (name, gemeldet))
+        pyatspi.Registry.deregisterEventListener(gehoert, "object:state-changed:focused")
+        if not problems(page())[k].getState().contains(pyatspi.STATE_FOCUSED):
+            fail("the problem given the focus does not say it has it")
 
     dialog(app, lambda: act(find(main_window, pyatspi.ROLE_PUSH_BUTTON, "Choose problem type ...")),
            "choose problem type", None)
