@@ -92,6 +92,12 @@ void TSeite::Masse() {
     Zellenbreite = std::max(Kaestchenbreite, Ziffernbreite);
     Zellenhoehe = std::max(Kaestchenhoehe, Ziffernhoehe);
     Aufgabenhoehe = Schriftlich ? 3 * Ziffernhoehe : Ziffernhoehe;
+    const double oberlaenge = b.TextOberlaenge();
+    // A horizontal problem's text stands centred in a box that leaves more than its descent
+    // free below it, where it would float above its line; in a box it about fills it keeps to
+    // the top.
+    const double frei = Zellenhoehe - Ziffernhoehe;
+    Textversatz = !Schriftlich && frei > Ziffernhoehe - oberlaenge ? frei / 2 : 0.0;
     // The row holds everything drawn for it: the three lines of the written form with the bar
     // gap and the double rule, or the text line with its placeholder lines.
     if (Schriftlich)
@@ -107,10 +113,17 @@ void TSeite::Masse() {
     if (MitLoesungsspalte)
         Zeilenhoehe = std::max(Zeilenhoehe, LoesungZiffernhoehe);
     LoesungLeerbreite = b.TextBreite(QStringLiteral(" "));
+    Aufgabenversatz = 0;
+    Nummernversatz = 0;
     if (MitNummerierung) {
         b.MessSchriftSetzen(SchriftNummerierung, GroesseNummerierung);
-        Zeilenhoehe = std::max(Zeilenhoehe, (Aufgabenhoehe - Ziffernhoehe) / 2 +
-                                                b.TextHoehe(QStringLiteral("0123456789")));
+        // The label stands on the problem's baseline; one that reaches higher than the row
+        // moves the problem down by as much.
+        Nummernversatz = oberlaenge - b.TextOberlaenge();
+        const double oben = (Aufgabenhoehe - Ziffernhoehe) / 2 + Textversatz + Nummernversatz;
+        Aufgabenversatz = std::max(0.0, -oben);
+        Zeilenhoehe = std::max(Zeilenhoehe + Aufgabenversatz,
+                               oben + Aufgabenversatz + b.TextHoehe(QStringLiteral("0123456789")));
     }
     Zeilenhoehe = std::max(Zeilenhoehe, Mindestzeilenhoehe);
 

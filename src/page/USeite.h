@@ -60,6 +60,9 @@ public:
     QString Text2;
     double Loesungsbreite = 0;
     std::int32_t Stellen = 0;
+    // Written form: the room in front of the digit places for a minus sign, where the column
+    // has a negative number (0 otherwise).
+    double Vorzeichenbreite = 0;
     // Width of what is written below the problem (its cross sum) or in its place ("Error!").
     double Beschriftungsbreite = 0;
 
@@ -263,6 +266,13 @@ public:
     double Zellenhoehe = 0;
     double LoesungZiffernhoehe = 0;
     double Aufgabenhoehe = 0;
+    // How far the text of a horizontal problem stands below the top of its box.
+    double Textversatz = 0;
+    // How far the top of a numbering label stands below the top of its problem's text line
+    // (negative: above), so that both share a baseline.
+    double Nummernversatz = 0;
+    // How far a problem stands below the top of its row, to make room for a taller label.
+    double Aufgabenversatz = 0;
     double Ueberschrifthoehe = 0;
     double Anweisungshoehe = 0;
     double Satzbreite = 0;
@@ -329,8 +339,10 @@ private:
     void WaagrechtZeichnen(const TAufgabe& p, const TAufgabe& m, double x, double u, double a,
                            double q);
     void SchriftlichZeichnen(const TAufgabe& p, const TAufgabe& m, double x, double y);
-    void Ziffernzeile(const TAufgabe& p, const QString& text, int h, double x0, double t, double d,
-                      int n);
+    // One line of the written form: the digits of text right-aligned in n places from x0, with
+    // a minus sign in front of them when negativ.
+    void Ziffernzeile(const TAufgabe& p, const QString& text, bool negativ, int h, double x0,
+                      double t, double d, int n);
     void Platzhalterlinien(double x, double breite, double a);
     void QuersummeZeichnen(const TAufgabe& p, double x, double y);
     void Loesungen(int zeile, double x, double y, int ersteNummer);

@@ -153,8 +153,9 @@ void TAufgabe::Ausmessen(std::int32_t nummer, std::int32_t spalte) {
     const TGSAufgabe& d = Daten;
 
     if (s.Schriftlich) {
-        Text1 = QString::number(d.Operand1);
-        Text2 = QString::number(d.Operand2);
+        // The places hold digits only; a minus sign stands in front of them.
+        Text1 = QString::number(Betrag(d.Operand1));
+        Text2 = QString::number(Betrag(d.Operand2));
     } else {
         Text1 = OperandText(s, d.Operand1);
         Text2 = OperandText(s, d.Operand2);
@@ -181,7 +182,7 @@ void TAufgabe::Ausmessen(std::int32_t nummer, std::int32_t spalte) {
 
     const double sp = s.Leerbreite;
     if (s.Schriftlich) {
-        Ergebnistext = QString::number(d.Ergebnis);
+        Ergebnistext = QString::number(Betrag(d.Ergebnis));
         Stellen =
             static_cast<std::int32_t>(std::max({Text1.size(), Text2.size(), Ergebnistext.size()}));
         m.Stellen = std::max(m.Stellen, Stellen);
@@ -189,7 +190,13 @@ void TAufgabe::Ausmessen(std::int32_t nummer, std::int32_t spalte) {
         Text1 = Text1.rightJustified(Stellen);
         Text2 = Text2.rightJustified(Stellen);
         Ergebnistext = Ergebnistext.rightJustified(Stellen);
-        double w = Stellen * s.Zellenbreite + s.Gleichbreite + 0.5 * sp;
+        Vorzeichenbreite = 0;
+        if (d.Operand1 < 0 || d.Operand2 < 0 || d.Ergebnis < 0) {
+            blatt.MessSchriftSetzen(s.SchriftAufgaben, s.GroesseAufgaben);
+            Vorzeichenbreite = blatt.TextBreite(QStringLiteral("-")) + 0.5 * sp;
+        }
+        m.Vorzeichenbreite = std::max(m.Vorzeichenbreite, Vorzeichenbreite);
+        double w = Stellen * s.Zellenbreite + s.Gleichbreite + m.Vorzeichenbreite + 0.5 * sp;
         if (Stellen > 3)
             w += 0.5 * sp;
         if (Stellen > 6)
@@ -242,7 +249,8 @@ void TAufgabe::Ausmessen(std::int32_t nummer, std::int32_t spalte) {
         Loesungstext = ZahlText(d.Operand2);
         break;
     case TPlatzhalterPos::Ergebnis:
-        Loesungstext = Ergebnistext;
+        // The written form's result is padded to its places; its answer is not.
+        Loesungstext = s.Schriftlich ? QString::number(d.Ergebnis) : Ergebnistext;
         break;
     default:
         Loesungstext.clear();

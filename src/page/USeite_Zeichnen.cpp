@@ -73,10 +73,11 @@ void TSeite::ZeilenZeichnen(double y, int ersteNummer, double oben) {
         for (int j = 0; j < Spaltenzahl; ++j) {
             TAufgabe& p = Aufgabe(i, j);
             const TAufgabe& m = *Spaltenmaxima[j];
-            const double u = y + (Aufgabenhoehe - Ziffernhoehe) / 2;
+            const double ya = y + Aufgabenversatz; // top of the problem
+            const double u = ya + (Aufgabenhoehe - Ziffernhoehe) / 2 + Textversatz;
             // Placeholder lines lie below the box or the text, whichever is taller; the cross
             // sum below them.
-            const double a = y + Zellenhoehe;
+            const double a = ya + Zellenhoehe;
             const double q =
                 a + (Platzhalterart == TPlatzhalterlinie::doppelt ? 0.4 * Leerbreite : 0.0) +
                 0.1 * LoesungZiffernhoehe;
@@ -87,7 +88,7 @@ void TSeite::ZeilenZeichnen(double y, int ersteNummer, double oben) {
                 const int nummer = VertikalNummerieren ? ersteNummer + j * Zeilenzahl + i : laufend;
                 b.SchriftSetzen(SchriftNummerierung, GroesseNummerierung);
                 b.TextfarbeSetzen(FarbeNummerierung);
-                b.TextAus(Nummernbeschriftung(nummer), x, u);
+                b.TextAus(Nummernbeschriftung(nummer), x, u + Nummernversatz);
                 x += m.Nummernbreite + AbstandNummerAufgabe;
             }
             b.SchriftSetzen(SchriftAufgaben, GroesseAufgaben);
@@ -101,7 +102,7 @@ void TSeite::ZeilenZeichnen(double y, int ersteNummer, double oben) {
                 p.Oben = y;
                 p.Unten = y + Zeilenhoehe;
                 if (Schriftlich)
-                    SchriftlichZeichnen(p, m, x, y);
+                    SchriftlichZeichnen(p, m, x, ya);
                 else
                     WaagrechtZeichnen(p, m, x, u, a, q);
             }
@@ -191,8 +192,8 @@ void TSeite::WaagrechtZeichnen(const TAufgabe& p, const TAufgabe& m, double x, d
         Platzhalterlinien(x, m.PlatzErgebnis, a);
 }
 
-void TSeite::Ziffernzeile(const TAufgabe& p, const QString& text, int h, double x0, double t,
-                          double d, int n) {
+void TSeite::Ziffernzeile(const TAufgabe& p, const QString& text, bool negativ, int h, double x0,
+                          double t, double d, int n) {
     TBlatt& b = *Blatt;
     const double sp = Leerbreite;
     const double bw = Zellenbreite;
@@ -202,12 +203,16 @@ void TSeite::Ziffernzeile(const TAufgabe& p, const QString& text, int h, double 
     const auto schreiben = [&](const QString& s, double links) {
         b.TextAus(s, Rechenkaestchen ? links + (bw - b.TextBreite(s)) / 2 : links + 0.5 * sp, t);
     };
+    // The sign is no digit: it stands in front of the places, clear of the grid's edge.
+    if (negativ) {
+        const QString minus = QStringLiteral("-");
+        b.TextAus(minus, x0 - b.TextBreite(minus) - (Rechenkaestchen ? 0.25 * sp : 0.0), t);
+    }
     double links = x0;
     for (int k = 1; k <= n; ++k) {
         const int c = n - k + 1;
         const QChar zeichen = zeile[k - 1];
         const bool leer = zeichen == QLatin1Char(' ');
-        // The digit map covers ten columns; wider numbers show their upper digits.
         const bool versteckt =
             Gespensteraufgaben && !LoesungAufPlatzhalter && c <= 10 && p.Daten.Ziffernwahl[c] == h;
         if (!versteckt) {
@@ -237,8 +242,14 @@ void TSeite::SchriftlichZeichnen(const TAufgabe& p, const TAufgabe& m, double x,
     const double bh = Zellenhoehe;
     const int n = m.Stellen;
     const TPlatzhalterPos pos = p.Daten.PlatzhalterPos;
-    const double x0 = x + Gleichbreite;
+    const double x0 = x + Gleichbreite + m.Vorzeichenbreite;
     const double doppelt = 0.4 * sp;
+    // Without boxes the digits stand indented and spread by the groups' gaps: the bar and the
+    // rules reach over the last of them.
+    double laenge = n * bw;
+    if (!Rechenkaestchen && n > 0)
+        laenge =
+            std::max(laenge, 0.5 * sp * (1 + (n > 3) + (n > 6)) + (n - 1) * bw + Ziffernbreite);
     // A placeholder line stays empty unless its value is printed or its digits are hidden
     // one by one.
     const auto gezeigt = [&](TPlatzhalterPos stelle) {
@@ -248,33 +259,34 @@ void TSeite::SchriftlichZeichnen(const TAufgabe& p, const TAufgabe& m, double x,
         b.Bewege(xa, ya);
         b.Linie(xb, ya);
     };
+    const TGSAufgabe& d = p.Daten;
 
     if (gezeigt(TPlatzhalterPos::Operand1))
-        Ziffernzeile(p, p.Text1, 0, x0, y, bh, n);
-    b.TextAus(ZeichenText(p.Daten.Rechenart), x, y + bh);
+        Ziffernzeile(p, p.Text1, d.Operand1 < 0, 0, x0, y, bh, n);
+    b.TextAus(ZeichenText(d.Rechenart), x, y + bh);
     if (gezeigt(TPlatzhalterPos::Operand2))
-        Ziffernzeile(p, p.Text2, 1, x0, y + bh, bh + doppelt, n);
+        Ziffernzeile(p, p.Text2, d.Operand2 < 0, 1, x0, y + bh, bh + doppelt, n);
 
     const double y3 = y + 2 * bh + sp;
-    waagrecht(y3, x0, x0 + n * bw);
+    waagrecht(y3, x0, x0 + laenge);
     if (Rechenkaestchen)
-        waagrecht(y3 - doppelt, x0, x0 + n * bw);
+        waagrecht(y3 - doppelt, x0, x0 + laenge);
     if (gezeigt(TPlatzhalterPos::Ergebnis))
-        Ziffernzeile(p, p.Ergebnistext, 2, x0, y3, Rechenkaestchen ? bh + doppelt : bh, n);
+        Ziffernzeile(p, p.Ergebnistext, d.Ergebnis < 0, 2, x0, y3,
+                     Rechenkaestchen ? bh + doppelt : bh, n);
 
     const double y4 = y3 + bh + (Rechenkaestchen ? doppelt : 0.0);
-    waagrecht(y4, x0, x0 + n * bw);
+    waagrecht(y4, x0, x0 + laenge);
     if (!Rechenkaestchen)
-        waagrecht(y4 + doppelt, x0, x0 + n * bw);
+        waagrecht(y4 + doppelt, x0, x0 + laenge);
 
     if (Rechenkaestchen) {
-        const double xl = p.Links + Gleichbreite;
-        const double xr = xl + n * bw;
-        for (const double yg : {p.Oben, p.Oben + bh, p.Oben + 2 * bh + sp})
-            waagrecht(yg, xl, xr);
+        const double xr = x0 + n * bw;
+        for (const double yg : {y, y + bh, y + 2 * bh + sp})
+            waagrecht(yg, x0, xr);
         for (int k = 0; k <= n; ++k) {
-            b.Bewege(xl + k * bw, p.Oben);
-            b.Linie(xl + k * bw, p.Oben + 3 * bh + 1.4 * sp);
+            b.Bewege(x0 + k * bw, y);
+            b.Linie(x0 + k * bw, y + 3 * bh + 1.4 * sp);
         }
     }
     // Below the bottom rule, or below the double underline without boxes.

@@ -29,7 +29,8 @@ TMessschrift::TMessschrift(const QFont& quelle, int pixel, const QPaintDevice* f
           return QFontMetricsF(f, flaeche);
       }()),
       // Sizes far beyond any page overflow the font engine's metrics into negative heights.
-      Zeilenhoehe(std::max<qreal>(0, Metrik.height())) {}
+      Zeilenhoehe(std::max<qreal>(0, Metrik.height())),
+      Aufstieg(std::clamp<qreal>(Metrik.ascent(), 0, Zeilenhoehe)) {}
 
 qreal TMessschrift::Breite(const QString& s, bool merken) {
     if (!merken)

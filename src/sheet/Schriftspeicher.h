@@ -26,12 +26,15 @@ public:
     qreal Breite(const QString& s, bool merken);
     // The height of a line of the font in pixels.
     qreal Hoehe() const { return Zeilenhoehe; }
+    // The height of the line above its baseline in pixels.
+    qreal Oberlaenge() const { return Aufstieg; }
 
 private:
     QFont Quelle;
     int Pixel;
     QFontMetricsF Metrik;
     qreal Zeilenhoehe;
+    qreal Aufstieg;
     QHash<QString, qreal> Breiten;
 };
 

@@ -587,6 +587,10 @@ double TBlatt::TextHoehe(const QString&) const {
     return Messung ? Messung->Hoehe() / DruckerPunkteY : 0.0;
 }
 
+double TBlatt::TextOberlaenge() const {
+    return Messung ? Messung->Oberlaenge() / DruckerPunkteY : 0.0;
+}
+
 std::int32_t TBlatt::Strichstaerke(double mm) const {
     const std::int32_t px = XPixel(false, mm / 10);
     if (px <= 0 && mm > 0.001)

@@ -193,6 +193,8 @@ public:
     // Width and height of s in the measuring font, in cm at printer resolution.
     double TextBreite(const QString& s) const;
     double TextHoehe(const QString& s) const;
+    // The part of TextHoehe above the baseline, where TextAus puts it below the top.
+    double TextOberlaenge() const;
     // Pixels of a line mm millimetres wide on the current surface; at least 1 for mm > 0.001.
     std::int32_t Strichstaerke(double mm) const;
     // The point size (96 dpi reference) a font of nominal size punkte gets on the surface.

@@ -27,10 +27,11 @@ struct Wort {
     double x, y, x2, y2;
 };
 
-// A glyph: the x of its origin and the box of its ink, in cm.
+// A glyph: the x of its origin, the box of its ink and its baseline, in cm.
 struct Glyphe {
     double ursprung;
     double x, y, x2, y2;
+    double grundlinie;
 };
 
 // A straight line, in cm.
@@ -131,7 +132,7 @@ inline void SvgLesen(QProcess& pdftocairo, const QString& svgDatei, PdfSeite& se
         const double x = m.captured(2).toDouble(), y = m.captured(3).toDouble();
         const Tinte& t = u->second;
         seite.glyphen.push_back({x * CmProPunkt, (x + t.x) * CmProPunkt, (y + t.y) * CmProPunkt,
-                                 (x + t.x2) * CmProPunkt, (y + t.y2) * CmProPunkt});
+                                 (x + t.x2) * CmProPunkt, (y + t.y2) * CmProPunkt, y * CmProPunkt});
     }
     static const QRegularExpression pfad(
         R"re(<path style="fill:none;[^"]*" d="([^"]*)"(?: transform="matrix\(([^)]*)\)")?/>)re");

@@ -198,6 +198,13 @@ const Fall Faelle[] = {
          s.MitQuersumme = s.Gespensteraufgaben = true;
          Fest(s, 5, 3);
      }},
+    {"horizontal, small font in tall boxes, large numbering", KleineWaagrechte, 8, 8, 48, 0.5, 2.5,
+     [](TSeite& s) {
+         s.Platzhalterart = TPlatzhalterlinie::doppelt;
+         s.MitQuersumme = s.MitNummerierung = s.MitLoesungsspalte = true;
+     }},
+    {"written, no boxes, narrow places, numbering larger than the digits", Schriftliche, 16, 8, 48,
+     0.3, 0.3, [](TSeite& s) { s.MitNummerierung = s.MitLoesungsspalte = true; }},
 };
 
 class PlatzTest : public SeiteTest {

@@ -594,4 +594,230 @@ TEST_F(ZeichnenTest, RowsAndColumnsOutsideThePaperAreCounted) {
     EXPECT_TRUE(seite->Hinweise.isEmpty());
 }
 
+// The glyphs whose ink middle lies inside the box, by their origin from the left.
+std::vector<Glyphe> GlyphenIn(const PdfSeite& pdf, double links, double oben, double rechts,
+                              double unten) {
+    std::vector<Glyphe> v;
+    for (const Glyphe& g : pdf.glyphen) {
+        const double mx = (g.x + g.x2) / 2, my = (g.y + g.y2) / 2;
+        if (mx > links && mx < rechts && my > oben && my < unten)
+            v.push_back(g);
+    }
+    std::sort(v.begin(), v.end(),
+              [](const Glyphe& a, const Glyphe& b) { return a.ursprung < b.ursprung; });
+    return v;
+}
+
+TEST_F(ZeichnenTest, HorizontalTextStandsInTheMiddleOfATallBox) {
+    Fest(2, 2);
+    const struct {
+        const char* name;
+        int punkte;
+        double breite, hoehe;
+        bool mitte;
+    } faelle[] = {
+        {"default boxes keep the text at the top", 16, 0.5, 0.7, false},
+        {"a box lower than its text grows to it", 48, 0.5, 0.7, false},
+        {"big boxes", 16, 1.0, 1.2, true},
+        {"a small font in very tall boxes", 8, 0.5, 2.5, true},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        seite->GroesseAufgaben = f.punkte;
+        seite->Kaestchenbreite = f.breite;
+        seite->Kaestchenhoehe = f.hoehe;
+        Menge({Aufgabe(7, 5, TRechenart::Mal), Aufgabe(8, 4, TRechenart::Mal),
+               Aufgabe(6, 3, TRechenart::Mal), Aufgabe(9, 2, TRechenart::Mal), Aufgabe(1, 1)});
+        seite->Anordnen(true);
+        const PdfSeite pdf = PdfLesen(blatt, *seite);
+        blatt.MessSchriftSetzen(seite->SchriftAufgaben, seite->GroesseAufgaben);
+        const double oberlaenge = blatt.TextOberlaenge();
+        for (int i = 0; i < 2; ++i) {
+            const TAufgabe& a = seite->Aufgabe(i, 0);
+            const double linie = a.Oben + seite->Zellenhoehe;
+            const auto glyphen = GlyphenIn(pdf, a.Links, a.Oben, a.Rechts, a.Unten);
+            ASSERT_EQ(glyphen.size(), 4u); // 7 x 5 =, the result is a blank
+            for (const Glyphe& g : glyphen) {
+                EXPECT_LT(g.y2, linie);
+                EXPECT_NEAR(g.grundlinie, glyphen[0].grundlinie, 0.002);
+            }
+            const Glyphe& ziffer = glyphen[0];
+            if (f.mitte) {
+                EXPECT_NEAR((ziffer.y + ziffer.y2) / 2, a.Oben + seite->Zellenhoehe / 2, 0.02);
+            } else {
+                EXPECT_NEAR(ziffer.grundlinie, a.Oben + oberlaenge, 0.002);
+            }
+        }
+    }
+}
+
+TEST_F(ZeichnenTest, WrittenMinusSignsStandInFrontOfTheDigitPlaces) {
+    Fest(2, 3);
+    seite->Schriftlich = true;
+    seite->MitLoesungsspalte = true;
+    seite->LoesungAufPlatzhalter = true;
+    // -4, 45, 79 above 90, -255, 79: the answers of a column start alike.
+    const std::vector<TGSAufgabe> menge = {Aufgabe(41, 45, TRechenart::Minus),
+                                           Aufgabe(-45, 90),
+                                           Aufgabe(7, -72, TRechenart::Minus),
+                                           Aufgabe(12, -78, TRechenart::Minus),
+                                           Aufgabe(-300, 45),
+                                           Aufgabe(86, 7, TRechenart::Minus),
+                                           Aufgabe(1, 1),
+                                           Aufgabe(2, 2)};
+    for (const bool kaestchen : {false, true}) {
+        SCOPED_TRACE(kaestchen ? "boxes" : "no boxes");
+        seite->Rechenkaestchen = kaestchen;
+        Menge(menge);
+        seite->Anordnen(true);
+        const int stellen[] = {2, 3, 2};
+        for (int j = 0; j < 3; ++j)
+            EXPECT_EQ(seite->Spaltenmaxima[j]->Stellen, stellen[j]) << j;
+        EXPECT_EQ(seite->Aufgabe(0, 0).Loesungstext, "-4;");
+        EXPECT_EQ(seite->Aufgabe(0, 1).Loesungstext, "45;");
+
+        const PdfSeite pdf = PdfLesen(blatt, *seite);
+        const double bh = seite->Zellenhoehe, sp = seite->Leerbreite;
+        for (int i = 0; i < 2; ++i)
+            for (int j = 0; j < 3; ++j) {
+                const TAufgabe& a = seite->Aufgabe(i, j);
+                SCOPED_TRACE(QString("row %1 column %2").arg(i).arg(j).toStdString());
+                // The bar starts at the first digit place.
+                const double y3 = a.Oben + 2 * bh + sp;
+                double x0 = 100;
+                for (const Strich& l : pdf.linien)
+                    if (l.y1 == l.y2 && std::abs(l.y1 - y3) < 0.005 && l.x1 > a.Links - 0.01 &&
+                        l.x1 < a.Rechts)
+                        x0 = std::min({x0, l.x1, l.x2});
+                ASSERT_LT(x0, a.Rechts);
+                const std::int32_t zahl[3] = {a.Daten.Operand1, a.Daten.Operand2, a.Daten.Ergebnis};
+                const double oben[3] = {a.Oben, a.Oben + bh, y3};
+                for (int k = 0; k < 3; ++k) {
+                    const auto glyphen = GlyphenIn(pdf, a.Links, oben[k], a.Rechts, oben[k] + bh);
+                    const auto vorn = std::count_if(glyphen.begin(), glyphen.end(),
+                                                    [&](const Glyphe& g) { return g.x2 < x0; });
+                    EXPECT_EQ(vorn, (k == 1 ? 1 : 0) + (zahl[k] < 0 ? 1 : 0)) << "line " << k;
+                    EXPECT_EQ(static_cast<int>(glyphen.size() - vorn),
+                              QString::number(std::abs(zahl[k])).size())
+                        << "line " << k;
+                }
+            }
+        const auto antworten = MitEndung(pdf.woerter, ';');
+        const double y0 = seite->Aufgabe(0, 0).Oben, y1 = seite->Aufgabe(1, 0).Oben;
+        const double h = seite->Zeilenhoehe;
+        EXPECT_EQ(Text(antworten, y0, y0 + h), "-4;45;79;");
+        EXPECT_EQ(Text(antworten, y1, y1 + h), "90;-255;79;");
+        std::vector<double> x[2];
+        for (const Wort& w : antworten)
+            x[(w.y + w.y2) / 2 > y1 ? 1 : 0].push_back(w.x);
+        ASSERT_EQ(x[0].size(), 3u);
+        ASSERT_EQ(x[1].size(), 3u);
+        std::sort(x[0].begin(), x[0].end());
+        std::sort(x[1].begin(), x[1].end());
+        for (int k = 0; k < 3; ++k)
+            EXPECT_NEAR(x[0][k], x[1][k], 0.01) << "answer " << k;
+    }
+}
+
+TEST_F(ZeichnenTest, BarAndRulesReachOverEveryDigitWithoutBoxes) {
+    Fest(1, 1);
+    seite->Schriftlich = true;
+    seite->LoesungAufPlatzhalter = true;
+    const struct {
+        const char* name;
+        double breite;
+        std::int32_t a, b;
+        bool wieVorher; // the digits fit in n places, so the rules keep their length
+    } faelle[] = {
+        {"default places", 0.5, 345, 67, true},
+        {"default places, seven digits", 0.5, 1234567, 7654321, false},
+        {"narrow places", 0.3, 1234, 4321, false},
+        {"narrow places, ten digits", 0.3, 1234567890, 5, false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        seite->Kaestchenbreite = f.breite;
+        Menge({Aufgabe(f.a, f.b), Aufgabe(1, 1)});
+        seite->Anordnen(true);
+        const TAufgabe& a = seite->Aufgabe(0, 0);
+        const int n = seite->Spaltenmaxima[0]->Stellen;
+        const PdfSeite pdf = PdfLesen(blatt, *seite);
+        const double bh = seite->Zellenhoehe, sp = seite->Leerbreite;
+        std::vector<Strich> regeln;
+        for (const Strich& l : pdf.linien)
+            if (l.y1 == l.y2 && l.y1 > a.Oben + 2 * bh && l.y1 < a.Unten + 0.005)
+                regeln.push_back(l);
+        ASSERT_EQ(regeln.size(), 3u); // the bar and the double rule
+        const auto glyphen = GlyphenIn(pdf, a.Links + seite->Gleichbreite, a.Oben, a.Rechts,
+                                       a.Oben + 2 * bh + sp + bh);
+        ASSERT_EQ(glyphen.size(), QString("%1%2%3").arg(f.a).arg(f.b).arg(f.a + f.b).size());
+        for (const Strich& r : regeln) {
+            const double links = std::min(r.x1, r.x2), rechts = std::max(r.x1, r.x2);
+            for (const Glyphe& g : glyphen) {
+                EXPECT_GE(g.x, links - 0.002);
+                EXPECT_LE(g.x2, rechts + 0.002);
+            }
+            if (f.wieVorher) {
+                EXPECT_NEAR(rechts - links, n * seite->Zellenbreite, 0.002);
+            }
+        }
+    }
+}
+
+TEST_F(ZeichnenTest, NumberingStandsOnItsProblemsBaseline) {
+    Fest(2, 2);
+    seite->MitNummerierung = true;
+    seite->NummerierungMitZiffern = false;
+    seite->ZeichenNachNummer = ")";
+    const struct {
+        const char* name;
+        int aufgaben, nummern;
+        double kaestchenhoehe;
+        bool schriftlich;
+    } faelle[] = {
+        {"equal sizes keep the label at the text's top", 16, 16, 0.7, false},
+        {"a smaller label", 48, 36, 0.7, false},
+        {"a taller label moves its problem down", 16, 48, 0.7, false},
+        {"a label beside a text centred in a tall box", 16, 12, 1.5, false},
+        {"written form, on the second line", 48, 36, 0.7, true},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        seite->GroesseAufgaben = f.aufgaben;
+        seite->GroesseNummerierung = f.nummern;
+        seite->Kaestchenhoehe = f.kaestchenhoehe;
+        seite->Schriftlich = f.schriftlich;
+        Menge(Verschiedene(10, 1, 1));
+        seite->Anordnen(true);
+        const PdfSeite pdf = PdfLesen(blatt, *seite);
+        blatt.MessSchriftSetzen(seite->SchriftAufgaben, seite->GroesseAufgaben);
+        const double oberlaenge = blatt.TextOberlaenge();
+        for (int i = 0; i < 2; ++i) {
+            const TAufgabe& a = seite->Aufgabe(i, 0);
+            const TAufgabe& m = *seite->Spaltenmaxima[0];
+            const auto marke =
+                GlyphenIn(pdf, a.Links - m.Nummernbreite - seite->AbstandNummerAufgabe, a.Oben,
+                          a.Links, a.Unten);
+            ASSERT_EQ(marke.size(), 2u); // "a)"
+            // The line the label stands on: the operator's in written form.
+            const double zeile =
+                f.schriftlich ? a.Oben + seite->Aufgabenversatz + seite->Zellenhoehe : a.Oben;
+            const auto aufgabe =
+                GlyphenIn(pdf, a.Links, zeile, a.Rechts,
+                          zeile + (f.schriftlich ? seite->Zellenhoehe : seite->Zeilenhoehe));
+            ASSERT_FALSE(aufgabe.empty());
+            for (const Glyphe& g : marke) {
+                EXPECT_NEAR(g.grundlinie, aufgabe.front().grundlinie, 0.002);
+                EXPECT_GE(g.y, a.Oben - 0.002);
+                EXPECT_LE(g.y2, a.Unten + 0.002);
+            }
+            for (const Glyphe& g : aufgabe)
+                EXPECT_LE(g.y2, a.Unten + 0.002);
+            if (f.aufgaben == f.nummern) {
+                EXPECT_NEAR(marke.front().grundlinie, a.Oben + oberlaenge, 0.002);
+            }
+        }
+    }
+}
+
 } // namespace
