@@ -3,7 +3,6 @@
 
 #include "Zeichensatz.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -14,6 +13,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -124,6 +124,12 @@ TFUeberschrift::TFUeberschrift(QWidget* parent) : QDialog(parent) {
     MArbeitsanweisung->setAccessibleName(Label2->text());
     BSchrift->setAccessibleName(tr("Font of the heading"));
     BAaSchrift->setAccessibleName(tr("Font of the text below heading"));
+    for (auto [w, name] : {std::pair<QWidget*, const char*>{MUeberschrift, "MUeberschrift"},
+                           {MArbeitsanweisung, "MArbeitsanweisung"},
+                           {BSchrift, "BSchrift"},
+                           {BAaSchrift, "BAaSchrift"},
+                           {BOK, "BOK"}})
+        w->setObjectName(QString::fromLatin1(name));
 
     for (QPlainTextEdit* memo : {MUeberschrift, MArbeitsanweisung}) {
         memo->setLineWrapMode(QPlainTextEdit::NoWrap); // a memo line is a page line
@@ -132,20 +138,27 @@ TFUeberschrift::TFUeberschrift(QWidget* parent) : QDialog(parent) {
         // Before the owner hears of a change, so that it only ever reads clean text.
         new TTextwaechter(memo, [this](bool gekuerzt) { LZuLang->setVisible(gekuerzt); });
     }
-    for (QPushButton* b : {BSchrift, BAaSchrift, BOK})
+    // Enter in a memo makes a new line; on a button, or after leaving the memos, it is OK.
+    for (QPushButton* b : {BSchrift, BAaSchrift})
         b->setAutoDefault(false);
+    BOK->setDefault(true);
+    BSchrift->setToolTip(tr("Font of the heading"));
+    BAaSchrift->setToolTip(tr("Font of the text below heading"));
 
-    auto* raster = new QGridLayout;
-    raster->addWidget(Label1, 0, 0);
-    raster->addWidget(BSchrift, 0, 1, Qt::AlignRight);
-    raster->addWidget(MUeberschrift, 1, 0, 1, 2);
-    raster->addWidget(Label2, 2, 0);
-    raster->addWidget(BAaSchrift, 2, 1, Qt::AlignRight);
-    raster->addWidget(MArbeitsanweisung, 3, 0, 1, 2);
-    raster->setRowStretch(1, 1);
-    raster->setRowStretch(3, 1);
+    // The texts first, as they are read and typed; their fonts after them, beside OK.
+    auto* raster = new QVBoxLayout;
+    raster->addWidget(Label1);
+    raster->addWidget(MUeberschrift, 1);
+    raster->addWidget(Label2);
+    raster->addWidget(MArbeitsanweisung, 1);
 
+    // Each font button named by the memo's own caption, so that the row says which is which.
     auto* knopf = new QHBoxLayout;
+    knopf->addWidget(new QLabel(tr("Heading"), this));
+    knopf->addWidget(BSchrift);
+    knopf->addSpacing(12);
+    knopf->addWidget(new QLabel(tr("Below heading:"), this));
+    knopf->addWidget(BAaSchrift);
     knopf->addWidget(LZuLang, 1);
     knopf->addStretch();
     knopf->addWidget(BOK);
@@ -153,6 +166,11 @@ TFUeberschrift::TFUeberschrift(QWidget* parent) : QDialog(parent) {
     auto* spalte = new QVBoxLayout(this);
     spalte->addLayout(raster);
     spalte->addLayout(knopf);
+    // Made in the order of the table the dialog follows; Tab goes as the dialog is read.
+    QWidget::setTabOrder(MUeberschrift, MArbeitsanweisung);
+    QWidget::setTabOrder(MArbeitsanweisung, BSchrift);
+    QWidget::setTabOrder(BSchrift, BAaSchrift);
+    QWidget::setTabOrder(BAaSchrift, BOK);
     resize(511, 262);
 
     connect(MUeberschrift, &QPlainTextEdit::textChanged, this, &TFUeberschrift::Geaendert);
@@ -163,9 +181,13 @@ TFUeberschrift::TFUeberschrift(QWidget* parent) : QDialog(parent) {
 }
 
 void TFUeberschrift::Zeigen() {
+    const bool warSichtbar = isVisible();
     show();
     raise();
     activateWindow();
+    // Each opening starts in the heading, where typing is what the teacher came for.
+    if (!warSichtbar)
+        MUeberschrift->setFocus(Qt::OtherFocusReason);
 }
 
 void TFUeberschrift::BOKClick() {

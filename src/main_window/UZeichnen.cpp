@@ -7,6 +7,7 @@
 #include "Main.h"
 #include "Reiterstil.h"
 #include "Steuerelemente.h"
+#include "Tabfolge.h"
 #include "UAufgbearbeiten.h"
 #include "UInfo.h"
 #include "UNummerierung.h"
@@ -127,6 +128,8 @@ TZeichnen::TZeichnen(TArbeitsblatt* dokument, QWidget* parent)
     BefehlszeileBauen();
     VorschauBauen();
     MenueBauen();
+    // Tab goes through the tab strip's page as it reads, then along the command row.
+    TabfolgeNachLayout(befehlszeile_, TabfolgeNachLayout(PCEigenschaften));
 
     PCEigenschaften->setCurrentWidget(TSLayout);
     Zeichnet = false;

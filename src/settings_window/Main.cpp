@@ -5,6 +5,7 @@
 #include "Aufbauhilfen.h"
 #include "Gruppenwahl.h"
 #include "SecureStrtoInt.h"
+#include "Tabfolge.h"
 #include "Uebertragen.h"
 #include "Wahltabelle.h"
 
@@ -73,6 +74,7 @@ TMainForm::TMainForm(TArbeitsblatt* dokument, QWidget* parent)
     // Made last, so the window's other controls keep their order among its children.
     Gruppenwahl = new TGruppenwahl(dokument_, this);
     oben->insertWidget(0, Gruppenwahl);
+    TabfolgeNachLayout(this);
     resize(minimumSizeHint().expandedTo(QSize(802, 553)));
 
     // Escape and Ctrl+W close it, as they close a dialog or a document window.

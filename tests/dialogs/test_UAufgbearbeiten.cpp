@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Lesefolge.h"
 #include "UAufgbearbeiten.h"
+#include "Warten.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -190,7 +192,10 @@ TEST_F(EditDialog, EnterComputesWithoutClosing) {
 TEST_F(EditDialog, EveryShowingStartsInTheFirstOperandReadyToBeReplaced) {
     Oeffnen(Aufgabe(3, R::Mal, 2));
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
-    QTRY_COMPARE(QApplication::focusWidget(), dlg.EOp1);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return QApplication::focusWidget() == dlg.EOp1; }, Wartefrist));
+    EXPECT_TRUE(lesefolge::FolgtDerLesefolge(&dlg));
+    dlg.EOp1->setFocus();
     QTest::keyClick(dlg.EOp1, Qt::Key_Tab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), dlg.EOp2);
@@ -198,8 +203,9 @@ TEST_F(EditDialog, EveryShowingStartsInTheFirstOperandReadyToBeReplaced) {
 
     Oeffnen(Aufgabe(3, R::Mal, 2));
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
-    QTRY_COMPARE(QApplication::focusWidget(), dlg.EOp1);
-    QTRY_COMPARE(dlg.EOp1->selectedText(), "3");
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return QApplication::focusWidget() == dlg.EOp1; }, Wartefrist));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dlg.EOp1->selectedText() == "3"; }, Wartefrist));
     QTest::keyClick(QApplication::focusWidget(), '7');
     EXPECT_EQ(dlg.EOp1->text(), "7");
     EXPECT_EQ(dlg.EOp2->text(), "2");

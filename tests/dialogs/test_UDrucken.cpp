@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Adressen.h"
+#include "Lesefolge.h"
 #include "UDrucken.h"
 
 #include <QCheckBox>
@@ -220,6 +221,11 @@ TEST(DruckDialogOhneAufrufe, OkAndCancelJustClose) {
     dlg.BDruckereinstellungen->click();
     dlg.BAbbruch->click();
     EXPECT_FALSE(dlg.isVisible());
+}
+
+TEST_F(DruckDialog, TabFollowsTheReadingOrder) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    EXPECT_TRUE(lesefolge::FolgtDerLesefolge(&dlg));
 }
 
 } // namespace

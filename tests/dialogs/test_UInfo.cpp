@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Adressen.h"
+#include "Lesefolge.h"
 #include "UInfo.h"
 #include "Zierzeichen.h"
 
@@ -115,6 +116,12 @@ TEST(AboutFarben, ReadableInLightAndDarkSchemes) {
         if (!ordner.isEmpty())
             info.grab().save(QDir(ordner).filePath(QStringLiteral("about_%1.png").arg(i)));
     }
+}
+
+TEST_F(About, TabFollowsTheReadingOrder) {
+    info.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&info));
+    EXPECT_TRUE(lesefolge::FolgtDerLesefolge(&info));
 }
 
 } // namespace

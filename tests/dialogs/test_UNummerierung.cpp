@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Lesefolge.h"
 #include "UNummerierung.h"
 #include "USeite.h"
 
@@ -109,6 +110,12 @@ TEST_F(NummerierungDialog, Captions) {
     EXPECT_TRUE(dlg.isModal());
     EXPECT_EQ(dlg.RB123->text(), "1, 2, 3, ...");
     EXPECT_EQ(dlg.RBabc->text(), "a, b, c, ...,z, a2, b2, ...");
+}
+
+TEST_F(NummerierungDialog, TabFollowsTheReadingOrder) {
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    EXPECT_TRUE(lesefolge::FolgtDerLesefolge(&dlg));
 }
 
 } // namespace

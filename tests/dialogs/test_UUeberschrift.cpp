@@ -1,5 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Lesefolge.h"
 #include "UUeberschrift.h"
+#include "Warten.h"
+
+#include <QApplication>
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -68,4 +72,35 @@ TEST_F(UeberschriftDialog, OkRelaysOnceMoreAndHidesWhileTheCloseBoxOnlyHides) {
     EXPECT_EQ(dlg.UeberschriftZeilen(), QStringList{"Heading"}); // texts outlive the window
 }
 
+// Typing starts in the heading; Tab goes on to the text below, the two fonts and OK, as the
+// dialog reads, and Enter anywhere but in a memo is OK.
+TEST_F(UeberschriftDialog, KeyboardStartsInTheHeadingAndEnterIsOk) {
+    dlg.Zeigen();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == dlg.MUeberschrift; },
+                                Wartefrist));
+    EXPECT_TRUE(lesefolge::FolgtDerLesefolge(
+        &dlg, {"MUeberschrift", "MArbeitsanweisung", "BSchrift", "BAaSchrift", "BOK"}));
+    QTest::keyClick(dlg.MUeberschrift, Qt::Key_Tab);
+    QTest::keyClick(dlg.MArbeitsanweisung, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), dlg.BSchrift);
+    dlg.BOK->click();
+    // Opened again, it starts in the heading again, not where it was left.
+    dlg.Zeigen();
+    EXPECT_EQ(dlg.focusWidget(), dlg.MUeberschrift);
+
+    geaendert.clear();
+    QTest::keyClicks(dlg.MUeberschrift, "Name");
+    QTest::keyClick(dlg.MUeberschrift, Qt::Key_Return); // a second line, not OK
+    QTest::keyClicks(dlg.MUeberschrift, "Class");
+    EXPECT_EQ(dlg.UeberschriftZeilen(), (QStringList{"Name", "Class"}));
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_TRUE(dlg.BOK->isDefault());
+    const qsizetype getippt = geaendert.count();
+    dlg.BAaSchrift->setFocus();
+    QTest::keyClick(dlg.BAaSchrift, Qt::Key_Return);
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(schrift.count(), 0) << "Enter on a font button is OK, not the font";
+    EXPECT_EQ(geaendert.count(), getippt + 1) << "OK re-lays the page once more";
+}
 } // namespace

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Lesefolge.h"
 #include "Zeichnenfenster.h"
 
 #include "Steuerelemente.h"
@@ -6,6 +7,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QTabBar>
+#include <QTabWidget>
 
 namespace {
 
@@ -485,6 +488,20 @@ TEST_F(ZeichnenFenster, HeadingDialogFollowsEveryKeystrokeAndSetsItsFonts) {
     EXPECT_EQ(z->Seite->SchriftAnweisung.family(), QStringLiteral("Liberation Serif"));
     EXPECT_EQ(z->Seitenwahl().Schriften[3].Schrift.Groesse, 24)
         << "the other font button is the heading's";
+}
+
+// On every tab Tab goes from the tab strip through the tab's controls as they read, then along
+// the command row; disabled controls are switched on for the walk, so that every one is met.
+TEST_F(ZeichnenFenster, TabFollowsTheReadingOrderOnEveryTab) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(z.get()));
+    for (QWidget* w : z->findChildren<QWidget*>())
+        w->setEnabled(true);
+    for (int i = 0; i < z->PCEigenschaften->count(); ++i) {
+        SCOPED_TRACE(z->PCEigenschaften->tabText(i).toStdString());
+        z->PCEigenschaften->setCurrentIndex(i);
+        z->PCEigenschaften->tabBar()->setFocus();
+        EXPECT_TRUE(lesefolge::FolgtDerLesefolge(z.get()));
+    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Lesefolge.h"
 #include "Testhauptfenster.h"
 
 #include <QCheckBox>
@@ -7,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTest>
 
 #include <optional>
@@ -85,6 +87,22 @@ TEST_F(FensterTest, EscapeAndCtrlWCloseIt) {
         f.EZahlenraumbis->setFocus(); // from a control as well as from the window
         QTest::keySequence(&f, taste);
         EXPECT_FALSE(f.isVisible());
+    }
+}
+
+// On every tab Tab goes from the group chooser through the left column, the tab strip and the
+// tab's boxes as they read, the run-time arrays where they are seen; disabled controls are
+// switched on for the walk, so that every one is met.
+TEST_F(FensterTest, TabFollowsTheReadingOrderOnEveryTab) {
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    for (QWidget* w : f.findChildren<QWidget*>())
+        w->setEnabled(true);
+    for (int i = 0; i < f.PageControl1->count(); ++i) {
+        SCOPED_TRACE(f.PageControl1->tabText(i).toStdString());
+        f.PageControl1->setCurrentIndex(i);
+        f.BitBtn1->setFocus();
+        EXPECT_TRUE(lesefolge::FolgtDerLesefolge(&f));
     }
 }
 
