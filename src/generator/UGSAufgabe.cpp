@@ -154,12 +154,6 @@ void TGSAufgabengenerator::ZieheAufgabe(TGSAufgabe& a) {
     Ziehen(a, false, true);
 }
 
-bool TGSAufgabengenerator::Verworfen(TGSAufgabe& a) const {
-    if (fehlschlagVerworfen_)
-        a.Meldung = QT_TRANSLATE_NOOP("Generator", "Discarded.");
-    return fehlschlagVerworfen_;
-}
-
 void TGSAufgabengenerator::Ziehen(TGSAufgabe& a, bool fehlschlagVerworfen, bool ziffernwahl) {
     a = TGSAufgabe{};
     // Within a problem set the lists were made with the settings, which stay the same.
@@ -168,43 +162,16 @@ void TGSAufgabengenerator::Ziehen(TGSAufgabe& a, bool fehlschlagVerworfen, bool 
     a.Meldung = machbar_.gueltig ? machbar_.einstellungsfehler : Einstellungsfehler();
 
     if (a.Meldung.empty()) {
-        using Strategie = void (TGSAufgabengenerator::*)(TGSAufgabe&);
-        const Strategie alle[4] = {
-            &TGSAufgabengenerator::PlusAufgabe, &TGSAufgabengenerator::MinusAufgabe,
-            &TGSAufgabengenerator::MalAufgabe, &TGSAufgabengenerator::GeteiltAufgabe};
         const bool an[4] = {PlusKommtVor, MinusKommtVor, MalKommtVor, GeteiltKommtVor};
         int strategien[4];
         int anzahl = 0;
         for (int s = 0; s < 4; ++s)
             if (an[s])
                 strategien[anzahl++] = s;
-        if (anzahl == 0) {
+        if (anzahl == 0)
             a.Meldung = QT_TRANSLATE_NOOP("Generator", "Choose problem type!");
-        } else {
-            const int s = strategien[Zufall(anzahl)];
-            // Calls of a strategy that cannot succeed fail alike; the last one is all that
-            // counts, and any one call gives it.
-            // Exactly sampled place values and divisions without remainder take all tries of
-            // the 99 calls in one call.
-            const bool genau = StellenwertGenau(s) || OhneRestGenau(s);
-            const int aufrufe = Kann(machbar_.strategie[s]) && !genau ? MaxStrategieAufrufe : 1;
-            zusammengefassteAufrufe_ = genau ? MaxStrategieAufrufe : 1;
-            if (s == 2 && MalSchriftlichGenau()) {
-                MalSchriftlichZiehen(a, MaxStrategieAufrufe);
-            } else if (PlusMinusGenau(s)) {
-                SeltenZiehen(s == 1, a, machbar_.gueltig && fehlschlagVerworfen);
-            } else {
-                for (int aufruf = 1; aufruf <= aufrufe; ++aufruf) {
-                    fehlschlagVerworfen_ =
-                        machbar_.gueltig && (fehlschlagVerworfen || aufruf < aufrufe);
-                    (this->*alle[s])(a);
-                    if (a.Meldung.empty())
-                        break;
-                }
-            }
-            fehlschlagVerworfen_ = false;
-            zusammengefassteAufrufe_ = 1;
-        }
+        else
+            Aufrufen(strategien[Zufall(anzahl)], a, fehlschlagVerworfen);
     }
 
     // A failed problem's hidden digits belong to the numbers it had before they are cleared.
@@ -214,6 +181,42 @@ void TGSAufgabengenerator::Ziehen(TGSAufgabe& a, bool fehlschlagVerworfen, bool 
         a.Operand1 = 0;
         a.Operand2 = 0;
         a.Rechenart = TRechenart::Plus;
+    }
+}
+
+void TGSAufgabengenerator::Aufrufen(int s, TGSAufgabe& a, bool fehlschlagVerworfen) {
+    const bool abkuerzen = machbar_.gueltig;
+    const Machbarkeit::Aufrufweise weise =
+        abkuerzen ? machbar_.aufrufweise[s] : Machbarkeit::Aufrufweise{};
+    verworfen_ = abkuerzen && fehlschlagVerworfen;
+    if (weise.stichprobe) {
+        TSuchlauf lauf{TSuche::Aufrufe, weise.aufrufe};
+        lauf.strategie = s;
+        lauf.aufgabe = &a;
+        Stichprobe(lauf);
+    } else {
+        zusammengefassteAufrufe_ = weise.zusammengefasst;
+        for (int aufruf = 1; aufruf <= weise.aufrufe; ++aufruf) {
+            verworfen_ = abkuerzen && (fehlschlagVerworfen || aufruf < weise.aufrufe);
+            Aufruf(s, a);
+            if (a.Meldung.empty())
+                break;
+        }
+    }
+    verworfen_ = false;
+    zusammengefassteAufrufe_ = 1;
+}
+
+void TGSAufgabengenerator::Aufruf(int s, TGSAufgabe& a) {
+    using Strategie = void (TGSAufgabengenerator::*)(TGSAufgabe&);
+    static constexpr Strategie alle[4] = {
+        &TGSAufgabengenerator::PlusAufgabe, &TGSAufgabengenerator::MinusAufgabe,
+        &TGSAufgabengenerator::MalAufgabe, &TGSAufgabengenerator::GeteiltAufgabe};
+    (this->*alle[s])(a);
+    if (aufrufBeendet_) {
+        ZufallZurueck(ende_);
+        aufrufBeendet_ = false;
+        a.Meldung = QT_TRANSLATE_NOOP("Generator", "Discarded.");
     }
 }
 
@@ -339,6 +342,13 @@ void TGSAufgabengenerator::StrategieBeginnen(TGSAufgabe& a, TRechenart rechenart
     KleinsterOperand = null ? 0 : 1;
     a.Meldung.clear();
     a.Rechenart = rechenart;
+}
+
+void TGSAufgabengenerator::Melden(TGSAufgabe& a, const char* vorlage, std::int32_t zahl) const {
+    if (verworfen_)
+        Melden(a, vorlage);
+    else
+        a.Meldung = Einsetzen(vorlage, {std::to_string(zahl)});
 }
 
 void TGSAufgabengenerator::Eintragen(TGSAufgabe& a, std::int64_t x, std::int64_t y,

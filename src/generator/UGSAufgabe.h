@@ -6,6 +6,7 @@
 #include "Gewichtstabelle.h"
 #include "Kandidaten.h"
 #include "Regeln.h"
+#include "Zufall.h"
 #include "abkuerzungen/Allewahl.h"
 #include "abkuerzungen/Kombiwahl.h"
 #include "abkuerzungen/Schriftlichwahl.h"
@@ -107,20 +108,64 @@ private:
     // One draw; within a problem set a failure that a later call or draw replaces may be
     // discarded (fehlschlagVerworfen), and the hidden digits are chosen only where asked.
     void Ziehen(TGSAufgabe& a, bool fehlschlagVerworfen, bool ziffernwahl);
+    // The calls of strategy s (0 plus, 1 minus, 2 times, 3 divided by) of one draw, until one
+    // succeeds or 99 have been made; and one call.
+    void Aufrufen(int s, TGSAufgabe& a, bool fehlschlagVerworfen);
+    void Aufruf(int s, TGSAufgabe& a);
     void KombinationslistenBilden();
     std::string Einstellungsfehler() const;
     void ZiffernwahlBestimmen(TGSAufgabe& a);
     void StrategieBeginnen(TGSAufgabe& a, TRechenart rechenart, bool null);
+    // Sets the message of a step that found nothing, with a number for the template's %1. The
+    // failure of a call that is thrown away only has to show that it failed.
+    void Melden(TGSAufgabe& a, const char* text) const {
+        a.Meldung = verworfen_ ? "Discarded." : text;
+    }
+    void Melden(TGSAufgabe& a, const char* vorlage, std::int32_t zahl) const;
     void Eintragen(TGSAufgabe& a, std::int64_t x, std::int64_t y, std::int64_t erg,
                    std::int64_t rest, bool platzhalter);
+    // Signs, blank and numbers of the record; a call that has ended (aufrufBeendet_) is not
+    // finished.
     void PlusAbschliessen(TGSAufgabe& aufgabe, std::int32_t a, std::int32_t b);
     void MinusAbschliessen(TGSAufgabe& aufgabe, std::int32_t a, std::int32_t b);
     void MalAbschliessen(TGSAufgabe& aufgabe, std::int32_t a, std::int32_t b);
+    // b := a candidate second operand from 0 to grenze; false (b unchanged) when there is none.
+    // A call that has ended draws none.
     bool KandidatZiehen(bool minus, std::int32_t a, std::int32_t grenze, Operandenart art,
                         std::int32_t& b);
     // The tries of one place-value call: true with the first accepted pair.
     bool StellenwertVersuche(bool minus, std::int32_t& a, std::int32_t& b);
-    void OhneRestRunde(std::int64_t b, std::int64_t& a, std::int64_t& quotient);
+    // One turn of a written division without remainder: the dividend a for the divisor b.
+    void OhneRestRunde(std::int64_t b, std::int64_t& a);
+
+    // --- where the strategies draw ---
+
+    // The bounded searches of the strategies, by their step.
+    enum class TSuche {
+        PlusVersuch,       // addition, combinations: up to 10 attempts
+        PlusKombiErster,   // addition, combinations: up to 30 draws of the first operand
+        PlusAlleErster,    // addition, all problems: up to 100 draws of the first operand
+        PlusZweiter,       // addition: the candidate second operand
+        MinusKombiErster,  // subtraction, combinations: up to 100 draws of the minuend
+        MinusAlleErster,   // subtraction, all problems: up to 100 draws of the minuend
+        MinusZweiter,      // subtraction: the candidate subtrahend
+        PlusStellenwerte,  // place values: up to 101 tries of a pair, addition
+        MinusStellenwerte, // and subtraction
+        Teiler,            // division basics: up to 50 choices of a cell
+        MitRest,           // written division with remainder: up to 501 tries of a pair
+        OhneRest,          // written division without remainder: up to 101 turns
+        Aufrufe,           // a draw: up to 99 calls of its strategy
+    };
+    // Up to n tries of versuch, until one returns true (then true); no more once the call has
+    // ended. For the combination searches kombi is the pair of kinds drawn.
+    template <class Versuch>
+    bool Suchen(TSuche suche, std::int32_t n, Versuch versuch, TKombi kombi = {});
+    // The same for a search whose tries give two numbers x and y, for which an exact sampler
+    // may stand in.
+    template <class Versuch>
+    bool Suchen(TSuche suche, std::int32_t n, std::int64_t& x, std::int64_t& y, Versuch versuch);
+    // A search has found nothing.
+    void Gescheitert(TSuche suche, std::int32_t versuche);
 
     // The candidates of second operands, with their tables.
     TKandidaten kandidaten_;
@@ -154,10 +199,16 @@ private:
         bool schriftlichMitRest = false;  // written division: a try with remainder can be accepted
         bool schriftlichOhneRest = false; // written division: the lowest quotient can be met
         bool nurTrivial[4] = {};          // every problem the strategy can make is trivial
+        // How a draw calls each strategy: how many calls, how many strategy calls each stands
+        // for, and whether an exact sampler makes the calls.
+        struct Aufrufweise {
+            std::int32_t aufrufe = 99, zusammengefasst = 1;
+            bool stichprobe = false;
+        };
+        Aufrufweise aufrufweise[4];
     };
     Machbarkeit machbar_;
     void MachbarkeitBestimmen();
-    bool Kann(bool machbar) const { return !machbar_.gueltig || machbar; }
     bool PlusMinusMachbar(bool minus);
     bool AlleMachbar(bool minus, bool& ersterMoeglich);
     bool MalMachbar();
@@ -172,14 +223,34 @@ private:
                            std::int64_t& groesste) const;
 
     // Set while a failure of the current strategy call would be thrown away (a later call or
-    // draw replaces it): the call may then stop as soon as it is certain to fail.
-    bool fehlschlagVerworfen_ = false;
-    bool Verworfen(TGSAufgabe& a) const;
+    // draw replaces it). Such a call ends where it becomes certain to fail (Gescheitert): the
+    // random numbers it takes after that are taken back (ende_), as if it had stopped there.
+    bool verworfen_ = false;
+    bool aufrufBeendet_ = false;
+    TZufallStand ende_{};
     // How many strategy calls the current call stands for (exactly sampled place values and
     // written divisions without remainder).
     std::int32_t zusammengefassteAufrufe_ = 1;
+    // How many of the n tries of a search can matter, and whether a failure of the search ends a
+    // call that is thrown away.
+    std::int32_t Versuche(TSuche suche, std::int32_t n, TKombi kombi) const;
+    static bool Beendet(TSuche suche);
+    Machbarkeit::Aufrufweise AufrufweiseBestimmen(int s) const;
+    // A search as an exact sampler may make it: its tries give x and y, or for the calls of a
+    // draw the record of strategy s.
+    struct TSuchlauf {
+        TSuche suche;
+        std::int64_t versuche;
+        std::int64_t x = 0, y = 0;
+        bool angenommen = false;
+        int strategie = 0;
+        TGSAufgabe* aufgabe = nullptr;
+    };
+    // Where an exact sampler stands in for the search, it makes it here and returns true; the
+    // one place where the samplers are consulted.
+    bool Stichprobe(TSuchlauf& lauf);
 
-    // The exact samplers, and whether each stands in for the current call.
+    // The exact samplers.
     TStellenwertwahl stellenwertwahl_[2]; // place-value tries, plus and minus
     TKombiwahl kombiwahl_[2];             // rarely successful combination-mode calls
     TAllewahl allewahl_[2];               // rarely successful all-problems calls
@@ -190,7 +261,7 @@ private:
     bool PlusMinusGenau(int strategie) const;
     bool OhneRestGenau(int strategie) const;
     bool MalSchriftlichGenau() const;
-    void SeltenZiehen(bool minus, TGSAufgabe& a, bool fehlschlagVerworfen);
+    void SeltenZiehen(bool minus, TGSAufgabe& a);
     void SeltenErfolgZiehen(bool minus, TGSAufgabe& aufgabe);
     void MalSchriftlichZiehen(TGSAufgabe& a, std::int64_t aufrufe);
 
@@ -207,3 +278,24 @@ private:
     std::int64_t GroessterErster(int strategie) const;
     std::int64_t GroessterZweiter(int strategie) const;
 };
+
+template <class Versuch>
+bool TGSAufgabengenerator::Suchen(TSuche suche, std::int32_t n, Versuch versuch, TKombi kombi) {
+    const std::int32_t versuche = Versuche(suche, n, kombi);
+    for (std::int32_t i = 1; i <= versuche && !aufrufBeendet_; ++i)
+        if (versuch())
+            return true;
+    Gescheitert(suche, versuche);
+    return false;
+}
+
+template <class Versuch>
+bool TGSAufgabengenerator::Suchen(TSuche suche, std::int32_t n, std::int64_t& x, std::int64_t& y,
+                                  Versuch versuch) {
+    TSuchlauf lauf{suche, n};
+    if (!Stichprobe(lauf))
+        return Suchen(suche, n, versuch);
+    x = lauf.x;
+    y = lauf.y;
+    return lauf.angenommen;
+}

@@ -40,7 +40,7 @@ void TGSAufgabengenerator::MalAufgabe(TGSAufgabe& aufgabe) {
             a = faktor;
             b = reihe;
         } else {
-            aufgabe.Meldung = QT_TRANSLATE_NOOP("Generator", "Choose times table entries!");
+            Melden(aufgabe, QT_TRANSLATE_NOOP("Generator", "Choose times table entries!"));
         }
         break;
     }
@@ -59,7 +59,7 @@ void TGSAufgabengenerator::MalAufgabe(TGSAufgabe& aufgabe) {
     }
     default:
         if (BesondereProdukteAnzahl <= 0) {
-            aufgabe.Meldung = QT_TRANSLATE_NOOP("Generator", "Choose multiplication problem type.");
+            Melden(aufgabe, QT_TRANSLATE_NOOP("Generator", "Choose multiplication problem type."));
         } else {
             const auto& paar = BesondereProdukte[Zufall(std::min(BesondereProdukteAnzahl, 8)) + 1];
             a = ZahlDerArt(paar[0]);
@@ -88,8 +88,8 @@ void TGSAufgabengenerator::GeteiltAufgabe(TGSAufgabe& aufgabe) {
                                        Schwierigkeit);
         tabelleLeer = geteiltGewichte_.Gesamt() == 0;
         if (tabelleLeer)
-            aufgabe.Meldung =
-                QT_TRANSLATE_NOOP("Generator", "Choose times table entries for division!");
+            Melden(aufgabe,
+                   QT_TRANSLATE_NOOP("Generator", "Choose times table entries for division!"));
     }
 
     TDreiwahl restModus = RestModus;
@@ -99,18 +99,18 @@ void TGSAufgabengenerator::GeteiltAufgabe(TGSAufgabe& aufgabe) {
 
     if (GeteiltArt == TGeteiltArt::Einmaleins) {
         if (!tabelleLeer) {
-            std::int32_t d = 1, q = 0;
-            // A divisor of 1 leaves no remainder; choose again while one is wanted.
-            if (mitRest && machbar_.gueltig)
-                TTeilerwahl::Ziehen(geteiltGewichte_, d, q);
-            else
-                for (int wahl = 1; wahl <= 50; ++wahl) {
-                    geteiltGewichte_.Waehlen(d, q);
-                    if (!(mitRest && d == 1))
-                        break;
-                }
+            // Up to 50 choices of a cell: a divisor of 1 leaves no remainder, so while one is
+            // wanted it is chosen again, and the 50th choice stands.
+            std::int64_t d = 1, q = 0;
+            Suchen(TSuche::Teiler, mitRest ? 50 : 1, d, q, [&] {
+                std::int32_t zeile, spalte;
+                geteiltGewichte_.Waehlen(zeile, spalte);
+                d = zeile;
+                q = spalte;
+                return !(mitRest && d == 1);
+            });
             b = d;
-            a = std::int64_t{d} * q;
+            a = d * q;
             if (mitRest) {
                 const std::int64_t lo = std::max<std::int64_t>(-(d - 1), -a + KleinsterOperand);
                 std::int64_t hi = std::min<std::int64_t>(d - 1, 100 - a) - 1;
@@ -123,58 +123,28 @@ void TGSAufgabengenerator::GeteiltAufgabe(TGSAufgabe& aufgabe) {
             }
         }
     } else if (mitRest) {
-        if (machbar_.gueltig && mitRest_.Aktiv() && machbar_.schriftlichMitRest) {
-            const auto ende = mitRest_.Trefferlauf(501, [&] {
-                mitRest_.TreffendesPaarZiehen(a, b);
-                return Regeln::MitRestPasst(*this, a, b);
-            });
-            if (ende == TKastenverteilung::Laufende::letzterDaneben)
-                mitRest_.DanebenliegendesPaarZiehen(a, b);
-        } else {
-            const int versuche = Kann(machbar_.schriftlichMitRest) ? 501 : 1;
-            for (int versuch = 1; versuch <= versuche; ++versuch) {
-                a = SchriftlichZahl(9);
-                b = SchriftlichZahl(13);
-                if (Regeln::MitRestPasst(*this, a, b))
-                    break;
-            }
-        }
+        Suchen(TSuche::MitRest, 501, a, b, [&] {
+            a = SchriftlichZahl(9);
+            b = SchriftlichZahl(13);
+            return Regeln::MitRestPasst(*this, a, b);
+        });
         // With zero allowed the last try may leave the divisor 0, which has no quotient.
         if (b == 0)
-            aufgabe.Meldung = QT_TRANSLATE_NOOP(
-                "Generator", "Couldn't find division with a divisor other than 0.");
+            Melden(aufgabe,
+                   QT_TRANSLATE_NOOP("Generator",
+                                     "Couldn't find division with a divisor other than 0."));
     } else {
-        if (!Kann(machbar_.schriftlichOhneRest) && Verworfen(aufgabe))
-            return;
-        std::int64_t quotient = 0;
-        if (OhneRestGenau(3)) {
-            const auto ende =
-                ohneRest_.Trefferlauf(std::int64_t{101} * zusammengefassteAufrufe_, [&] {
-                    std::int64_t leer;
-                    ohneRest_.TreffendesPaarZiehen(b, leer);
-                    OhneRestRunde(b, a, quotient);
-                    return quotient >= MinErgebnisDivision;
-                });
-            if (ende == TKastenverteilung::Laufende::letzterDaneben) {
-                std::int64_t leer;
-                ohneRest_.DanebenliegendesPaarZiehen(b, leer);
-                OhneRestRunde(b, a, quotient);
-            }
-        } else {
-            const int runden = Kann(machbar_.schriftlichOhneRest) ? 101 : 1;
-            for (int runde = 1; runde <= runden; ++runde) {
-                const std::int32_t gemerkt = KleinsterOperand;
-                KleinsterOperand = 1;
-                b = SchriftlichZahl(13);
-                KleinsterOperand = gemerkt;
-                OhneRestRunde(b, a, quotient);
-                if (quotient >= MinErgebnisDivision)
-                    break;
-            }
-        }
-        if (quotient < MinErgebnisDivision)
-            aufgabe.Meldung =
-                Einsetzen(Meldungen::KeinRestAb, {std::to_string(MinErgebnisDivision)});
+        Suchen(TSuche::OhneRest, 101, a, b, [&] {
+            // The divisor is never 0.
+            const std::int32_t gemerkt = KleinsterOperand;
+            KleinsterOperand = 1;
+            b = SchriftlichZahl(13);
+            KleinsterOperand = gemerkt;
+            OhneRestRunde(b, a);
+            return Regeln::QuotientReicht(*this, a, b);
+        });
+        if (!Regeln::QuotientReicht(*this, a, b))
+            Melden(aufgabe, Meldungen::KeinRestAb, MinErgebnisDivision);
     }
 
     std::int32_t x =
@@ -188,7 +158,7 @@ void TGSAufgabengenerator::GeteiltAufgabe(TGSAufgabe& aufgabe) {
 }
 
 // One turn of a written division without remainder for the divisor b (never 0).
-void TGSAufgabengenerator::OhneRestRunde(std::int64_t b, std::int64_t& a, std::int64_t& quotient) {
+void TGSAufgabengenerator::OhneRestRunde(std::int64_t b, std::int64_t& a) {
     std::int32_t nullen = 0;
     for (std::int64_t rest = b; rest % 10 == 0; rest /= 10)
         ++nullen;
@@ -209,6 +179,5 @@ void TGSAufgabengenerator::OhneRestRunde(std::int64_t b, std::int64_t& a, std::i
     if (MinErgebnisDivision <= qHi && MinErgebnisDivision > qLo)
         qLo = MinErgebnisDivision;
     const std::int64_t q = qLo + ZufallGross(qHi - qLo + 1);
-    quotient = q * p;
-    a = b * quotient;
+    a = b * q * p;
 }

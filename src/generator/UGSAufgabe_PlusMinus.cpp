@@ -13,7 +13,12 @@
 
 bool TGSAufgabengenerator::KandidatZiehen(bool minus, std::int32_t a, std::int32_t grenze,
                                           Operandenart art, std::int32_t& b) {
-    return kandidaten_.Ziehen(*this, minus, a, grenze, art, b);
+    if (aufrufBeendet_)
+        return true;
+    if (kandidaten_.Ziehen(*this, minus, a, grenze, art, b))
+        return true;
+    Gescheitert(minus ? TSuche::MinusZweiter : TSuche::PlusZweiter, 1);
+    return false;
 }
 
 std::int32_t TGSAufgabengenerator::ZahlDerArt(Operandenart k) {
@@ -54,65 +59,50 @@ void TGSAufgabengenerator::PlusAufgabe(TGSAufgabe& aufgabe) {
 
     if (NurStellenwerte) {
         if (!StellenwertVersuche(false, a, b))
-            aufgabe.Meldung = QT_TRANSLATE_NOOP(
-                "Generator", "Couldn't find addition problem in chosen operand interval.");
+            Melden(aufgabe,
+                   QT_TRANSLATE_NOOP("Generator",
+                                     "Couldn't find addition problem in chosen operand interval."));
     } else if (NurKombination) {
         if (PlusKombinationenAnzahl == 0)
-            aufgabe.Meldung = QT_TRANSLATE_NOOP("Generator", "Choose problem type for plus!");
-        for (int versuch = 1; versuch <= 10 && PlusKombinationenAnzahl > 0; ++versuch) {
-            const Kombi kombi = PlusKombinationen[Zufall(PlusKombinationenAnzahl) + 1];
-            if (!Kann(kombiwahl_[0].PaarMoeglich(kombi.erste, kombi.zweite)) && Verworfen(aufgabe))
-                return;
-            const int zuege =
-                Kann(kombiwahl_[0].ErsterMoeglich(kombi.erste, kombi.zweite)) ? 30 : 1;
-            bool gefunden = false;
-            for (int zug = 1; zug <= zuege && !gefunden; ++zug) {
-                a = ZahlDerArt(kombi.erste);
-                gefunden = Regeln::PlusKombiErsterPasst(*this, a, kombi.zweite);
-            }
-            if (!gefunden && Verworfen(aufgabe))
-                return;
-            if (!gefunden)
-                aufgabe.Meldung =
-                    QT_TRANSLATE_NOOP("Generator", "Couldn't find augend for addition problem.");
-            const std::int64_t grenze = Regeln::PlusKombiGrenze(*this, a, kombi.zweite);
-            if (!KandidatZiehen(false, a,
-                                static_cast<std::int32_t>(std::max<std::int64_t>(grenze, -1)),
-                                kombi.zweite, b)) {
-                if (Verworfen(aufgabe))
-                    return;
-                aufgabe.Meldung = Einsetzen(Meldungen::KeinSummand, {std::to_string(a)});
-            }
+            Melden(aufgabe, QT_TRANSLATE_NOOP("Generator", "Choose problem type for plus!"));
+        else
             // A message set in one attempt fails the call whatever the later attempts find.
-            if (std::int64_t{a} + b <= raum || Verworfen(aufgabe))
-                break;
-        }
+            Suchen(TSuche::PlusVersuch, 10, [&] {
+                const Kombi kombi = PlusKombinationen[Zufall(PlusKombinationenAnzahl) + 1];
+                const bool gefunden = Suchen(
+                    TSuche::PlusKombiErster, 30,
+                    [&] {
+                        a = ZahlDerArt(kombi.erste);
+                        return Regeln::PlusKombiErsterPasst(*this, a, kombi.zweite);
+                    },
+                    kombi);
+                if (!gefunden)
+                    Melden(aufgabe, QT_TRANSLATE_NOOP(
+                                        "Generator", "Couldn't find augend for addition problem."));
+                const std::int64_t grenze = Regeln::PlusKombiGrenze(*this, a, kombi.zweite);
+                if (!KandidatZiehen(false, a,
+                                    static_cast<std::int32_t>(std::max<std::int64_t>(grenze, -1)),
+                                    kombi.zweite, b))
+                    Melden(aufgabe, Meldungen::KeinSummand, a);
+                return std::int64_t{a} + b <= raum;
+            });
     } else {
         const std::int64_t hi = Regeln::PlusAlleErsterBis(*this);
-        const int zuege = Kann(machbar_.alleErster[0]) ? 100 : 1;
-        bool gefunden = false;
-        for (int zug = 1; zug <= zuege && !gefunden; ++zug) {
-            a = static_cast<std::int32_t>(KleinsterOperand +
-                                          ZufallGross(hi - KleinsterOperand + 1));
-            gefunden = Regeln::PlusAlleErsterPasst(*this, a);
-        }
-        if (!gefunden && Verworfen(aufgabe))
-            return;
-        if (!gefunden)
-            aufgabe.Meldung =
-                QT_TRANSLATE_NOOP("Generator", "Couldn't find augend for addition problem.");
+        if (!Suchen(TSuche::PlusAlleErster, 100, [&] {
+                a = static_cast<std::int32_t>(KleinsterOperand +
+                                              ZufallGross(hi - KleinsterOperand + 1));
+                return Regeln::PlusAlleErsterPasst(*this, a);
+            }))
+            Melden(aufgabe,
+                   QT_TRANSLATE_NOOP("Generator", "Couldn't find augend for addition problem."));
         if (Regeln::OhneUebergangsregel(*this)) {
             b = static_cast<std::int32_t>(KleinsterOperand +
                                           ZufallGross(raum - KleinsterOperand - a + 1));
         } else {
             const std::int64_t grenze = Regeln::PlusAlleGrenze(*this, a);
-            if (!KandidatZiehen(false, a,
-                                static_cast<std::int32_t>(std::max<std::int64_t>(grenze, -1)), 0,
-                                b)) {
-                if (Verworfen(aufgabe))
-                    return;
-                aufgabe.Meldung = Einsetzen(Meldungen::KeinZweiterOperand, {std::to_string(a)});
-            }
+            if (!KandidatZiehen(
+                    false, a, static_cast<std::int32_t>(std::max<std::int64_t>(grenze, -1)), 0, b))
+                Melden(aufgabe, Meldungen::KeinZweiterOperand, a);
         }
     }
 
@@ -120,6 +110,8 @@ void TGSAufgabengenerator::PlusAufgabe(TGSAufgabe& aufgabe) {
 }
 
 void TGSAufgabengenerator::PlusAbschliessen(TGSAufgabe& aufgabe, std::int32_t a, std::int32_t b) {
+    if (aufrufBeendet_)
+        return;
     // Only the sign of the value matters, so a sum beyond 32 bits is passed as its sign.
     const std::int64_t summe = std::int64_t{a} + b;
     VorzeichenVerteilen(a, b, NegativPlusMinus, summe >= 0 ? 0 : -1);
@@ -131,35 +123,27 @@ void TGSAufgabengenerator::MinusAufgabe(TGSAufgabe& aufgabe) {
     const std::int64_t raum = Zahlenraum;
     const std::int32_t k = KleinsterOperand;
     std::int32_t a = 0, b = 0;
-    auto zweiterFehlt = [&] {
-        if (!Verworfen(aufgabe))
-            aufgabe.Meldung =
-                Einsetzen(Meldungen::KeinPassenderZweiterOperand, {std::to_string(a)});
-    };
+    auto zweiterFehlt = [&] { Melden(aufgabe, Meldungen::KeinPassenderZweiterOperand, a); };
 
     if (NurStellenwerte) {
         if (!StellenwertVersuche(true, a, b))
-            aufgabe.Meldung = QT_TRANSLATE_NOOP(
-                "Generator", "Couldn't find subtraction without negative numbers or zero.");
+            Melden(aufgabe,
+                   QT_TRANSLATE_NOOP(
+                       "Generator", "Couldn't find subtraction without negative numbers or zero."));
     } else if (NurKombination) {
         if (MinusKombinationenAnzahl == 0) {
-            aufgabe.Meldung = QT_TRANSLATE_NOOP("Generator", " Choose problem type for minus!");
+            Melden(aufgabe, QT_TRANSLATE_NOOP("Generator", " Choose problem type for minus!"));
         } else {
             const Kombi kombi = MinusKombinationen[Zufall(MinusKombinationenAnzahl) + 1];
-            if (!Kann(kombiwahl_[1].PaarMoeglich(kombi.erste, kombi.zweite)) && Verworfen(aufgabe))
-                return;
-            const int zuege =
-                Kann(kombiwahl_[1].ErsterMoeglich(kombi.erste, kombi.zweite)) ? 100 : 1;
-            bool gefunden = false;
-            for (int zug = 1; zug <= zuege && !gefunden; ++zug) {
-                a = ZahlDerArt(kombi.erste);
-                gefunden = Regeln::MinusKombiErsterPasst(*this, a, kombi.zweite);
-            }
-            if (!gefunden && Verworfen(aufgabe))
-                return;
-            if (!gefunden)
-                aufgabe.Meldung =
-                    QT_TRANSLATE_NOOP("Generator", "Couldn't find minuend for subtraction.");
+            if (!Suchen(
+                    TSuche::MinusKombiErster, 100,
+                    [&] {
+                        a = ZahlDerArt(kombi.erste);
+                        return Regeln::MinusKombiErsterPasst(*this, a, kombi.zweite);
+                    },
+                    kombi))
+                Melden(aufgabe,
+                       QT_TRANSLATE_NOOP("Generator", "Couldn't find minuend for subtraction."));
             std::int64_t grenze = Regeln::MinusKombiGrenze(*this, a, kombi.zweite);
             if (grenze < 0) {
                 zweiterFehlt();
@@ -169,16 +153,11 @@ void TGSAufgabengenerator::MinusAufgabe(TGSAufgabe& aufgabe) {
                 zweiterFehlt();
         }
     } else {
-        const int zuege = Kann(machbar_.alleErster[1]) ? 100 : 1;
-        bool gefunden = false;
-        for (int zug = 1; zug <= zuege && !gefunden; ++zug) {
-            a = static_cast<std::int32_t>(2 * k + ZufallGross(raum - 2 * k + 1));
-            gefunden = Regeln::MinusAlleErsterPasst(*this, a);
-        }
-        if (!gefunden && Verworfen(aufgabe))
-            return;
-        if (!gefunden)
-            aufgabe.Meldung = QT_TRANSLATE_NOOP("Generator", "Couldn't find minuend.");
+        if (!Suchen(TSuche::MinusAlleErster, 100, [&] {
+                a = static_cast<std::int32_t>(2 * k + ZufallGross(raum - 2 * k + 1));
+                return Regeln::MinusAlleErsterPasst(*this, a);
+            }))
+            Melden(aufgabe, QT_TRANSLATE_NOOP("Generator", "Couldn't find minuend."));
         const std::int64_t oben = NegativPlusMinus == TDreiwahl::nein ? a : raum + k;
         if (Regeln::OhneUebergangsregel(*this)) {
             b = static_cast<std::int32_t>(k + ZufallGross(oben - 2 * k + 1));
@@ -193,6 +172,8 @@ void TGSAufgabengenerator::MinusAufgabe(TGSAufgabe& aufgabe) {
 }
 
 void TGSAufgabengenerator::MinusAbschliessen(TGSAufgabe& aufgabe, std::int32_t a, std::int32_t b) {
+    if (aufrufBeendet_)
+        return;
     const std::int64_t differenz = std::int64_t{a} - b;
     VorzeichenVerteilen(a, b, NegativPlusMinus, differenz >= 0 ? 0 : -1);
     Eintragen(aufgabe, a, b, std::int64_t{a} - b, 0, PlatzhalterPlusMinus);

@@ -153,3 +153,13 @@ void ZufallFreigeben() {
 std::uint64_t ZufallVerbraucht() {
     return quelle.verbraucht;
 }
+
+TZufallStand ZufallStand() {
+    return {{quelle.s[0], quelle.s[1], quelle.s[2], quelle.s[3]}, quelle.verbraucht};
+}
+
+void ZufallZurueck(const TZufallStand& stand) {
+    for (int i = 0; i < 4; ++i)
+        quelle.s[i] = stand.s[i];
+    quelle.verbraucht = stand.verbraucht;
+}

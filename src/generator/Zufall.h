@@ -44,6 +44,15 @@ private:
     std::uint64_t s_[4];
 };
 
+// Where the source stands: ZufallZurueck(ZufallStand()) later makes the numbers taken since then
+// come again, as if they had never been taken.
+struct TZufallStand {
+    std::uint64_t s[4];
+    std::uint64_t verbraucht;
+};
+TZufallStand ZufallStand();
+void ZufallZurueck(const TZufallStand& stand);
+
 // How many numbers have been taken from the source so far. A bound of 0 or 1 takes none,
 // since its answer is fixed; the generator uses this to tell a failure that no random
 // number could change from one that another try might mend.

@@ -47,6 +47,8 @@ void TGSAufgabengenerator::MachbarkeitBestimmen() {
     }
     machbar_.zugScheitert = !irgendeine;
     machbar_.gueltig = true;
+    for (int s = 0; s < 4; ++s)
+        machbar_.aufrufweise[s] = AufrufweiseBestimmen(s);
 }
 
 // The rules on the first operand see only its last two digits, and a larger one leaves a larger
@@ -100,21 +102,16 @@ bool TGSAufgabengenerator::PlusMinusGenau(int strategie) const {
 }
 
 // The 99 calls of a draw: all fail with the chance (1 - p)^99, and the last failure stands.
-void TGSAufgabengenerator::SeltenZiehen(bool minus, TGSAufgabe& a, bool fehlschlagVerworfen) {
+void TGSAufgabengenerator::SeltenZiehen(bool minus, TGSAufgabe& a) {
     const double p = NurKombination ? kombiwahl_[minus].P() : allewahl_[minus].P();
     if (ZufallTreffer(-std::expm1(99 * std::log1p(-p)))) {
         SeltenErfolgZiehen(minus, a);
         return;
     }
     // A call that fails, drawn as calls are, until one fails.
-    do {
-        fehlschlagVerworfen_ = fehlschlagVerworfen;
-        if (minus)
-            MinusAufgabe(a);
-        else
-            PlusAufgabe(a);
-    } while (a.Meldung.empty());
-    fehlschlagVerworfen_ = false;
+    do
+        Aufruf(minus ? 1 : 0, a);
+    while (a.Meldung.empty());
 }
 
 // A successful call of combination mode or of all problems, from its sampler.
