@@ -213,10 +213,10 @@ void TGSAufgabengenerator::Aufruf(int s, TGSAufgabe& a) {
         &TGSAufgabengenerator::PlusAufgabe, &TGSAufgabengenerator::MinusAufgabe,
         &TGSAufgabengenerator::MalAufgabe, &TGSAufgabengenerator::GeteiltAufgabe};
     (this->*alle[s])(a);
+    // Every search that ends a call is followed by its message.
     if (aufrufBeendet_) {
         ZufallZurueck(ende_);
         aufrufBeendet_ = false;
-        a.Meldung = QT_TRANSLATE_NOOP("Generator", "Discarded.");
     }
 }
 

@@ -6,6 +6,7 @@
 #include "Gewichtstabelle.h"
 #include "Kandidaten.h"
 #include "Regeln.h"
+#include "Uebersetzbar.h"
 #include "Zufall.h"
 #include "abkuerzungen/Allewahl.h"
 #include "abkuerzungen/Kombiwahl.h"
@@ -119,7 +120,7 @@ private:
     // Sets the message of a step that found nothing, with a number for the template's %1. The
     // failure of a call that is thrown away only has to show that it failed.
     void Melden(TGSAufgabe& a, const char* text) const {
-        a.Meldung = verworfen_ ? "Discarded." : text;
+        a.Meldung = verworfen_ ? QT_TRANSLATE_NOOP("Generator", "Discarded.") : text;
     }
     void Melden(TGSAufgabe& a, const char* vorlage, std::int32_t zahl) const;
     void Eintragen(TGSAufgabe& a, std::int64_t x, std::int64_t y, std::int64_t erg,
@@ -135,8 +136,9 @@ private:
                         std::int32_t& b);
     // The tries of one place-value call: true with the first accepted pair.
     bool StellenwertVersuche(bool minus, std::int32_t& a, std::int32_t& b);
-    // One turn of a written division without remainder: the dividend a for the divisor b.
-    void OhneRestRunde(std::int64_t b, std::int64_t& a);
+    // One turn of a written division without remainder: the dividend a for the divisor b, and
+    // the quotient.
+    std::int64_t OhneRestRunde(std::int64_t b, std::int64_t& a);
 
     // --- where the strategies draw ---
 
@@ -164,8 +166,11 @@ private:
     // may stand in.
     template <class Versuch>
     bool Suchen(TSuche suche, std::int32_t n, std::int64_t& x, std::int64_t& y, Versuch versuch);
-    // A search has found nothing.
-    void Gescheitert(TSuche suche, std::int32_t versuche);
+    // A search has found nothing (after the given number of tries).
+    void Gescheitert(TSuche suche, std::int32_t versuche) {
+        if (verworfen_ && !aufrufBeendet_ && (versuche == 0 || Beendet(suche)))
+            Beenden();
+    }
 
     // The candidates of second operands, with their tables.
     TKandidaten kandidaten_;
@@ -204,6 +209,7 @@ private:
         struct Aufrufweise {
             std::int32_t aufrufe = 99, zusammengefasst = 1;
             bool stichprobe = false;
+            double erfolg = 0; // rarely successful calls: the chance that one of the 99 succeeds
         };
         Aufrufweise aufrufweise[4];
     };
@@ -235,6 +241,8 @@ private:
     // call that is thrown away.
     std::int32_t Versuche(TSuche suche, std::int32_t n, TKombi kombi) const;
     static bool Beendet(TSuche suche);
+    // Ends the current call here.
+    void Beenden();
     Machbarkeit::Aufrufweise AufrufweiseBestimmen(int s) const;
     // A search as an exact sampler may make it: its tries give x and y, or for the calls of a
     // draw the record of strategy s.
@@ -261,7 +269,7 @@ private:
     bool PlusMinusGenau(int strategie) const;
     bool OhneRestGenau(int strategie) const;
     bool MalSchriftlichGenau() const;
-    void SeltenZiehen(bool minus, TGSAufgabe& a);
+    void SeltenZiehen(bool minus, double erfolg, TGSAufgabe& a);
     void SeltenErfolgZiehen(bool minus, TGSAufgabe& aufgabe);
     void MalSchriftlichZiehen(TGSAufgabe& a, std::int64_t aufrufe);
 

@@ -140,8 +140,7 @@ void TGSAufgabengenerator::GeteiltAufgabe(TGSAufgabe& aufgabe) {
             KleinsterOperand = 1;
             b = SchriftlichZahl(13);
             KleinsterOperand = gemerkt;
-            OhneRestRunde(b, a);
-            return Regeln::QuotientReicht(*this, a, b);
+            return OhneRestRunde(b, a) >= MinErgebnisDivision;
         });
         if (!Regeln::QuotientReicht(*this, a, b))
             Melden(aufgabe, Meldungen::KeinRestAb, MinErgebnisDivision);
@@ -158,7 +157,7 @@ void TGSAufgabengenerator::GeteiltAufgabe(TGSAufgabe& aufgabe) {
 }
 
 // One turn of a written division without remainder for the divisor b (never 0).
-void TGSAufgabengenerator::OhneRestRunde(std::int64_t b, std::int64_t& a) {
+std::int64_t TGSAufgabengenerator::OhneRestRunde(std::int64_t b, std::int64_t& a) {
     std::int32_t nullen = 0;
     for (std::int64_t rest = b; rest % 10 == 0; rest /= 10)
         ++nullen;
@@ -178,6 +177,7 @@ void TGSAufgabengenerator::OhneRestRunde(std::int64_t b, std::int64_t& a) {
 
     if (MinErgebnisDivision <= qHi && MinErgebnisDivision > qLo)
         qLo = MinErgebnisDivision;
-    const std::int64_t q = qLo + ZufallGross(qHi - qLo + 1);
-    a = b * q * p;
+    const std::int64_t quotient = (qLo + ZufallGross(qHi - qLo + 1)) * p;
+    a = b * quotient;
+    return quotient;
 }

@@ -102,9 +102,8 @@ bool TGSAufgabengenerator::PlusMinusGenau(int strategie) const {
 }
 
 // The 99 calls of a draw: all fail with the chance (1 - p)^99, and the last failure stands.
-void TGSAufgabengenerator::SeltenZiehen(bool minus, TGSAufgabe& a) {
-    const double p = NurKombination ? kombiwahl_[minus].P() : allewahl_[minus].P();
-    if (ZufallTreffer(-std::expm1(99 * std::log1p(-p)))) {
+void TGSAufgabengenerator::SeltenZiehen(bool minus, double erfolg, TGSAufgabe& a) {
+    if (ZufallTreffer(erfolg)) {
         SeltenErfolgZiehen(minus, a);
         return;
     }

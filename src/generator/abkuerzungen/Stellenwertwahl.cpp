@@ -73,6 +73,7 @@ void TStellenwertwahl::Vorbereiten(const TGeneratoreinstellungen& einstellungen,
     e_ = &einstellungen;
     minus = fuerMinus;
     genau = false;
+    chanceFuer = -1;
     double null[3] = {1, 1, 1};
     nullUnten[1][0] = nullUnten[2][0] = 1;
     for (int k = 1; k <= 7; ++k) {
@@ -324,8 +325,13 @@ void TStellenwertwahl::PaarZiehen(std::int32_t& a, std::int32_t& b) {
 }
 
 bool TStellenwertwahl::Ziehen(double versuche, std::int32_t& a, std::int32_t& b) {
-    // The first accepted of n tries is distributed like any accepted try.
-    const bool angenommen = ZufallTreffer(-std::expm1(versuche * std::log1p(-p)));
+    // The first accepted of n tries is distributed like any accepted try. Calls ask with the
+    // same n again and again, so its chance is kept.
+    if (versuche != chanceFuer) {
+        chanceFuer = versuche;
+        chance = -std::expm1(versuche * std::log1p(-p));
+    }
+    const bool angenommen = ZufallTreffer(chance);
     a = b = 0;
     if (angenommen && !listeBis.empty()) {
         const double ziel = ZufallAnteil() * listeBis.back();

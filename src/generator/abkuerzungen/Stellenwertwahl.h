@@ -58,7 +58,8 @@ private:
     bool moeglich = false;
     bool genau = false;
     bool minus = false;
-    double p = 0; // chance that one try is accepted
+    double p = 0;                       // chance that one try is accepted
+    double chanceFuer = -1, chance = 0; // the chance that one of chanceFuer tries is
     // Where the operands have few values, every accepted pair with its running chance.
     std::vector<std::int32_t> listeA, listeB;
     std::vector<double> listeBis;

@@ -7,6 +7,8 @@
 #include "Regeln.h"
 #include "Zufall.h"
 
+#include <cmath>
+
 // A search that cannot succeed is tried once only: its last failure comes out the same as any
 // one failure. One whose failure is certain and thrown away is not tried at all.
 std::int32_t TGSAufgabengenerator::Versuche(TSuche suche, std::int32_t n, TKombi kombi) const {
@@ -52,11 +54,9 @@ bool TGSAufgabengenerator::Beendet(TSuche suche) {
     }
 }
 
-void TGSAufgabengenerator::Gescheitert(TSuche suche, std::int32_t versuche) {
-    if (verworfen_ && !aufrufBeendet_ && (versuche == 0 || Beendet(suche))) {
-        ende_ = ZufallStand();
-        aufrufBeendet_ = true;
-    }
+void TGSAufgabengenerator::Beenden() {
+    ende_ = ZufallStand();
+    aufrufBeendet_ = true;
 }
 
 // Calls of a strategy that cannot succeed fail alike; the last one is all that counts, and any
@@ -66,8 +66,14 @@ void TGSAufgabengenerator::Gescheitert(TSuche suche, std::int32_t versuche) {
 TGSAufgabengenerator::Machbarkeit::Aufrufweise
 TGSAufgabengenerator::AufrufweiseBestimmen(int s) const {
     Machbarkeit::Aufrufweise weise;
-    if ((s == 2 && MalSchriftlichGenau()) || PlusMinusGenau(s)) {
+    if (s == 2 && MalSchriftlichGenau()) {
         weise.stichprobe = true;
+        return weise;
+    }
+    if (PlusMinusGenau(s)) {
+        const double p = NurKombination ? kombiwahl_[s].P() : allewahl_[s].P();
+        weise.stichprobe = true;
+        weise.erfolg = -std::expm1(99 * std::log1p(-p));
         return weise;
     }
     const bool genau = StellenwertGenau(s) || OhneRestGenau(s);
@@ -85,7 +91,8 @@ bool TGSAufgabengenerator::Stichprobe(TSuchlauf& lauf) {
         }
         if (!PlusMinusGenau(lauf.strategie))
             return false;
-        SeltenZiehen(lauf.strategie == 1, *lauf.aufgabe);
+        SeltenZiehen(lauf.strategie == 1, machbar_.aufrufweise[lauf.strategie].erfolg,
+                     *lauf.aufgabe);
         return true;
     case TSuche::PlusStellenwerte:
     case TSuche::MinusStellenwerte: {
@@ -127,8 +134,7 @@ bool TGSAufgabengenerator::Stichprobe(TSuchlauf& lauf) {
         std::int64_t leer;
         const auto ende = ohneRest_.Trefferlauf(lauf.versuche * zusammengefassteAufrufe_, [&] {
             ohneRest_.TreffendesPaarZiehen(lauf.y, leer);
-            OhneRestRunde(lauf.y, lauf.x);
-            return Regeln::QuotientReicht(*this, lauf.x, lauf.y);
+            return OhneRestRunde(lauf.y, lauf.x) >= MinErgebnisDivision;
         });
         if (ende == TKastenverteilung::Laufende::letzterDaneben) {
             ohneRest_.DanebenliegendesPaarZiehen(lauf.y, leer);
