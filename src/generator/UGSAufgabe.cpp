@@ -57,19 +57,29 @@ void TGSAufgabengenerator::ErzeugeAufgabenmenge() {
     ZufallUhrzeitStart();
     Anzahl = 0;
     Naechste = 1;
-    MachbarkeitBestimmen();
+    if (Abkuerzungen) {
+        KombinationslistenBilden();
+        abkuerzungen_.Vorbereiten(*this, PlusKombinationen, PlusKombinationenAnzahl,
+                                  MinusKombinationen, MinusKombinationenAnzahl,
+                                  Einstellungsfehler(), kandidaten_, malGewichte_, geteiltGewichte_,
+                                  Schwierigkeit);
+    } else {
+        abkuerzungen_.Vergessen();
+    }
     // When every draw fails, a trivial failure is drawn again up to 31 times and the last one
     // stands; it is distributed like the first, so one draw is enough.
-    const bool scheiternTrivial = machbar_.gueltig && IstTrivial(TGSAufgabe{});
+    const bool scheiternTrivial = abkuerzungen_.Gueltig() && IstTrivial(TGSAufgabe{});
     // The same holds when every problem, failed or not, is trivial: the last of 31 draws is
     // distributed like the first.
     bool jedeTrivial = true;
     const bool an[4] = {PlusKommtVor, MinusKommtVor, MalKommtVor, GeteiltKommtVor};
     for (int s = 0; s < 4; ++s)
-        jedeTrivial = jedeTrivial && (!an[s] || !machbar_.strategie[s] || machbar_.nurTrivial[s]);
-    const bool allesTrivial = machbar_.gueltig && scheiternTrivial && jedeTrivial;
-    const int zuege =
-        machbar_.gueltig && (machbar_.zugScheitert || allesTrivial) ? 1 : MaxZuegeJeRunde;
+        jedeTrivial =
+            jedeTrivial && (!an[s] || !abkuerzungen_.Moeglich(s) || abkuerzungen_.NurTrivial(s));
+    const bool allesTrivial = abkuerzungen_.Gueltig() && scheiternTrivial && jedeTrivial;
+    const int zuege = abkuerzungen_.Gueltig() && (abkuerzungen_.ZugScheitert() || allesTrivial)
+                          ? 1
+                          : MaxZuegeJeRunde;
     for (int runde = 1; runde <= MaxRunden && Naechste <= MaxAufgaben; ++runde) {
         TGSAufgabe p;
         // A failed draw reads 0 + 0; when that is trivial, only the last draw's failure stands.
@@ -101,7 +111,7 @@ void TGSAufgabengenerator::ErzeugeAufgabenmenge() {
     Anzahl = Naechste - 1;
     Naechste = 1;
     LetzteNochmal = false;
-    machbar_.gueltig = false;
+    abkuerzungen_.Vergessen();
 }
 
 void TGSAufgabengenerator::KombinationslistenBilden() {
@@ -157,9 +167,9 @@ void TGSAufgabengenerator::ZieheAufgabe(TGSAufgabe& a) {
 void TGSAufgabengenerator::Ziehen(TGSAufgabe& a, bool fehlschlagVerworfen, bool ziffernwahl) {
     a = TGSAufgabe{};
     // Within a problem set the lists were made with the settings, which stay the same.
-    if (!machbar_.gueltig)
+    if (!abkuerzungen_.Gueltig())
         KombinationslistenBilden();
-    a.Meldung = machbar_.gueltig ? machbar_.einstellungsfehler : Einstellungsfehler();
+    a.Meldung = abkuerzungen_.Gueltig() ? abkuerzungen_.Einstellungsfehler() : Einstellungsfehler();
 
     if (a.Meldung.empty()) {
         const bool an[4] = {PlusKommtVor, MinusKommtVor, MalKommtVor, GeteiltKommtVor};
@@ -185,9 +195,9 @@ void TGSAufgabengenerator::Ziehen(TGSAufgabe& a, bool fehlschlagVerworfen, bool 
 }
 
 void TGSAufgabengenerator::Aufrufen(int s, TGSAufgabe& a, bool fehlschlagVerworfen) {
-    const bool abkuerzen = machbar_.gueltig;
-    const Machbarkeit::Aufrufweise weise =
-        abkuerzen ? machbar_.aufrufweise[s] : Machbarkeit::Aufrufweise{};
+    const bool abkuerzen = abkuerzungen_.Gueltig();
+    const TAbkuerzungen::Aufrufweise weise =
+        abkuerzen ? abkuerzungen_.Aufrufe(s) : TAbkuerzungen::Aufrufweise{};
     verworfen_ = abkuerzen && fehlschlagVerworfen;
     if (weise.stichprobe) {
         TSuchlauf lauf{TSuche::Aufrufe, weise.aufrufe};

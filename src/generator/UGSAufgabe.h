@@ -6,13 +6,10 @@
 #include "Gewichtstabelle.h"
 #include "Kandidaten.h"
 #include "Regeln.h"
+#include "Suche.h"
 #include "Uebersetzbar.h"
 #include "Zufall.h"
-#include "abkuerzungen/Allewahl.h"
-#include "abkuerzungen/Kombiwahl.h"
-#include "abkuerzungen/Schriftlichwahl.h"
-#include "abkuerzungen/Stellenwertwahl.h"
-#include "abkuerzungen/Teilerwahl.h"
+#include "abkuerzungen/Abkuerzungen.h"
 
 #include <array>
 #include <cstdint>
@@ -142,22 +139,6 @@ private:
 
     // --- where the strategies draw ---
 
-    // The bounded searches of the strategies, by their step.
-    enum class TSuche {
-        PlusVersuch,       // addition, combinations: up to 10 attempts
-        PlusKombiErster,   // addition, combinations: up to 30 draws of the first operand
-        PlusAlleErster,    // addition, all problems: up to 100 draws of the first operand
-        PlusZweiter,       // addition: the candidate second operand
-        MinusKombiErster,  // subtraction, combinations: up to 100 draws of the minuend
-        MinusAlleErster,   // subtraction, all problems: up to 100 draws of the minuend
-        MinusZweiter,      // subtraction: the candidate subtrahend
-        PlusStellenwerte,  // place values: up to 101 tries of a pair, addition
-        MinusStellenwerte, // and subtraction
-        Teiler,            // division basics: up to 50 choices of a cell
-        MitRest,           // written division with remainder: up to 501 tries of a pair
-        OhneRest,          // written division without remainder: up to 101 turns
-        Aufrufe,           // a draw: up to 99 calls of its strategy
-    };
     // Up to n tries of versuch, until one returns true (then true); no more once the call has
     // ended. For the combination searches kombi is the pair of kinds drawn.
     template <class Versuch>
@@ -191,42 +172,8 @@ private:
 
     // --- the shortcuts (src/generator/abkuerzungen) ---
 
-    // What the current settings allow at all, found once per problem set from the same rules
-    // that the strategies apply. A search that cannot succeed is run only once, since its last
-    // failure then comes out the same as any one failure: the set keeps its distribution and
-    // loses the wasted time. Outside ErzeugeAufgabenmenge every search runs in full.
-    struct Machbarkeit {
-        bool gueltig = false;
-        std::string einstellungsfehler;   // the message of the settings checks, if any
-        bool strategie[4] = {};           // plus, minus, times, divided by: a call can succeed
-        bool zugScheitert = false;        // every draw fails
-        bool alleErster[2] = {};          // all problems: a first operand can be accepted
-        bool schriftlichMitRest = false;  // written division: a try with remainder can be accepted
-        bool schriftlichOhneRest = false; // written division: the lowest quotient can be met
-        bool nurTrivial[4] = {};          // every problem the strategy can make is trivial
-        // How a draw calls each strategy: how many calls, how many strategy calls each stands
-        // for, and whether an exact sampler makes the calls.
-        struct Aufrufweise {
-            std::int32_t aufrufe = 99, zusammengefasst = 1;
-            bool stichprobe = false;
-            double erfolg = 0; // rarely successful calls: the chance that one of the 99 succeeds
-        };
-        Aufrufweise aufrufweise[4];
-    };
-    Machbarkeit machbar_;
-    void MachbarkeitBestimmen();
-    bool PlusMinusMachbar(bool minus);
-    bool AlleMachbar(bool minus, bool& ersterMoeglich);
-    bool MalMachbar();
-    bool GeteiltMachbar();
-    // Helpers of the written numbers that the feasibility checks share.
-    struct Lauf {
-        std::int64_t lo = 0, hi = 0, p = 1;
-    };
-    int SchriftlichLaeufe(std::int32_t k, Lauf laeufe[49]) const;
-    bool MitRestMoeglich() const;
-    void SchriftlichSpanne(std::int32_t k, std::int64_t& kleinste, std::int64_t& kleinstePositiv,
-                           std::int64_t& groesste) const;
+    // What the settings of the current set allow, and its exact samplers.
+    TAbkuerzungen abkuerzungen_;
 
     // Set while a failure of the current strategy call would be thrown away (a later call or
     // draw replaces it). Such a call ends where it becomes certain to fail (Gescheitert): the
@@ -237,13 +184,10 @@ private:
     // How many strategy calls the current call stands for (exactly sampled place values and
     // written divisions without remainder).
     std::int32_t zusammengefassteAufrufe_ = 1;
-    // How many of the n tries of a search can matter, and whether a failure of the search ends a
-    // call that is thrown away.
-    std::int32_t Versuche(TSuche suche, std::int32_t n, TKombi kombi) const;
+    // Whether a failure of the search ends a call that is thrown away.
     static bool Beendet(TSuche suche);
     // Ends the current call here.
     void Beenden();
-    Machbarkeit::Aufrufweise AufrufweiseBestimmen(int s) const;
     // A search as an exact sampler may make it: its tries give x and y, or for the calls of a
     // draw the record of strategy s.
     struct TSuchlauf {
@@ -258,38 +202,18 @@ private:
     // one place where the samplers are consulted.
     bool Stichprobe(TSuchlauf& lauf);
 
-    // The exact samplers.
-    TStellenwertwahl stellenwertwahl_[2]; // place-value tries, plus and minus
-    TKombiwahl kombiwahl_[2];             // rarely successful combination-mode calls
-    TAllewahl allewahl_[2];               // rarely successful all-problems calls
-    TMalSchriftlichWahl malSchriftlich_;  // written multiplications
-    TMitRestWahl mitRest_;                // written divisions with a remainder
-    TOhneRestWahl ohneRest_;              // written divisions without a remainder
-    bool StellenwertGenau(int strategie) const;
-    bool PlusMinusGenau(int strategie) const;
-    bool OhneRestGenau(int strategie) const;
-    bool MalSchriftlichGenau() const;
+    // The calls of a draw where its rare successes are sampled (erfolg: the chance that one of
+    // the 99 succeeds), and a successful one.
     void SeltenZiehen(bool minus, double erfolg, TGSAufgabe& a);
     void SeltenErfolgZiehen(bool minus, TGSAufgabe& aufgabe);
-    void MalSchriftlichZiehen(TGSAufgabe& a, std::int64_t aufrufe);
-
-    // Rules that make every problem of a strategy trivial: one of its numbers always is.
-    bool NurTrivial(int strategie);
-    bool LaufTrivial(std::int64_t lo, std::int64_t hi, std::int64_t p) const;
-    bool ArtTrivial(Operandenart k) const;
-    bool GewichteTrivial(const TGewichtstabelle& g, bool zeile) const;
-    bool KombiNurTrivial(bool minus);
-    bool AlleNurTrivial(bool minus);
-    bool PaareNurTrivial(bool minus, const std::vector<std::int32_t>& erste, Operandenart art,
-                         std::int64_t& geprueft);
-    std::int64_t GroessterFaktor(bool zweiter) const;
-    std::int64_t GroessterErster(int strategie) const;
-    std::int64_t GroessterZweiter(int strategie) const;
+    // The calls of a written multiplication, by its sampler.
+    void MalSchriftlichZiehen(const TMalSchriftlichWahl& wahl, TGSAufgabe& a, std::int64_t aufrufe);
 };
 
 template <class Versuch>
 bool TGSAufgabengenerator::Suchen(TSuche suche, std::int32_t n, Versuch versuch, TKombi kombi) {
-    const std::int32_t versuche = Versuche(suche, n, kombi);
+    const std::int32_t versuche =
+        abkuerzungen_.Gueltig() ? abkuerzungen_.Versuche(suche, n, kombi, verworfen_) : n;
     for (std::int32_t i = 1; i <= versuche && !aufrufBeendet_; ++i)
         if (versuch())
             return true;

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The generator's shortcuts, decided once per problem set: which strategies can succeed at all
-// and which exact sampler stands in for a search (consulted where the draw calls a strategy).
-// A search that cannot succeed is run once only, since its last failure comes out the same as
-// any one failure; the set keeps its distribution and loses the wasted time.
+// The generator's shortcuts, decided once per problem set: which strategies and searches can
+// succeed at all and which exact sampler stands in for a search. A search that cannot succeed is
+// run once only, since its last failure comes out the same as any one failure; the set keeps its
+// distribution and loses the wasted time.
+#include "Abkuerzungen.h"
 #include "Chance.h"
 #include "Regeln.h"
-#include "UGSAufgabe.h"
 #include "Zehnerpotenzen.h"
 #include "Zufall.h"
 
@@ -17,21 +17,31 @@
 
 using zehner::Stellenindex;
 
-void TGSAufgabengenerator::MachbarkeitBestimmen() {
+void TAbkuerzungen::Vorbereiten(const TGeneratoreinstellungen& e, const TKombi plus[57],
+                                std::int32_t plusAnzahl, const TKombi minus[57],
+                                std::int32_t minusAnzahl, std::string einstellungsfehler,
+                                TKandidaten& kandidaten, TGewichtstabelle& malGewichte,
+                                TGewichtstabelle& geteiltGewichte,
+                                const std::int32_t schwierigkeit[11][11]) {
+    static_cast<TGeneratoreinstellungen&>(*this) = e;
+    std::copy(plus, plus + 57, PlusKombinationen);
+    std::copy(minus, minus + 57, MinusKombinationen);
+    PlusKombinationenAnzahl = plusAnzahl;
+    MinusKombinationenAnzahl = minusAnzahl;
+    kandidaten_ = &kandidaten;
+    malGewichte_ = &malGewichte;
+    geteiltGewichte_ = &geteiltGewichte;
+    Schwierigkeit = schwierigkeit;
     machbar_ = Machbarkeit{};
     malSchriftlich_.Vergessen();
     mitRest_.Vergessen();
     ohneRest_.Vergessen();
-    for (int minus = 0; minus < 2; ++minus) {
-        kombiwahl_[minus].Vergessen();
-        allewahl_[minus].Vergessen();
+    for (int m = 0; m < 2; ++m) {
+        kombiwahl_[m].Vergessen();
+        allewahl_[m].Vergessen();
+        stellenwertwahl_[m].Vergessen();
     }
-    stellenwertwahl_[0].Vergessen();
-    stellenwertwahl_[1].Vergessen();
-    if (!Abkuerzungen)
-        return;
-    KombinationslistenBilden();
-    machbar_.einstellungsfehler = Einstellungsfehler();
+    machbar_.einstellungsfehler = std::move(einstellungsfehler);
     bool irgendeine = false;
     if (machbar_.einstellungsfehler.empty()) {
         const bool an[4] = {PlusKommtVor, MinusKommtVor, MalKommtVor, GeteiltKommtVor};
@@ -41,7 +51,7 @@ void TGSAufgabengenerator::MachbarkeitBestimmen() {
             machbar_.strategie[s] = s < 2    ? PlusMinusMachbar(s == 1)
                                     : s == 2 ? MalMachbar()
                                              : GeteiltMachbar();
-            machbar_.nurTrivial[s] = NurTrivial(s);
+            machbar_.nurTrivial[s] = NurTrivialBestimmen(s);
             irgendeine = irgendeine || machbar_.strategie[s];
         }
     }
@@ -54,7 +64,7 @@ void TGSAufgabengenerator::MachbarkeitBestimmen() {
 // The rules on the first operand see only its last two digits, and a larger one leaves a larger
 // (subtraction) or smaller (addition) limit for the second; so the largest (smallest) hundred
 // values of the drawn range stand for all.
-bool TGSAufgabengenerator::AlleMachbar(bool minus, bool& ersterMoeglich) {
+bool TAbkuerzungen::AlleMachbar(bool minus, bool& ersterMoeglich) {
     const std::int64_t k = KleinsterOperand;
     const std::int64_t unten = minus ? 2 * k : k;
     const std::int64_t oben =
@@ -72,64 +82,38 @@ bool TGSAufgabengenerator::AlleMachbar(bool minus, bool& ersterMoeglich) {
         const std::int64_t grenze =
             minus ? Regeln::MinusAlleGrenze(*this, a) : Regeln::PlusAlleGrenze(*this, a);
         const std::int32_t kleinster =
-            kandidaten_.Kleinster(*this, minus, static_cast<std::int32_t>(a), 0);
+            kandidaten_->Kleinster(*this, minus, static_cast<std::int32_t>(a), 0);
         if (kleinster >= 0 && kleinster <= grenze)
             return true;
     }
     return false;
 }
 
-bool TGSAufgabengenerator::PlusMinusMachbar(bool minus) {
+bool TAbkuerzungen::PlusMinusMachbar(bool minus) {
     KleinsterOperand = NullKommtVor ? 0 : 1;
     if (NurStellenwerte) {
         stellenwertwahl_[minus].Vorbereiten(*this, minus);
         return stellenwertwahl_[minus].Moeglich();
     }
     if (!NurKombination) {
-        allewahl_[minus].Vorbereiten(*this, minus, kandidaten_);
+        allewahl_[minus].Vorbereiten(*this, minus, *kandidaten_);
         return AlleMachbar(minus, machbar_.alleErster[minus]);
     }
     kombiwahl_[minus].Vorbereiten(*this, minus, minus ? MinusKombinationen : PlusKombinationen,
                                   minus ? MinusKombinationenAnzahl : PlusKombinationenAnzahl,
-                                  kandidaten_);
+                                  *kandidaten_);
     return kombiwahl_[minus].P() > 0;
 }
 
-bool TGSAufgabengenerator::PlusMinusGenau(int strategie) const {
+bool TAbkuerzungen::PlusMinusGenau(int strategie) const {
     if (!machbar_.gueltig || strategie >= 2 || NurStellenwerte)
         return false;
     return NurKombination ? kombiwahl_[strategie].Genau() : allewahl_[strategie].Genau();
 }
 
-// The 99 calls of a draw: all fail with the chance (1 - p)^99, and the last failure stands.
-void TGSAufgabengenerator::SeltenZiehen(bool minus, double erfolg, TGSAufgabe& a) {
-    if (ZufallTreffer(erfolg)) {
-        SeltenErfolgZiehen(minus, a);
-        return;
-    }
-    // A call that fails, drawn as calls are, until one fails.
-    do
-        Aufruf(minus ? 1 : 0, a);
-    while (a.Meldung.empty());
-}
-
-// A successful call of combination mode or of all problems, from its sampler.
-void TGSAufgabengenerator::SeltenErfolgZiehen(bool minus, TGSAufgabe& aufgabe) {
-    StrategieBeginnen(aufgabe, minus ? TRechenart::Minus : TRechenart::Plus, NullKommtVor);
-    std::int32_t a = 0, b = 0;
-    if (NurKombination)
-        kombiwahl_[minus].ErfolgZiehen(kandidaten_, a, b);
-    else
-        allewahl_[minus].ErfolgZiehen(kandidaten_, a, b);
-    if (minus)
-        MinusAbschliessen(aufgabe, a, b);
-    else
-        PlusAbschliessen(aufgabe, a, b);
-}
-
 // The runs s * p, s from lo to hi, that make up the numbers SchriftlichZahl(k) can give: one
 // for each count of digits and of trailing zeros. Returns how many.
-int TGSAufgabengenerator::SchriftlichLaeufe(std::int32_t k, Lauf laeufe[49]) const {
+int TAbkuerzungen::SchriftlichLaeufe(std::int32_t k, Lauf laeufe[49]) const {
     const std::int32_t d1 = Stellenintervall[k], d2 = Stellenintervall[k + 1];
     int n = 0;
     for (std::int32_t d = Stellenindex(d1); d <= Stellenindex(std::max(d1, d2)); ++d) {
@@ -143,9 +127,8 @@ int TGSAufgabengenerator::SchriftlichLaeufe(std::int32_t k, Lauf laeufe[49]) con
 }
 
 // The smallest, smallest positive and largest number that SchriftlichZahl(k) can give.
-void TGSAufgabengenerator::SchriftlichSpanne(std::int32_t k, std::int64_t& kleinste,
-                                             std::int64_t& kleinstePositiv,
-                                             std::int64_t& groesste) const {
+void TAbkuerzungen::SchriftlichSpanne(std::int32_t k, std::int64_t& kleinste,
+                                      std::int64_t& kleinstePositiv, std::int64_t& groesste) const {
     Lauf laeufe[49];
     const int n = SchriftlichLaeufe(k, laeufe);
     kleinste = kleinstePositiv = std::numeric_limits<std::int64_t>::max();
@@ -162,7 +145,7 @@ void TGSAufgabengenerator::SchriftlichSpanne(std::int32_t k, std::int64_t& klein
 // divisor b and a run of dividends s * p the quotient grows with s, so the smallest s that reaches
 // the lowest result is found by halving; of it and the next s at most one leaves no remainder
 // unless every s * p is a multiple of b, so these two decide for the whole run.
-bool TGSAufgabengenerator::MitRestMoeglich() const {
+bool TAbkuerzungen::MitRestMoeglich() const {
     Lauf dividenden[49], divisoren[49];
     const int nA = SchriftlichLaeufe(9, dividenden), nB = SchriftlichLaeufe(13, divisoren);
     std::int64_t anzahl = 0;
@@ -195,14 +178,14 @@ bool TGSAufgabengenerator::MitRestMoeglich() const {
 }
 
 // A product fits when the smallest factors give one that fits, a negative one reaching further.
-bool TGSAufgabengenerator::MalMachbar() {
+bool TAbkuerzungen::MalMachbar() {
     KleinsterOperand = NullMalGeteilt ? 0 : 1;
     std::int64_t a = 0, b = 0;
     switch (MalArt) {
     case TMalArt::Einmaleins:
-        malGewichte_.Aktualisieren(MalTabelle, MalSchwereHaeufiger, Quadrataufgaben,
-                                   QuadrataufgabenBis, Schwierigkeit);
-        return malGewichte_.Gesamt() > 0;
+        malGewichte_->Aktualisieren(MalTabelle, MalSchwereHaeufiger, Quadrataufgaben,
+                                    QuadrataufgabenBis, Schwierigkeit);
+        return malGewichte_->Gesamt() > 0;
     case TMalArt::Schriftlich: {
         malSchriftlich_.Vorbereiten(*this, KleinsterOperand);
         std::int64_t positiv, groesste;
@@ -225,14 +208,14 @@ bool TGSAufgabengenerator::MalMachbar() {
     return Regeln::PasstIn32Bit(-(a * b));
 }
 
-bool TGSAufgabengenerator::GeteiltMachbar() {
+bool TAbkuerzungen::GeteiltMachbar() {
     KleinsterOperand = NullMalGeteilt ? 0 : 1;
     if (GeteiltArt == TGeteiltArt::Einmaleins) {
         bool zellen[21][21];
         std::memcpy(zellen, GeteiltTabelle, sizeof zellen);
         Regeln::GeteiltZellenLoeschen(zellen, MinErgebnisDivision);
-        geteiltGewichte_.Aktualisieren(zellen, GeteiltSchwereHaeufiger, false, 0, Schwierigkeit);
-        return geteiltGewichte_.Gesamt() > 0;
+        geteiltGewichte_->Aktualisieren(zellen, GeteiltSchwereHaeufiger, false, 0, Schwierigkeit);
+        return geteiltGewichte_->Gesamt() > 0;
     }
     // A quotient only grows with a larger dividend or a smaller divisor.
     std::int64_t aMin, aPositiv, aMax, bMin, bPositiv, bMax;
@@ -257,35 +240,77 @@ bool TGSAufgabengenerator::GeteiltMachbar() {
     return RestModus != TDreiwahl::nein || machbar_.schriftlichOhneRest;
 }
 
-bool TGSAufgabengenerator::OhneRestGenau(int strategie) const {
+bool TAbkuerzungen::OhneRestGenau(int strategie) const {
     return machbar_.gueltig && strategie == 3 && GeteiltArt == TGeteiltArt::Schriftlich &&
            RestModus == TDreiwahl::nein && ohneRest_.Aktiv() && machbar_.schriftlichOhneRest;
 }
 
-bool TGSAufgabengenerator::MalSchriftlichGenau() const {
+bool TAbkuerzungen::MalSchriftlichGenau() const {
     return machbar_.gueltig && MalArt == TMalArt::Schriftlich && malSchriftlich_.Aktiv();
 }
 
-// The calls of a written multiplication: each is one try, accepted when its product fits.
-void TGSAufgabengenerator::MalSchriftlichZiehen(TGSAufgabe& aufgabe, std::int64_t aufrufe) {
-    std::int64_t a = 0, b = 0;
-    auto aufruf = [&] {
-        StrategieBeginnen(aufgabe, TRechenart::Mal, NullMalGeteilt);
-        MalAbschliessen(aufgabe, static_cast<std::int32_t>(a), static_cast<std::int32_t>(b));
-        return aufgabe.Meldung.empty();
-    };
-    const auto ende = malSchriftlich_.Trefferlauf(aufrufe, [&] {
-        malSchriftlich_.TreffendesPaarZiehen(a, b);
-        return aufruf();
-    });
-    if (ende == TKastenverteilung::Laufende::letzterDaneben) {
-        malSchriftlich_.DanebenliegendesPaarZiehen(a, b);
-        aufruf();
+// Whether the call of the given strategy (0 plus, 1 minus) samples its place values exactly.
+bool TAbkuerzungen::StellenwertGenau(int strategie) const {
+    return machbar_.gueltig && NurStellenwerte && strategie < 2 &&
+           stellenwertwahl_[strategie].Genau();
+}
+
+// A search that cannot succeed is tried once only: its last failure comes out the same as any
+// one failure. One whose failure is certain and thrown away is not tried at all.
+std::int32_t TAbkuerzungen::Versuche(TSuche suche, std::int32_t n, TKombi kombi,
+                                     bool verworfen) const {
+    if (!machbar_.gueltig)
+        return n;
+    switch (suche) {
+    case TSuche::PlusKombiErster:
+    case TSuche::MinusKombiErster: {
+        const TKombiwahl& w = kombiwahl_[suche == TSuche::MinusKombiErster];
+        if (verworfen && !w.PaarMoeglich(kombi.erste, kombi.zweite))
+            return 0;
+        return w.ErsterMoeglich(kombi.erste, kombi.zweite) ? n : 1;
+    }
+    case TSuche::PlusAlleErster:
+        return machbar_.alleErster[0] ? n : 1;
+    case TSuche::MinusAlleErster:
+        return machbar_.alleErster[1] ? n : 1;
+    case TSuche::PlusStellenwerte:
+        return stellenwertwahl_[0].Moeglich() ? n : 1;
+    case TSuche::MinusStellenwerte:
+        return stellenwertwahl_[1].Moeglich() ? n : 1;
+    case TSuche::MitRest:
+        return machbar_.schriftlichMitRest ? n : 1;
+    case TSuche::OhneRest:
+        return machbar_.schriftlichOhneRest ? n : verworfen ? 0 : 1;
+    default:
+        return n;
     }
 }
 
-// Whether the call of the given strategy (0 plus, 1 minus) samples its place values exactly.
-bool TGSAufgabengenerator::StellenwertGenau(int strategie) const {
-    return machbar_.gueltig && NurStellenwerte && strategie < 2 &&
-           stellenwertwahl_[strategie].Genau();
+// Calls of a strategy that cannot succeed fail alike; the last one is all that counts, and any
+// one call gives it. Exactly sampled place values and divisions without remainder take all tries
+// of the 99 calls in one call. Rarely successful calls of addition and subtraction and written
+// multiplications are sampled as a whole.
+TAbkuerzungen::Aufrufweise TAbkuerzungen::AufrufweiseBestimmen(int s) const {
+    Aufrufweise weise;
+    if (s == 2 && MalSchriftlichGenau()) {
+        weise.stichprobe = true;
+        return weise;
+    }
+    if (PlusMinusGenau(s)) {
+        const double p = NurKombination ? kombiwahl_[s].P() : allewahl_[s].P();
+        weise.stichprobe = true;
+        weise.erfolg = -std::expm1(99 * std::log1p(-p));
+        return weise;
+    }
+    const bool genau = StellenwertGenau(s) || OhneRestGenau(s);
+    weise.zusammengefasst = genau ? 99 : 1;
+    weise.aufrufe = machbar_.strategie[s] && !genau ? 99 : 1;
+    return weise;
+}
+
+void TAbkuerzungen::SeltenErfolgZiehen(bool minus, std::int32_t& a, std::int32_t& b) const {
+    if (NurKombination)
+        kombiwahl_[minus].ErfolgZiehen(*kandidaten_, a, b);
+    else
+        allewahl_[minus].ErfolgZiehen(*kandidaten_, a, b);
 }

@@ -3,8 +3,8 @@
 // and the last is distributed like the first, so one draw is enough. A problem is trivial when
 // one of its numbers is, so a strategy makes only trivial problems when one of its operands
 // always is. Every rule here is one-sided: "false" only means the shortcut is not taken.
+#include "Abkuerzungen.h"
 #include "Regeln.h"
-#include "UGSAufgabe.h"
 
 #include "Zehnerpotenzen.h"
 
@@ -13,7 +13,7 @@
 #include <cstdlib>
 
 // Every s * p for s from lo to hi (not negative) is trivial; long runs are not looked through.
-bool TGSAufgabengenerator::LaufTrivial(std::int64_t lo, std::int64_t hi, std::int64_t p) const {
+bool TAbkuerzungen::LaufTrivial(std::int64_t lo, std::int64_t hi, std::int64_t p) const {
     if (MinimalwertAktiv && hi * p < Minimalwert)
         return true;
     if (!Keine10HochN || hi - lo > 200)
@@ -24,7 +24,7 @@ bool TGSAufgabengenerator::LaufTrivial(std::int64_t lo, std::int64_t hi, std::in
     return true;
 }
 
-bool TGSAufgabengenerator::ArtTrivial(Operandenart k) const {
+bool TAbkuerzungen::ArtTrivial(Operandenart k) const {
     for (std::int32_t v = 0; v < 1000; ++v)
         if (Regeln::KannZahlDerArt(v, k, KleinsterOperand) && !Regeln::ZahlTrivial(*this, v))
             return false;
@@ -32,7 +32,7 @@ bool TGSAufgabengenerator::ArtTrivial(Operandenart k) const {
 }
 
 // Every row (zeile) or every column of the cells with a weight is trivial.
-bool TGSAufgabengenerator::GewichteTrivial(const TGewichtstabelle& g, bool zeile) const {
+bool TAbkuerzungen::GewichteTrivial(const TGewichtstabelle& g, bool zeile) const {
     std::int32_t vorher = 0;
     for (int i = 0; i < 21 * 21; ++i) {
         if (g.Bis(i) > vorher && !Regeln::ZahlTrivial(*this, zeile ? i / 21 : i % 21))
@@ -43,7 +43,7 @@ bool TGSAufgabengenerator::GewichteTrivial(const TGewichtstabelle& g, bool zeile
 }
 
 // No factor of a multiplication, the first or the second, has a larger magnitude.
-std::int64_t TGSAufgabengenerator::GroessterFaktor(bool zweiter) const {
+std::int64_t TAbkuerzungen::GroessterFaktor(bool zweiter) const {
     switch (MalArt) {
     case TMalArt::Einmaleins:
         return 20;
@@ -61,7 +61,7 @@ std::int64_t TGSAufgabengenerator::GroessterFaktor(bool zweiter) const {
 }
 
 // No problem of the strategy has a second operand of a larger magnitude.
-std::int64_t TGSAufgabengenerator::GroessterZweiter(int strategie) const {
+std::int64_t TAbkuerzungen::GroessterZweiter(int strategie) const {
     switch (strategie) {
     case 0:
     case 1:
@@ -90,7 +90,7 @@ std::int64_t TGSAufgabengenerator::GroessterZweiter(int strategie) const {
 }
 
 // No problem of the strategy has a first operand of a larger magnitude.
-std::int64_t TGSAufgabengenerator::GroessterErster(int strategie) const {
+std::int64_t TAbkuerzungen::GroessterErster(int strategie) const {
     switch (strategie) {
     case 0:
     case 1: {
@@ -118,7 +118,7 @@ std::int64_t TGSAufgabengenerator::GroessterErster(int strategie) const {
 }
 
 // Called once the strategy's feasibility has been found, which prepares what is looked at here.
-bool TGSAufgabengenerator::NurTrivial(int strategie) {
+bool TAbkuerzungen::NurTrivialBestimmen(int strategie) {
     if (!MinimalwertAktiv && !Keine10HochN)
         return false;
     if (LaufTrivial(0, GroessterErster(strategie), 1) ||
@@ -148,7 +148,7 @@ bool TGSAufgabengenerator::NurTrivial(int strategie) {
             return true;
         switch (MalArt) {
         case TMalArt::Einmaleins:
-            return GewichteTrivial(malGewichte_, true) || GewichteTrivial(malGewichte_, false);
+            return GewichteTrivial(*malGewichte_, true) || GewichteTrivial(*malGewichte_, false);
         case TMalArt::Schriftlich:
             // Every product that fits lies in a box.
             for (const TKastenverteilung::Kasten& k : malSchriftlich_.Kaesten())
@@ -174,7 +174,7 @@ bool TGSAufgabengenerator::NurTrivial(int strategie) {
         }
     default:
         if (GeteiltArt == TGeteiltArt::Einmaleins)
-            return GewichteTrivial(geteiltGewichte_, true);
+            return GewichteTrivial(*geteiltGewichte_, true);
         {
             // Both ways of a written division draw the divisor as SchriftlichZahl does.
             TKastenverteilung::Zahlenlauf laeufe[49];
@@ -214,8 +214,8 @@ bool TGSAufgabengenerator::NurTrivial(int strategie) {
 }
 
 // Every pair of a listed first operand and its candidates is trivial; given up after 20000.
-bool TGSAufgabengenerator::PaareNurTrivial(bool minus, const std::vector<std::int32_t>& erste,
-                                           Operandenart art, std::int64_t& geprueft) {
+bool TAbkuerzungen::PaareNurTrivial(bool minus, const std::vector<std::int32_t>& erste,
+                                    Operandenart art, std::int64_t& geprueft) {
     auto paareTrivial = [&](std::int32_t a) {
         const std::int64_t grenze =
             std::min<std::int64_t>(NurKombination ? (minus ? Regeln::MinusKombiGrenze(*this, a, art)
@@ -238,17 +238,17 @@ bool TGSAufgabengenerator::PaareNurTrivial(bool minus, const std::vector<std::in
 }
 
 // Every problem of the combinations is trivial; looked at only where they are few.
-bool TGSAufgabengenerator::KombiNurTrivial(bool minus) {
-    const Kombi* liste = minus ? MinusKombinationen : PlusKombinationen;
+bool TAbkuerzungen::KombiNurTrivial(bool minus) {
+    const TKombi* liste = minus ? MinusKombinationen : PlusKombinationen;
     const std::int32_t anzahl = minus ? MinusKombinationenAnzahl : PlusKombinationenAnzahl;
     std::int64_t geprueft = 0;
     for (std::int32_t i = 1; i <= anzahl; ++i) {
-        const Kombi k = liste[i];
+        const TKombi k = liste[i];
         // A kind whose every number is trivial makes the combination's problems trivial; the
         // second operand is any candidate of its kind up to 1000.
         bool zweiteTrivial = true;
         for (std::int32_t j = 0; j <= 1000 && zweiteTrivial; ++j)
-            zweiteTrivial = ArtDerZahl[j] != k.zweite || (j == 0 && !NullKommtVor) ||
+            zweiteTrivial = Regeln::ArtDerZahl(j) != k.zweite || (j == 0 && !NullKommtVor) ||
                             Regeln::ZahlTrivial(*this, j);
         if (zweiteTrivial || ArtTrivial(k.erste))
             continue;
@@ -258,7 +258,7 @@ bool TGSAufgabengenerator::KombiNurTrivial(bool minus) {
     return true;
 }
 
-bool TGSAufgabengenerator::AlleNurTrivial(bool minus) {
+bool TAbkuerzungen::AlleNurTrivial(bool minus) {
     const TAllewahl& w = allewahl_[minus];
     std::int64_t geprueft = 0;
     return w.AlleGelistet() && PaareNurTrivial(minus, w.Gute(), 0, geprueft);

@@ -1,43 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where the shortcuts act on the strategies' draws: how many tries of a search can matter, where
 // a call whose failure is thrown away ends, and where an exact sampler stands in for a search.
-// Outside ErzeugeAufgabenmenge (machbar_ not valid) every search runs in full.
+// Outside ErzeugeAufgabenmenge (abkuerzungen_ not valid) every search runs in full.
+#include "Teilerwahl.h"
 #include "UGSAufgabe.h"
 
 #include "Regeln.h"
 #include "Zufall.h"
 
 #include <cmath>
-
-// A search that cannot succeed is tried once only: its last failure comes out the same as any
-// one failure. One whose failure is certain and thrown away is not tried at all.
-std::int32_t TGSAufgabengenerator::Versuche(TSuche suche, std::int32_t n, TKombi kombi) const {
-    if (!machbar_.gueltig)
-        return n;
-    switch (suche) {
-    case TSuche::PlusKombiErster:
-    case TSuche::MinusKombiErster: {
-        const TKombiwahl& w = kombiwahl_[suche == TSuche::MinusKombiErster];
-        if (verworfen_ && !w.PaarMoeglich(kombi.erste, kombi.zweite))
-            return 0;
-        return w.ErsterMoeglich(kombi.erste, kombi.zweite) ? n : 1;
-    }
-    case TSuche::PlusAlleErster:
-        return machbar_.alleErster[0] ? n : 1;
-    case TSuche::MinusAlleErster:
-        return machbar_.alleErster[1] ? n : 1;
-    case TSuche::PlusStellenwerte:
-        return stellenwertwahl_[0].Moeglich() ? n : 1;
-    case TSuche::MinusStellenwerte:
-        return stellenwertwahl_[1].Moeglich() ? n : 1;
-    case TSuche::MitRest:
-        return machbar_.schriftlichMitRest ? n : 1;
-    case TSuche::OhneRest:
-        return machbar_.schriftlichOhneRest ? n : verworfen_ ? 0 : 1;
-    default:
-        return n;
-    }
-}
 
 // An addition fails once a search for one of its operands fails, a subtraction once the search
 // for its minuend does; the later steps of such a call cannot mend it.
@@ -59,56 +30,33 @@ void TGSAufgabengenerator::Beenden() {
     aufrufBeendet_ = true;
 }
 
-// Calls of a strategy that cannot succeed fail alike; the last one is all that counts, and any
-// one call gives it. Exactly sampled place values and divisions without remainder take all tries
-// of the 99 calls in one call. Rarely successful calls of addition and subtraction and written
-// multiplications are sampled as a whole.
-TGSAufgabengenerator::Machbarkeit::Aufrufweise
-TGSAufgabengenerator::AufrufweiseBestimmen(int s) const {
-    Machbarkeit::Aufrufweise weise;
-    if (s == 2 && MalSchriftlichGenau()) {
-        weise.stichprobe = true;
-        return weise;
-    }
-    if (PlusMinusGenau(s)) {
-        const double p = NurKombination ? kombiwahl_[s].P() : allewahl_[s].P();
-        weise.stichprobe = true;
-        weise.erfolg = -std::expm1(99 * std::log1p(-p));
-        return weise;
-    }
-    const bool genau = StellenwertGenau(s) || OhneRestGenau(s);
-    weise.zusammengefasst = genau ? 99 : 1;
-    weise.aufrufe = machbar_.strategie[s] && !genau ? 99 : 1;
-    return weise;
-}
-
 bool TGSAufgabengenerator::Stichprobe(TSuchlauf& lauf) {
     switch (lauf.suche) {
     case TSuche::Aufrufe:
-        if (lauf.strategie == 2 && MalSchriftlichGenau()) {
-            MalSchriftlichZiehen(*lauf.aufgabe, lauf.versuche);
-            return true;
-        }
-        if (!PlusMinusGenau(lauf.strategie))
+        if (!abkuerzungen_.Gueltig() || !abkuerzungen_.Aufrufe(lauf.strategie).stichprobe)
             return false;
-        SeltenZiehen(lauf.strategie == 1, machbar_.aufrufweise[lauf.strategie].erfolg,
-                     *lauf.aufgabe);
+        if (lauf.strategie == 2)
+            MalSchriftlichZiehen(*abkuerzungen_.MalSchriftlichWahl(), *lauf.aufgabe, lauf.versuche);
+        else
+            SeltenZiehen(lauf.strategie == 1, abkuerzungen_.Aufrufe(lauf.strategie).erfolg,
+                         *lauf.aufgabe);
         return true;
     case TSuche::PlusStellenwerte:
     case TSuche::MinusStellenwerte: {
-        const bool minus = lauf.suche == TSuche::MinusStellenwerte;
-        if (!StellenwertGenau(minus))
+        TStellenwertwahl* wahl =
+            abkuerzungen_.Stellenwertwahl(lauf.suche == TSuche::MinusStellenwerte);
+        if (!wahl)
             return false;
         std::int32_t a = 0, b = 0;
-        lauf.angenommen = stellenwertwahl_[minus].Ziehen(
-            static_cast<double>(lauf.versuche) * zusammengefassteAufrufe_, a, b);
+        lauf.angenommen =
+            wahl->Ziehen(static_cast<double>(lauf.versuche) * zusammengefassteAufrufe_, a, b);
         lauf.x = a;
         lauf.y = b;
         return true;
     }
     case TSuche::Teiler: {
         // Only where a remainder is wanted is a divisor 1 chosen again.
-        if (!machbar_.gueltig || lauf.versuche == 1)
+        if (!abkuerzungen_.Gueltig() || lauf.versuche == 1)
             return false;
         std::int32_t d = 1, q = 0;
         TTeilerwahl::Ziehen(geteiltGewichte_, d, q);
@@ -117,27 +65,29 @@ bool TGSAufgabengenerator::Stichprobe(TSuchlauf& lauf) {
         return true;
     }
     case TSuche::MitRest: {
-        if (!machbar_.gueltig || !mitRest_.Aktiv() || !machbar_.schriftlichMitRest)
+        const TMitRestWahl* wahl = abkuerzungen_.MitRestWahl();
+        if (!wahl)
             return false;
-        const auto ende = mitRest_.Trefferlauf(lauf.versuche, [&] {
-            mitRest_.TreffendesPaarZiehen(lauf.x, lauf.y);
+        const auto ende = wahl->Trefferlauf(lauf.versuche, [&] {
+            wahl->TreffendesPaarZiehen(lauf.x, lauf.y);
             return Regeln::MitRestPasst(*this, lauf.x, lauf.y);
         });
         if (ende == TKastenverteilung::Laufende::letzterDaneben)
-            mitRest_.DanebenliegendesPaarZiehen(lauf.x, lauf.y);
+            wahl->DanebenliegendesPaarZiehen(lauf.x, lauf.y);
         lauf.angenommen = ende == TKastenverteilung::Laufende::angenommen;
         return true;
     }
     case TSuche::OhneRest: {
-        if (!OhneRestGenau(3))
+        const TOhneRestWahl* wahl = abkuerzungen_.OhneRestWahl();
+        if (!wahl)
             return false;
         std::int64_t leer;
-        const auto ende = ohneRest_.Trefferlauf(lauf.versuche * zusammengefassteAufrufe_, [&] {
-            ohneRest_.TreffendesPaarZiehen(lauf.y, leer);
+        const auto ende = wahl->Trefferlauf(lauf.versuche * zusammengefassteAufrufe_, [&] {
+            wahl->TreffendesPaarZiehen(lauf.y, leer);
             return OhneRestRunde(lauf.y, lauf.x) >= MinErgebnisDivision;
         });
         if (ende == TKastenverteilung::Laufende::letzterDaneben) {
-            ohneRest_.DanebenliegendesPaarZiehen(lauf.y, leer);
+            wahl->DanebenliegendesPaarZiehen(lauf.y, leer);
             OhneRestRunde(lauf.y, lauf.x);
         }
         lauf.angenommen = ende == TKastenverteilung::Laufende::angenommen;
@@ -145,5 +95,47 @@ bool TGSAufgabengenerator::Stichprobe(TSuchlauf& lauf) {
     }
     default:
         return false;
+    }
+}
+
+// The 99 calls of a draw: all fail with the chance (1 - p)^99, and the last failure stands.
+void TGSAufgabengenerator::SeltenZiehen(bool minus, double erfolg, TGSAufgabe& a) {
+    if (ZufallTreffer(erfolg)) {
+        SeltenErfolgZiehen(minus, a);
+        return;
+    }
+    // A call that fails, drawn as calls are, until one fails.
+    do
+        Aufruf(minus ? 1 : 0, a);
+    while (a.Meldung.empty());
+}
+
+// A successful call of combination mode or of all problems, from its sampler.
+void TGSAufgabengenerator::SeltenErfolgZiehen(bool minus, TGSAufgabe& aufgabe) {
+    StrategieBeginnen(aufgabe, minus ? TRechenart::Minus : TRechenart::Plus, NullKommtVor);
+    std::int32_t a = 0, b = 0;
+    abkuerzungen_.SeltenErfolgZiehen(minus, a, b);
+    if (minus)
+        MinusAbschliessen(aufgabe, a, b);
+    else
+        PlusAbschliessen(aufgabe, a, b);
+}
+
+// The calls of a written multiplication: each is one try, accepted when its product fits.
+void TGSAufgabengenerator::MalSchriftlichZiehen(const TMalSchriftlichWahl& wahl,
+                                                TGSAufgabe& aufgabe, std::int64_t aufrufe) {
+    std::int64_t a = 0, b = 0;
+    auto aufruf = [&] {
+        StrategieBeginnen(aufgabe, TRechenart::Mal, NullMalGeteilt);
+        MalAbschliessen(aufgabe, static_cast<std::int32_t>(a), static_cast<std::int32_t>(b));
+        return aufgabe.Meldung.empty();
+    };
+    const auto ende = wahl.Trefferlauf(aufrufe, [&] {
+        wahl.TreffendesPaarZiehen(a, b);
+        return aufruf();
+    });
+    if (ende == TKastenverteilung::Laufende::letzterDaneben) {
+        wahl.DanebenliegendesPaarZiehen(a, b);
+        aufruf();
     }
 }
