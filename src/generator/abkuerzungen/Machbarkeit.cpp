@@ -299,7 +299,7 @@ TAbkuerzungen::Aufrufweise TAbkuerzungen::AufrufweiseBestimmen(int s) const {
     if (PlusMinusGenau(s)) {
         const double p = NurKombination ? kombiwahl_[s].P() : allewahl_[s].P();
         weise.stichprobe = true;
-        weise.erfolg = -std::expm1(99 * std::log1p(-p));
+        weise.erfolg = Chance(-std::expm1(99 * std::log1p(-p)));
         return weise;
     }
     const bool genau = StellenwertGenau(s) || OhneRestGenau(s);

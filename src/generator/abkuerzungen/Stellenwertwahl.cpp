@@ -329,7 +329,7 @@ bool TStellenwertwahl::Ziehen(double versuche, std::int32_t& a, std::int32_t& b)
     // same n again and again, so its chance is kept.
     if (versuche != chanceFuer) {
         chanceFuer = versuche;
-        chance = -std::expm1(versuche * std::log1p(-p));
+        chance = Chance(-std::expm1(versuche * std::log1p(-p)));
     }
     const bool angenommen = ZufallTreffer(chance);
     a = b = 0;
