@@ -8,7 +8,9 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <string_view>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -92,28 +94,32 @@ std::string Zwischenname(const fs::path& ziel) {
 
 // Removes temporary files of ours for ziel that a killed run left: named like Zwischenname,
 // older than a minute and locked by nobody (a running save holds its lock from the start).
+// Names are compared as the folder lists them before a file is looked at, so that a folder of
+// thousands of files (/tmp, Downloads) costs one pass over their names.
 void AlteZwischendateienEntfernen(const fs::path& ziel) {
     const std::string anfang = "." + ziel.filename().string() + ".";
-    std::error_code ec;
-    fs::directory_iterator it(ziel.parent_path().empty() ? fs::path(".") : ziel.parent_path(), ec);
-    if (ec)
+    const fs::path ordner = ziel.parent_path().empty() ? fs::path(".") : ziel.parent_path();
+    DIR* liste = ::opendir(ordner.c_str());
+    if (!liste)
         return;
-    const auto jetzt = fs::file_time_type::clock::now();
-    for (const auto& e : it) {
-        const std::string name = e.path().filename().string();
-        if (name.size() != anfang.size() + 6 || name.rfind(anfang, 0) != 0 ||
-            !e.is_regular_file(ec) || e.is_symlink(ec))
+    const std::time_t jetzt = std::time(nullptr);
+    while (const dirent* e = ::readdir(liste)) {
+        const std::string_view name(e->d_name);
+        if (name.size() != anfang.size() + 6 || !name.starts_with(anfang))
             continue;
-        const auto alter = jetzt - e.last_write_time(ec);
-        if (ec || alter < std::chrono::minutes(1))
+        const std::string pfad = (ordner / name).string();
+        // A plain file, not a link to one.
+        struct stat st {};
+        if (::lstat(pfad.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || jetzt - st.st_mtime < 60)
             continue;
-        const int fd = ::open(e.path().c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        const int fd = ::open(pfad.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
         if (fd < 0)
             continue;
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
-            ::unlink(e.path().c_str());
+            ::unlink(pfad.c_str());
         ::close(fd);
     }
+    ::closedir(liste);
 }
 
 } // namespace
