@@ -28,6 +28,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <fcntl.h>
 #include <new>
@@ -348,7 +349,16 @@ int StapelStarten(int argc, char* argv[]) {
         return Ausgeben(std::string(Version::Anwendungstitel) + " " + Version::Nummer + "\n") ? 0
                                                                                               : 1;
     try {
-        return StapelAusfuehren(b);
+        const int code = StapelAusfuehren(b);
+#ifndef __SANITIZE_ADDRESS__
+        // Everything is in its place and said: taking down the application, its fonts and
+        // fontconfig's configuration, and unmapping each library again, would only cost a run
+        // a twentieth of its time. A sanitizer build ends normally, so that LeakSanitizer
+        // checks every run at its exit.
+        std::fflush(nullptr);
+        std::_Exit(code);
+#endif
+        return code;
     } catch (const std::bad_alloc&) {
         // Out of memory (under ulimit -v, say): the writer's temporary file went with the
         // unwinding, so the old file stands, as after a full disk.
