@@ -169,26 +169,28 @@ std::set<Schluessel> Probleme(const TGSAufgabengenerator& g) {
 }
 
 // Averages over several sets: size, failed problems, additions, divisions with a remainder, and
-// the mean first operand of the valid problems, which shows a skewed choice among them.
-std::array<double, 5> Kennzahlen(const LangsameEinstellung& fall, bool abkuerzen, int saetze) {
-    std::array<double, 5> summe{};
+// the mean first operand and result of the valid problems, which show a skewed choice among them
+// (a sampler that leaves out the largest products lowers the mean result).
+std::array<double, 6> Kennzahlen(const LangsameEinstellung& fall, bool abkuerzen, int saetze) {
+    std::array<double, 6> summe{};
     for (int i = 0; i < saetze; ++i) {
         const auto g = Generator(fall, abkuerzen, false);
         summe[0] += g->Anzahl;
+        double zahlen[2] = {};
+        int gueltig = 0;
         for (int k = 1; k <= g->Anzahl; ++k) {
             const TGSAufgabe& p = g->Aufgaben[k];
             summe[1] += !p.Meldung.empty();
             summe[2] += p.Meldung.empty() && p.Rechenart == TRechenart::Plus;
             summe[3] += p.Rest != 0;
-        }
-        double operanden = 0;
-        int gueltig = 0;
-        for (int k = 1; k <= g->Anzahl; ++k)
-            if (g->Aufgaben[k].Meldung.empty()) {
-                operanden += std::abs(static_cast<double>(g->Aufgaben[k].Operand1));
+            if (p.Meldung.empty()) {
+                zahlen[0] += std::abs(static_cast<double>(p.Operand1));
+                zahlen[1] += std::abs(static_cast<double>(p.Ergebnis));
                 ++gueltig;
             }
-        summe[4] += gueltig > 0 ? operanden / gueltig : 0;
+        }
+        for (int z = 0; z < 2; ++z)
+            summe[4 + z] += gueltig > 0 ? zahlen[z] / gueltig : 0;
     }
     for (double& x : summe)
         x /= saetze;
@@ -203,6 +205,16 @@ TEST_F(AbkuerzungenTest, RarelySuccessfulSettingsMakeSetsLikeThePlainSearch) {
                           g.MalKommtVor = true;
                           g.MalArt = TMalArt::Intervalle;
                           g.Faktor1Von = g.Faktor1Bis = g.Faktor2Von = g.Faktor2Bis = 50000;
+                      },
+                      {}});
+    // About four products in ten fit 32 bits, so the written multiplications are sampled; many
+    // of those that fit lie near the edge.
+    faelle.push_back({"written multiplication of five digits by five",
+                      [](TGSAufgabengenerator& g) {
+                          g.MalKommtVor = true;
+                          g.MalArt = TMalArt::Schriftlich;
+                          SchriftlichEinstellen(g, 1, 5, 5, 0, 0);
+                          SchriftlichEinstellen(g, 5, 5, 5, 0, 0);
                       },
                       {}});
     for (const auto& fall : faelle) {
