@@ -9,6 +9,7 @@
 #include "Arbeitsblatt.h"
 #include "Dateityp.h"
 #include "Main.h"
+#include "Schirmplatz.h"
 #include "Symbol.h"
 #include "UAufgbearbeiten.h"
 #include "UInfo.h"
@@ -39,9 +40,19 @@ TProgramm::TProgramm(const QStringList& argumente, const TStartArt& art) : argum
     EditAufgabe = new TFEditAufgabe(Zeichnen.get());
     Zeichnen->FensterSetzen({Hauptformular.get(), Info, Ueberschrift, Nummerierung, EditAufgabe});
     Zeichnen->installEventFilter(this);
+    // Every window fits the screen it opens on, whatever the scale; the main window opens in
+    // the middle of it.
+    qApp->installEventFilter(&schirmwache_);
+    if (const QScreen* schirm = Zeichnen->screen()) {
+        FensterEinpassen(Zeichnen.get());
+        QRect r = Zeichnen->frameGeometry();
+        r.moveCenter(schirm->availableGeometry().center());
+        Zeichnen->move(InsFreie(r, schirm->availableGeometry()).topLeft());
+    }
 }
 
 TProgramm::~TProgramm() {
+    qApp->removeEventFilter(&schirmwache_);
     if (Zeichnen)
         Zeichnen->removeEventFilter(this);
     // The windows go before the worksheet they show.
@@ -81,8 +92,6 @@ int ProgrammAusfuehren(const QStringList& argumente) {
 
     TProgramm programm(argumente);
     TZeichnen& zeichnen = *programm.Zeichnen;
-    if (const QScreen* schirm = QGuiApplication::primaryScreen())
-        zeichnen.move(schirm->availableGeometry().center() - zeichnen.rect().center());
     QObject::connect(&zeichnen, &TZeichnen::Geschlossen, qApp, &QApplication::quit);
     // Showing the main window shows the splash, checks the settings and lays out the first
     // page; the splash's first tick then opens the start-up worksheet.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Schirmplatz.h"
+
 #include <QObject>
 #include <QStringList>
 
@@ -32,8 +34,9 @@ public:
     // Creates, in this order: the worksheet, the main window (then the file type is
     // registered), the settings window (which checks the worksheet's settings once), the About
     // box, the splash (its timer starts now), the heading, numbering and edit-one-problem
-    // dialogs. argumente are the command-line arguments after the program's name; the
-    // splash's first tick opens the start-up worksheet from them.
+    // dialogs; places the main window in the middle of its screen, and has every window fit
+    // its screen as it is shown. argumente are the command-line arguments after the program's name;
+    // the splash's first tick opens the start-up worksheet from them.
     explicit TProgramm(const QStringList& argumente, const TStartArt& art = {});
     ~TProgramm() override;
 
@@ -56,6 +59,7 @@ protected:
 private:
     QStringList argumente_;
     bool ersteAnzeige_ = true;
+    TSchirmwache schirmwache_;
 };
 
 // The application's names and icon, which every window takes.

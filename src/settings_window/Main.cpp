@@ -4,6 +4,7 @@
 #include "Arbeitsblatt.h"
 #include "Aufbauhilfen.h"
 #include "Gruppenwahl.h"
+#include "Schirmplatz.h"
 #include "SecureStrtoInt.h"
 #include "Tabfolge.h"
 #include "Uebertragen.h"
@@ -22,6 +23,7 @@
 #include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -51,7 +53,20 @@ TMainForm::TMainForm(TArbeitsblatt* dokument, QWidget* parent)
         QMessageBox::warning(this, titel, text);
     };
 
-    auto* oben = new QVBoxLayout(this);
+    // The controls scroll where the window is smaller than they are (a small screen at a large
+    // scale); the window itself can be made as small as the desktop likes.
+    auto* flaeche = new QScrollArea(this);
+    flaeche->setObjectName(QStringLiteral("Flaeche"));
+    flaeche->setFrameShape(QFrame::NoFrame);
+    flaeche->setWidgetResizable(true);
+    // Tab goes through the controls, and the area scrolls to each; the area is no stop itself.
+    flaeche->setFocusPolicy(Qt::NoFocus);
+    auto* inhalt = new QWidget;
+    inhalt->setObjectName(QStringLiteral("Inhalt"));
+    auto* rahmen = new QVBoxLayout(this);
+    rahmen->setContentsMargins(0, 0, 0, 0);
+    rahmen->addWidget(flaeche);
+    auto* oben = new QVBoxLayout(inhalt);
     oben->setContentsMargins(4, 4, 4, 4);
     auto* l = new QHBoxLayout;
     l->setContentsMargins(0, 0, 0, 0);
@@ -74,8 +89,10 @@ TMainForm::TMainForm(TArbeitsblatt* dokument, QWidget* parent)
     // Made last, so the window's other controls keep their order among its children.
     Gruppenwahl = new TGruppenwahl(dokument_, this);
     oben->insertWidget(0, Gruppenwahl);
+    flaeche->setWidget(inhalt);
     TabfolgeNachLayout(this);
-    resize(minimumSizeHint().expandedTo(QSize(802, 553)));
+    // As large as the controls want where the screen allows (the showing fits it to the screen).
+    resize(inhalt->minimumSizeHint().expandedTo(QSize(802, 553)));
 
     // Escape and Ctrl+W close it, as they close a dialog or a document window.
     auto* schliessen = new QAction(this);
@@ -108,11 +125,7 @@ const TLogikErgebnis& TMainForm::Ergebnis() const {
 
 QRect TMainForm::MittigUeber(QRect rahmen, const QRect& ueber, const QRect& frei) {
     rahmen.moveCenter(ueber.center());
-    rahmen.moveRight(std::min(rahmen.right(), frei.right()));
-    rahmen.moveBottom(std::min(rahmen.bottom(), frei.bottom()));
-    rahmen.moveLeft(std::max(rahmen.left(), frei.left()));
-    rahmen.moveTop(std::max(rahmen.top(), frei.top()));
-    return rahmen;
+    return InsFreie(rahmen, frei);
 }
 
 void TMainForm::ZeigenUeber(const QWidget* hauptfenster) {
@@ -120,6 +133,8 @@ void TMainForm::ZeigenUeber(const QWidget* hauptfenster) {
         const QScreen* schirm = hauptfenster->screen();
         const QRect ueber = hauptfenster->frameGeometry();
         const QRect frei = schirm ? schirm->availableGeometry() : ueber;
+        const QSize rand = frameGeometry().size() - size();
+        resize(size().boundedTo(frei.size() - rand).expandedTo(minimumSize()));
         move(MittigUeber(frameGeometry(), ueber, frei).topLeft());
     }
     if (isMinimized())

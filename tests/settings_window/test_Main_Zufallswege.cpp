@@ -85,8 +85,14 @@ void Steuerelemente(TZustand& z, const QWidget& fenster, bool mitKlammern) {
     std::size_t n = 0;
     // The group chooser came after the recording, and no walk reaches it.
     const QWidget* gruppenwahl = fenster.findChild<QWidget*>(QStringLiteral("Gruppenwahl"));
+    // The scroll area around the controls came after it too; the controls are inside.
+    const QWidget* flaeche = fenster.findChild<QWidget*>(QStringLiteral("Flaeche"));
+    const QWidget* inhalt = fenster.findChild<QWidget*>(QStringLiteral("Inhalt"));
     for (const QWidget* w : fenster.findChildren<QWidget*>()) {
         if (gruppenwahl && (w == gruppenwahl || gruppenwahl->isAncestorOf(w)))
+            continue;
+        if (flaeche && (w == flaeche || w == inhalt ||
+                        (flaeche->isAncestorOf(w) && !(inhalt && inhalt->isAncestorOf(w)))))
             continue;
         std::ostringstream s;
         // The class only where no name tells the control.
