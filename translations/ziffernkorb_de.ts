@@ -1767,6 +1767,26 @@ andere Datei AUS wird erst ersetzt, wenn sie vollständig geschrieben ist.
         <source>The page does not fit on the paper: %1 of the %2 rows and %3 of the %4 columns lie outside it.</source>
         <translation>Die Seite passt nicht auf das Papier: %1 der %2 Zeilen und %3 der %4 Spalten liegen außerhalb.</translation>
     </message>
+    <message>
+        <source>The caption of group %1, &quot;%2&quot;, is wider than the space between the margins; it is wrapped.</source>
+        <translation>Die Beschriftung der Gruppe %1, „%2“, ist breiter als der Platz zwischen den Rändern; sie wird umbrochen.</translation>
+    </message>
+    <message>
+        <source>Group %1 does not fit on the paper; it is left off.</source>
+        <translation>Gruppe %1 passt nicht auf das Papier; sie wird weggelassen.</translation>
+    </message>
+    <message>
+        <source>Only %1 of the %2 rows of group %3 fit on the paper; the others are left off.</source>
+        <translation>Nur %1 der %2 Zeilen der Gruppe %3 passen auf das Papier; die übrigen werden weggelassen.</translation>
+    </message>
+    <message>
+        <source>No problem fits between the margins, so the page shows none: the problems need %1 cm, the space between the margins is only %2 cm.</source>
+        <translation>Keine Aufgabe passt zwischen die Ränder, darum zeigt die Seite keine: Die Aufgaben brauchen %1 cm, der Platz zwischen den Rändern ist nur %2 cm breit.</translation>
+    </message>
+    <message>
+        <source>No problem of group %1 fits between the margins, so the group shows none: its problems need %2 cm, the space between the margins is only %3 cm.</source>
+        <translation>Keine Aufgabe der Gruppe %1 passt zwischen die Ränder, darum zeigt die Gruppe keine: Ihre Aufgaben brauchen %2 cm, der Platz zwischen den Rändern ist nur %3 cm breit.</translation>
+    </message>
 </context>
 <context>
     <name>TVorschau</name>

@@ -130,9 +130,7 @@ void TSeite::Masse() {
     Satzbreite = b.PapierBreite - (RandLinks + RandRechts);
     Satzhoehe = b.PapierHoehe - (RandOben + RandUnten);
 
-    kopfHinweise_.clear();
-    UeberschriftGesetzt = Setzen(SchriftUeberschrift, GroesseUeberschrift, Ueberschrift, true);
-    AnweisungGesetzt = Setzen(SchriftAnweisung, GroesseAnweisung, Arbeitsanweisung, false);
+    KopfSetzen();
     Ueberschrifthoehe =
         Kopfblockhoehe(SchriftUeberschrift, GroesseUeberschrift, UeberschriftGesetzt);
     Anweisungshoehe = Kopfblockhoehe(SchriftAnweisung, GroesseAnweisung, AnweisungGesetzt);
@@ -146,7 +144,7 @@ void TSeite::Masse() {
 
 void TSeite::ZeilenAnordnen(bool neueAufgaben, const std::vector<std::vector<TGSAufgabe>>* gelesen,
                             std::int32_t ersteNummer, std::int32_t wunsch, std::int32_t vorher,
-                            double belegt) {
+                            double belegt, double dicht) {
     std::int32_t nummer = ersteNummer;
     std::int32_t r = 0;
     for (;;) {
@@ -165,6 +163,10 @@ void TSeite::ZeilenAnordnen(bool neueAufgaben, const std::vector<std::vector<TGS
             break;
         if (wunsch > 0) {
             if (r >= wunsch)
+                break;
+            // A group's wanted rows on a maximised page: those that fit at all, below the
+            // captions and rows before them without their gaps.
+            if (!AnzahlFest && !ZeilePasst(dicht + Zeilenhoehe * r))
                 break;
         } else if (AnzahlFest) {
             if (r + vorher >= ZeilenWunsch)
@@ -338,8 +340,13 @@ void TSeite::GruppeTauschen(TSeitengruppe& g) {
     std::swap(gezeigt_, g.Gezeigt);
 }
 
+bool TSeite::ZeilePasst(double belegt) const {
+    return belegt + Zeilenhoehe <= Satzhoehe - Kopfhoehe;
+}
+
 QString TSeite::GruppenAnordnen(bool neueAufgaben,
                                 const std::vector<std::vector<TGSAufgabe>>* gelesen) {
+    gruppenHinweise_.clear();
     QString meldung;
     std::int32_t nummer = 1, zeilen = 0;
     std::size_t dateizeile = 0;
@@ -354,20 +361,38 @@ QString TSeite::GruppenAnordnen(bool neueAufgaben,
         for (auto& zeile : Zeilen)
             zeile->Generator = Generator;
         Masse();
-        g.Beschriftungshoehe =
-            g.Beschriftung.isEmpty()
-                ? 0.0
-                : Kopfblockhoehe(SchriftAnweisung, GroesseAnweisung, {g.Beschriftung});
-        belegt += g.Beschriftungshoehe;
+        const qsizetype hinweise = gruppenHinweise_.size();
+        BeschriftungSetzen(g, static_cast<int>(k) + 1);
         const std::int32_t wunsch = letzte ? g.Zeilenwunsch : std::max(1, g.Zeilenwunsch);
+        std::size_t dateizeilen = 0;
+        if (gelesen)
+            dateizeilen = letzte ? gelesen->size() - std::min(dateizeile, gelesen->size())
+                                 : static_cast<std::size_t>(std::max(0, g.Dateizeilen));
+        // On a maximised page a group below the first whose caption and first row do not fit
+        // even without gaps is left off, as the rows that do not fit are; the page keeps its
+        // first row always.
+        const double dicht = beschriftungen + zeilenhoehen + g.Beschriftungshoehe;
+        if (!AnzahlFest && k > 0 && !ZeilePasst(dicht)) {
+            gruppenHinweise_.resize(hinweise); // its caption is not drawn
+            FehlendeZeilenMerken(static_cast<int>(k) + 1, 0, wunsch);
+            g.BeschriftungGesetzt.clear();
+            g.Beschriftungshoehe = 0;
+            Zeilenzahl = Spaltenzahl = 0;
+            gezeigt_.clear();
+            dateizeile += dateizeilen;
+            GruppeTauschen(g);
+            aktiv_ = -1;
+            g.ErsteNummer = nummer;
+            continue;
+        }
+        belegt += g.Beschriftungshoehe;
         std::vector<std::vector<TGSAufgabe>> eigene;
         if (gelesen) {
-            const std::size_t n = letzte ? gelesen->size() - std::min(dateizeile, gelesen->size())
-                                         : static_cast<std::size_t>(std::max(0, g.Dateizeilen));
-            for (std::size_t r = dateizeile; r < dateizeile + n && r < gelesen->size(); ++r)
+            for (std::size_t r = dateizeile; r < dateizeile + dateizeilen && r < gelesen->size();
+                 ++r)
                 eigene.push_back((*gelesen)[r]);
-            dateizeile += n;
-            ZeilenAnordnen(false, &eigene, nummer, wunsch, zeilen, belegt);
+            dateizeile += dateizeilen;
+            ZeilenAnordnen(false, &eigene, nummer, wunsch, zeilen, belegt, dicht);
             gezeigt_.assign(static_cast<std::size_t>(Zeilenzahl), Spaltenzahl);
             for (std::size_t r = 0; r < eigene.size() && r < gezeigt_.size(); ++r)
                 gezeigt_[r] =
@@ -378,16 +403,18 @@ QString TSeite::GruppenAnordnen(bool neueAufgaben,
                 TGSAufgabe zurueckgegeben;
                 Generator->NaechsteAufgabe(zurueckgegeben);
             }
-            ZeilenAnordnen(neueAufgaben, nullptr, nummer, wunsch, zeilen, belegt);
+            ZeilenAnordnen(neueAufgaben, nullptr, nummer, wunsch, zeilen, belegt, dicht);
             for (int runde = 0; !neueAufgaben && runde < 3 && RueckgabenErsetzen(gezeigt);
                  ++runde) {
                 const QString vorher = ErsteMeldung;
                 Masse();
                 ErsteMeldung = vorher;
-                ZeilenAnordnen(false, nullptr, nummer, wunsch, zeilen, belegt);
+                ZeilenAnordnen(false, nullptr, nummer, wunsch, zeilen, belegt, dicht);
             }
             gezeigt_.assign(static_cast<std::size_t>(Zeilenzahl), Spaltenzahl);
         }
+        if (!AnzahlFest && wunsch > 0 && Zeilenzahl < wunsch)
+            FehlendeZeilenMerken(static_cast<int>(k) + 1, Zeilenzahl, wunsch);
         if (meldung.isEmpty())
             meldung = ErsteMeldung;
         belegt += (Zeilenhoehe + Zeilenabstand) * Zeilenzahl;
@@ -401,9 +428,13 @@ QString TSeite::GruppenAnordnen(bool neueAufgaben,
     }
     Zeilenzahl = zeilen;
     Spaltenzahl = Gruppen.front().Spaltenzahl;
-    // With a maximised count the rows of all groups with their gaps fill the page evenly.
-    Zeilenluecke = AnzahlFest ? Zeilenabstand
-                              : (Satzhoehe - Kopfhoehe - beschriftungen - zeilenhoehen) / zeilen;
+    // With a maximised count the rows of all groups with their gaps fill the page evenly; where
+    // they fit only closer than the minimum spacing the gaps shrink, but never below none (a
+    // first row taller than the page).
+    Zeilenluecke =
+        AnzahlFest
+            ? Zeilenabstand
+            : std::max(0.0, (Satzhoehe - Kopfhoehe - beschriftungen - zeilenhoehen) / zeilen);
     double y = RandOben + Kopfhoehe;
     for (TSeitengruppe& g : Gruppen) {
         g.Oben = y;

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -179,6 +180,9 @@ struct TSeitengruppe {
     std::int32_t Zeilenzahl = 0, Spaltenzahl = 0;
     std::int32_t ErsteNummer = 1; // number of its first problem
     double Zeilenhoehe = 0;
+    // The caption as the page sets it into the type area, and its height; both empty when the
+    // group does not fit on the paper and is left off.
+    QStringList BeschriftungGesetzt;
     double Beschriftungshoehe = 0;
     double Oben = 0; // y of its caption, or of its first row without one
     double TrennlinienEnde = 0;
@@ -304,10 +308,12 @@ private:
     void ZeilenZeichnen(double y, int ersteNummer, double oben);
     void Masse();
     // Lays out the rows of the page, or of the group standing in it: numbered from ersteNummer,
-    // wunsch rows (0: the rest of the page below belegt cm, after vorher rows of other groups).
+    // wunsch rows (0: the rest of the page below belegt cm, after vorher rows of other groups;
+    // on a maximised page only those of the wunsch that fit below dicht cm, what the captions
+    // and rows above take without their gaps).
     void ZeilenAnordnen(bool neueAufgaben, const std::vector<std::vector<TGSAufgabe>>* gelesen,
                         std::int32_t ersteNummer = 1, std::int32_t wunsch = 0,
-                        std::int32_t vorher = 0, double belegt = 0);
+                        std::int32_t vorher = 0, double belegt = 0, double dicht = 0);
     // The rows and columns of the layout just made, without the rows' gaps and ends.
     void Zeilenabschluss();
     // Gives a problem that repeats the next row's first a new one, at the places of each row
@@ -322,15 +328,31 @@ private:
     int aktiv_ = -1;                 // the group standing in the page's fields, or -1
     std::int32_t gezeigtGesamt_ = 0; // shown problems of all groups
     double Kopfblockhoehe(const QFont& schrift, int groesse, const QStringList& zeilen);
-    // The lines set into the type area in their font, each wrapped one noted in kopfHinweise_.
+    // The lines set into the type area in their font; for each one that had to be wrapped,
+    // hinweise takes zuBreit(its index, its text).
     QStringList Setzen(const QFont& schrift, int groesse, const QStringList& zeilen,
-                       bool ueberschrift);
-    QStringList kopfHinweise_; // of the heading, from the last Masse
+                       QStringList& hinweise,
+                       const std::function<QString(qsizetype, const QString&)>& zuBreit);
+    // Sets the heading and the text below it into the type area (UeberschriftGesetzt,
+    // AnweisungGesetzt), the wrapped lines noted in kopfHinweise_.
+    void KopfSetzen();
+    // Sets group g's caption into the type area with its height, the wrap noted in
+    // gruppenHinweise_; nummer counts the groups from 1.
+    void BeschriftungSetzen(TSeitengruppe& g, int nummer);
+    // Notes in gruppenHinweise_ that group nummer (from 1) shows only gezeigt of the wunsch rows
+    // it asks for (0: the rest of the page), or, with none shown, that it is left off.
+    void FehlendeZeilenMerken(int nummer, std::int32_t gezeigt, std::int32_t wunsch);
+    // Whether a row fits on the maximised page below belegt cm under the heading.
+    bool ZeilePasst(double belegt) const;
+    QStringList kopfHinweise_;    // of the heading, from the last Masse
+    QStringList gruppenHinweise_; // of the groups' captions and rows, from the last layout
     // The gap between the columns the drawing leaves; sets Spaltenbreitensumme.
     double Spaltenluecke();
     // Raises ausserhalb to the number of the shown columns (the results column one of them)
     // that end beyond the paper's right edge, and alle to the number of columns.
     void SpaltenPruefen(int& ausserhalb, int& alle);
+    // The width the widest first problem of the shown rows standing in the page needs.
+    double Erstbreite() const;
     // Hinweise of the layout just made.
     void HinweiseSammeln();
     // How many places of each row the last layout showed. For rows read from a file, those its

@@ -5,6 +5,7 @@
 #include "USeite.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 #include <algorithm>
 
@@ -16,6 +17,19 @@ constexpr const char* UeberschriftZuBreit = QT_TRANSLATE_NOOP(
 constexpr const char* AnweisungZuBreit = QT_TRANSLATE_NOOP(
     "TSeite", "Line %1 of the text below the heading, \"%2\", is wider than the space between "
               "the margins; it is wrapped.");
+constexpr const char* BeschriftungZuBreit = QT_TRANSLATE_NOOP(
+    "TSeite", "The caption of group %1, \"%2\", is wider than the space between the margins; it "
+              "is wrapped.");
+constexpr const char* GruppeWeg =
+    QT_TRANSLATE_NOOP("TSeite", "Group %1 does not fit on the paper; it is left off.");
+constexpr const char* GruppenzeilenWeg = QT_TRANSLATE_NOOP(
+    "TSeite", "Only %1 of the %2 rows of group %3 fit on the paper; the others are left off.");
+constexpr const char* KeineSpalte = QT_TRANSLATE_NOOP(
+    "TSeite", "No problem fits between the margins, so the page shows none: the problems need "
+              "%1 cm, the space between the margins is only %2 cm.");
+constexpr const char* KeineGruppenspalte = QT_TRANSLATE_NOOP(
+    "TSeite", "No problem of group %1 fits between the margins, so the group shows none: its "
+              "problems need %2 cm, the space between the margins is only %3 cm.");
 constexpr const char* Ausserhalb = QT_TRANSLATE_NOOP(
     "TSeite", "The page does not fit on the paper: %1 of the %2 rows and %3 of the %4 columns "
               "lie outside it.");
@@ -34,10 +48,54 @@ QString Anfang(const QString& zeile) {
     return zeile.left(n) + QStringLiteral("...");
 }
 
+QString Uebersetzt(const char* text) {
+    return QCoreApplication::translate("TSeite", text);
+}
+
+// A length for a sentence, in the user's way of writing numbers.
+QString Laenge(double cm) {
+    return QLocale::system().toString(cm, 'f', 2);
+}
+
 } // namespace
 
+void TSeite::KopfSetzen() {
+    kopfHinweise_.clear();
+    const auto hinweis = [](const char* text) {
+        return [text](qsizetype k, const QString& zeile) {
+            return Uebersetzt(text).arg(k + 1).arg(Anfang(zeile));
+        };
+    };
+    UeberschriftGesetzt = Setzen(SchriftUeberschrift, GroesseUeberschrift, Ueberschrift,
+                                 kopfHinweise_, hinweis(UeberschriftZuBreit));
+    AnweisungGesetzt = Setzen(SchriftAnweisung, GroesseAnweisung, Arbeitsanweisung, kopfHinweise_,
+                              hinweis(AnweisungZuBreit));
+}
+
+void TSeite::BeschriftungSetzen(TSeitengruppe& g, int nummer) {
+    g.BeschriftungGesetzt.clear();
+    if (!g.Beschriftung.isEmpty())
+        g.BeschriftungGesetzt =
+            Setzen(SchriftAnweisung, GroesseAnweisung, {g.Beschriftung}, gruppenHinweise_,
+                   [nummer](qsizetype, const QString& zeile) {
+                       return Uebersetzt(BeschriftungZuBreit).arg(nummer).arg(Anfang(zeile));
+                   });
+    g.Beschriftungshoehe =
+        g.BeschriftungGesetzt.isEmpty()
+            ? 0.0
+            : Kopfblockhoehe(SchriftAnweisung, GroesseAnweisung, g.BeschriftungGesetzt);
+}
+
+void TSeite::FehlendeZeilenMerken(int nummer, std::int32_t gezeigt, std::int32_t wunsch) {
+    if (gezeigt == 0)
+        gruppenHinweise_ << Uebersetzt(GruppeWeg).arg(nummer);
+    else
+        gruppenHinweise_ << Uebersetzt(GruppenzeilenWeg).arg(gezeigt).arg(wunsch).arg(nummer);
+}
+
 QStringList TSeite::Setzen(const QFont& schrift, int groesse, const QStringList& zeilen,
-                           bool ueberschrift) {
+                           QStringList& hinweise,
+                           const std::function<QString(qsizetype, const QString&)>& zuBreit) {
     TBlatt& b = *Blatt;
     b.MessSchriftSetzen(schrift, groesse);
     const auto passt = [&](const QString& s) { return b.TextBreite(s) <= Satzbreite; };
@@ -54,10 +112,7 @@ QStringList TSeite::Setzen(const QFont& schrift, int groesse, const QStringList&
             gesetzt << rest;
             continue;
         }
-        kopfHinweise_ << QCoreApplication::translate("TSeite", ueberschrift ? UeberschriftZuBreit
-                                                                            : AnweisungZuBreit)
-                             .arg(k + 1)
-                             .arg(Anfang(rest));
+        hinweise << zuBreit(k, rest);
         while (!rest.isEmpty() && gesetzt.size() < grenze) {
             // The longest start that fits, at least one character: found by doubling, then
             // halving, so a long line is measured in pieces about as long as what fits.
@@ -140,8 +195,33 @@ void TSeite::SpaltenPruefen(int& ausserhalb, int& alle) {
     alle = std::max(alle, Spaltenzahl + (MitLoesungsspalte ? 1 : 0));
 }
 
+double TSeite::Erstbreite() const {
+    // As a row measures what fits: the last column needs no spacing unless the results follow.
+    double breite = 0;
+    for (int i = 0; i < Zeilenzahl && i < static_cast<int>(Zeilen.size()); ++i)
+        if (!Zeilen[i]->Aufgabenliste.empty()) {
+            const TAufgabe& p = *Zeilen[i]->Aufgabenliste.front();
+            breite = std::max(breite, p.Gesamtbreite + p.Loesungsbreite);
+        }
+    return breite - (MitLoesungsspalte ? 0.0 : Spaltenabstand);
+}
+
 void TSeite::HinweiseSammeln() {
     Hinweise = kopfHinweise_;
+    if (!Gruppen.empty())
+        Hinweise += gruppenHinweise_;
+    // A maximised page too narrow for one problem shows none; a preferred count always shows
+    // its columns.
+    const auto keineSpalte = [&](int gruppe) {
+        if (AnzahlFest || Zeilenzahl <= 0 || Spaltenzahl > 0)
+            return;
+        if (gruppe == 0)
+            Hinweise << Uebersetzt(KeineSpalte).arg(Laenge(Erstbreite()), Laenge(Satzbreite));
+        else
+            Hinweise << Uebersetzt(KeineGruppenspalte)
+                            .arg(gruppe)
+                            .arg(Laenge(Erstbreite()), Laenge(Satzbreite));
+    };
     const double unten = Blatt->PapierHoehe + Spielraum;
     int zeilenAus = 0, zeilen = 0, spaltenAus = 0, spalten = 0;
     const auto zeilenPruefen = [&](double oben, double hoehe, int zahl, int spaltenzahl) {
@@ -155,6 +235,7 @@ void TSeite::HinweiseSammeln() {
     if (Gruppen.empty()) {
         zeilenPruefen(RandOben + Kopfhoehe, Zeilenhoehe, Zeilenzahl, Spaltenzahl);
         SpaltenPruefen(spaltenAus, spalten);
+        keineSpalte(0);
     }
     for (std::size_t k = 0; k < Gruppen.size(); ++k) {
         TSeitengruppe& g = Gruppen[k];
@@ -162,6 +243,7 @@ void TSeite::HinweiseSammeln() {
         GruppeTauschen(g);
         aktiv_ = static_cast<int>(k);
         SpaltenPruefen(spaltenAus, spalten);
+        keineSpalte(static_cast<int>(k) + 1);
         GruppeTauschen(g);
         aktiv_ = -1;
     }

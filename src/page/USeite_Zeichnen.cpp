@@ -16,13 +16,14 @@ constexpr double Strich = 0.2; // mm, every line of the page
 void TSeite::SeiteZeichnen() {
     TBlatt& b = *Blatt;
 
-    // Heading and text below it, each line centred in the type area.
+    // Heading and text below it, each line centred in the type area; the groups' captions
+    // at its left.
     const auto zeilenSchreiben = [&](const QFont& schrift, int groesse, const QStringList& zeilen,
-                                     double y) {
+                                     double y, bool mittig = true) {
         b.SchriftSetzen(schrift, groesse);
         const double vorschub = 1.1 * b.TextHoehe(QStringLiteral("Mg"));
         for (const QString& zeile : zeilen) {
-            double x = (Satzbreite - b.TextBreite(zeile)) / 2 + RandLinks;
+            double x = mittig ? (Satzbreite - b.TextBreite(zeile)) / 2 + RandLinks : RandLinks;
             if (x < 0)
                 x = RandLinks;
             b.TextAus(zeile, x, y);
@@ -48,11 +49,9 @@ void TSeite::SeiteZeichnen() {
     // Each group under its caption, with its own columns.
     for (std::size_t k = 0; k < Gruppen.size(); ++k) {
         TSeitengruppe& gruppe = Gruppen[k];
-        if (!gruppe.Beschriftung.isEmpty()) {
-            b.SchriftSetzen(SchriftAnweisung, GroesseAnweisung);
-            b.TextfarbeSetzen(FarbeAnweisung);
-            b.TextAus(gruppe.Beschriftung, RandLinks, gruppe.Oben);
-        }
+        b.TextfarbeSetzen(FarbeAnweisung);
+        zeilenSchreiben(SchriftAnweisung, GroesseAnweisung, gruppe.BeschriftungGesetzt, gruppe.Oben,
+                        false);
         const double oben = gruppe.Oben + gruppe.Beschriftungshoehe;
         GruppeTauschen(gruppe);
         aktiv_ = static_cast<int>(k);

@@ -859,6 +859,37 @@ TEST_F(Stapel, RowsAndColumnsOutsideThePaperAreSaid) {
     EXPECT_TRUE(passt.Fehler.isEmpty()) << passt.Fehler;
 }
 
+// The mixed sheet of class 4 on A7: what the paper leaves no room for is said on standard
+// error, once, in the order the page tells it; on A4 it fits and nothing is said.
+TEST_F(Stapel, GroupsThatDoNotFitOnThePaperAreSaid) {
+    const QStringList vorlage{QStringLiteral("--template"), QStringLiteral("class4-mixed"),
+                              QStringLiteral("--seed"), QStringLiteral("3")};
+    const TLauf a7 = Starten(QStringList{QStringLiteral("--pdf"), Pfad("a7.pdf"),
+                                         QStringLiteral("--paper"), QStringLiteral("A7")} +
+                             vorlage);
+    ASSERT_EQ(a7.Code, 0) << a7.Fehler;
+    const QStringList zeilen = a7.Fehler.split(u'\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(zeilen,
+              (QStringList{
+                  QStringLiteral("ziffernkorb: Line 1 of the heading, \"Plus, minus, times and "
+                                 "divide\", is wider than the space between the margins; it is "
+                                 "wrapped."),
+                  QStringLiteral("ziffernkorb: Only 1 of the 3 rows of group 1 fit on the paper; "
+                                 "the others are left off."),
+                  QStringLiteral("ziffernkorb: Group 2 does not fit on the paper; it is left off."),
+                  QStringLiteral("ziffernkorb: Group 3 does not fit on the paper; it is left off."),
+                  zeilen.value(4)}));
+    EXPECT_TRUE(zeilen.value(4).startsWith(
+        QStringLiteral("ziffernkorb: No problem of group 1 fits between the margins, so the "
+                       "group shows none: its problems need ")))
+        << zeilen.value(4);
+    const TLauf a4 = Starten(
+        QStringList{QStringLiteral("--problems"), QStringLiteral("--paper"), QStringLiteral("A4")} +
+        vorlage);
+    ASSERT_EQ(a4.Code, 0);
+    EXPECT_TRUE(a4.Fehler.isEmpty()) << a4.Fehler;
+}
+
 // The shuffled answers of a worksheet are printed in one order: on its solution sheet as on
 // its problem sheet, and in every run that prints it, whatever the clock seeds.
 TEST_F(Stapel, ShuffledAnswersFollowTheProblemsOfTheFile) {

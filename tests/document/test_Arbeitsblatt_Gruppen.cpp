@@ -244,6 +244,39 @@ TEST_F(Gruppen, SavedAndOpenedAgainAndReadByAnOlderReader) {
             EXPECT_EQ(gesehen[r].Zeile->Aufgabenliste[k]->Daten, alt.Datei->Seite.Zeilen[r][k]);
 }
 
+// On paper too small for all groups the message memo's text says, after the generator's
+// message, which groups and rows were left off; saved there and opened on A4, the left-off
+// group gets problems of its own again and the file reads back as written.
+TEST_F(Gruppen, GroupsLeftOffOnSmallPaperAreSaidAndComeBack) {
+    w.PapierSetzen(QPageLayout(QPageSize(QPageSize::A7), QPageLayout::Portrait,
+                               QMarginsF(0, 0, 0, 0), QPageLayout::Point));
+    w.GruppenzeilenSetzen(0, 5);
+    w.GruppeBeschriften(0, "1. Rechne im Kopf.");
+    Dazu(w, GrossePlus(), 1, "2. Addiere.");
+    Dazu(w, Geteilt(), 0, "3. Teile.");
+    ASSERT_EQ(w.Seite->Gruppen.size(), 3u);
+    EXPECT_EQ(w.Seite->Gruppen[2].Zeilenzahl, 0);
+    EXPECT_TRUE(w.Seitenhinweise().contains("Group 3 does not fit on the paper; it is left off."))
+        << w.Seitenhinweise().join(u'\n').toStdString();
+    EXPECT_TRUE(w.Meldung().endsWith(w.Seitenhinweise().join(u'\n')));
+
+    QTemporaryDir ordner;
+    const QString name = ordner.filePath("klein.zkb");
+    ASSERT_TRUE(w.Speichern(name).Ok());
+    const std::string bytes = *DateiLesen(QFile::encodeName(name).toStdString());
+    TArbeitsblatt neu;
+    Einrichten(neu);
+    ASSERT_TRUE(neu.Oeffnen(name).Ok());
+    ASSERT_EQ(neu.Seite->Gruppen.size(), 3u);
+    EXPECT_GT(neu.Seite->Gruppen[2].Zeilenzahl, 0);
+    EXPECT_TRUE(neu.Seitenhinweise().isEmpty()) << neu.Seitenhinweise().join(u'\n').toStdString();
+    for (const TGSAufgabe& p : Gezeigt(*neu.Seite, 2))
+        EXPECT_EQ(p.Rechenart, TRechenart::Geteilt);
+    for (int g = 0; g < 2; ++g)
+        EXPECT_GE(Gezeigt(*neu.Seite, g).size(), Gezeigt(*w.Seite, g).size()) << g;
+    ASSERT_TRUE(parse(bytes).Datei);
+}
+
 // What a file says of its groups is checked before anything is applied, and bounded.
 TEST(Gruppendatei, ABrokenOrUnboundedExtensionIsAnError) {
     TArbeitsblattDatei d;

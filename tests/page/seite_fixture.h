@@ -35,13 +35,14 @@ protected:
     }
 
     // The generator hands out these problems in order (and the set is used up after them).
-    void Menge(const std::vector<TGSAufgabe>& aufgaben) {
+    void Menge(const std::vector<TGSAufgabe>& aufgaben) { Menge(generator, aufgaben); }
+    static void Menge(TGSAufgabengenerator& g, const std::vector<TGSAufgabe>& aufgaben) {
         ASSERT_LE(aufgaben.size(), static_cast<std::size_t>(TGSAufgabengenerator::MaxAufgaben));
         for (std::size_t i = 0; i < aufgaben.size(); ++i)
-            generator.Aufgaben[i + 1] = aufgaben[i];
-        generator.Anzahl = static_cast<std::int32_t>(aufgaben.size());
-        generator.Naechste = 1;
-        generator.LetzteNochmal = false;
+            g.Aufgaben[i + 1] = aufgaben[i];
+        g.Anzahl = static_cast<std::int32_t>(aufgaben.size());
+        g.Naechste = 1;
+        g.LetzteNochmal = false;
     }
 
     // n additions k + b with distinct first operands, so no two are twins.

@@ -419,7 +419,10 @@ TEST_F(ZeichnenTest, HeadingCentredSheetNumberAndNoColumns) {
     Menge(Verschiedene(20, 1000000, 1000000));
     seite->Anordnen(true);
     ASSERT_EQ(seite->Spaltenzahl, 0);
-    EXPECT_TRUE(seite->Hinweise.isEmpty());
+    ASSERT_EQ(seite->Hinweise.size(), 1);
+    EXPECT_TRUE(
+        seite->Hinweise[0].startsWith(QStringLiteral("No problem fits between the margins")))
+        << seite->Hinweise[0].toStdString();
     const auto woerter = PdfWoerter(blatt, *seite);
     ASSERT_EQ(woerter.size(), 3u);
     std::map<QString, Wort> nach;
