@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const TBefehlErgebnis e = BefehlLesen(argumente);
     if (!e.Befehl) {
-        if (e.Fehler.empty())
+        if (e.Fehler.Leer())
             std::abort();
         return 0;
     }

@@ -3,7 +3,6 @@
 
 #include "Uebersetzbar.h"
 
-#include <array>
 #include <cctype>
 #include <charconv>
 #include <set>
@@ -62,13 +61,9 @@ constexpr const char* VorlageUndDatei = QT_TRANSLATE_NOOP(
     "Befehlszeile",
     "Name either a ready-made worksheet with --template or a worksheet file, not both.");
 
-constexpr std::array<const char*, 13> Vorlagen = {
-    UnbekannteOption,   ZweiteDatei,   Zweimal,     OhneWert,         BrauchtWert,
-    BrauchtDatei,       BrauchtAnzahl, BrauchtZoom, BrauchtStartwert, Allein,
-    PapierNichtBekannt, PapierQuer,    GehoertZu};
-
-TBefehlErgebnis Fehler(std::string satz) {
-    return {std::nullopt, std::move(satz)};
+// The usage error of vorlage filled with teile.
+TBefehlErgebnis Fehler(const char* vorlage, std::vector<TMeldung> teile = {}) {
+    return {std::nullopt, TMeldung("Befehlszeile", vorlage, std::move(teile))};
 }
 
 } // namespace
@@ -93,10 +88,10 @@ TBefehlErgebnis BefehlLesen(const std::vector<std::string>& argumente) {
         if (!optionenEnde && (a == "-h" || a == "-V"))
             a = a == "-h" ? "--help" : "--version";
         if (!optionenEnde && a.size() > 1 && a.front() == '-' && a.rfind("--", 0) != 0)
-            return Fehler(Einsetzen(UnbekannteOption, {a}));
+            return Fehler(UnbekannteOption, {a});
         if (optionenEnde || a.rfind("--", 0) != 0 || a == "-") {
             if (b.Datei)
-                return Fehler(Einsetzen(ZweiteDatei, {a, *b.Datei}));
+                return Fehler(ZweiteDatei, {a, *b.Datei});
             b.Datei = a;
             continue;
         }
@@ -111,7 +106,7 @@ TBefehlErgebnis BefehlLesen(const std::vector<std::string>& argumente) {
             wert = a.substr(gleich + 1);
         }
         if (!gesehen.insert(name).second)
-            return Fehler(Einsetzen(Zweimal, {name}));
+            return Fehler(Zweimal, {name});
         const bool mitWert = name == "--pdf" || name == "--png" || name == "--save" ||
                              name == "--sheets" || name == "--copies" || name == "--zoom" ||
                              name == "--seed" || name == "--paper" || name == "--template";
@@ -119,12 +114,12 @@ TBefehlErgebnis BefehlLesen(const std::vector<std::string>& argumente) {
                               name == "--sheet-numbers" || name == "--solutions" ||
                               name == "--new" || name == "--landscape";
         if (!mitWert && !ohneWert)
-            return Fehler(Einsetzen(UnbekannteOption, {name}));
+            return Fehler(UnbekannteOption, {name});
         if (ohneWert && wert)
-            return Fehler(Einsetzen(OhneWert, {name}));
+            return Fehler(OhneWert, {name});
         if (mitWert && !wert) {
             if (i + 1 >= argumente.size())
-                return Fehler(Einsetzen(BrauchtWert, {name}));
+                return Fehler(BrauchtWert, {name});
             wert = argumente[++i];
         }
         const auto modusSetzen = [&](TBefehl::TModus m) {
@@ -138,7 +133,7 @@ TBefehlErgebnis BefehlLesen(const std::vector<std::string>& argumente) {
                                                : TBefehl::Speichern))
                 return Fehler(NurEinModus);
             if (wert->empty())
-                return Fehler(Einsetzen(BrauchtDatei, {name}));
+                return Fehler(BrauchtDatei, {name});
             b.Ausgabe = *wert;
         } else if (name == "--problems" || name == "--help" || name == "--version") {
             const auto m = name == "--problems" ? TBefehl::Aufgaben
@@ -149,19 +144,18 @@ TBefehlErgebnis BefehlLesen(const std::vector<std::string>& argumente) {
         } else if (name == "--sheets" || name == "--copies") {
             const auto n = ZahlLesen(*wert, 1, HoechsteAnzahl);
             if (!n)
-                return Fehler(
-                    Einsetzen(BrauchtAnzahl, {name, std::to_string(HoechsteAnzahl), *wert}));
+                return Fehler(BrauchtAnzahl, {name, std::to_string(HoechsteAnzahl), *wert});
             (name == "--sheets" ? b.Blaetter : b.Exemplare) = static_cast<int>(*n);
         } else if (name == "--zoom") {
             // The range the zoom box accepts.
             const auto n = ZahlLesen(*wert, 11, 999, true);
             if (!n)
-                return Fehler(Einsetzen(BrauchtZoom, {*wert}));
+                return Fehler(BrauchtZoom, {*wert});
             b.Zoom = static_cast<int>(*n);
         } else if (name == "--seed") {
             const auto n = ZahlLesen(*wert, 0, UINT64_MAX);
             if (!n)
-                return Fehler(Einsetzen(BrauchtStartwert, {std::to_string(UINT64_MAX), *wert}));
+                return Fehler(BrauchtStartwert, {std::to_string(UINT64_MAX), *wert});
             b.Startwert = *n;
         } else if (name == "--paper") {
             if (wert->empty())
@@ -183,7 +177,7 @@ TBefehlErgebnis BefehlLesen(const std::vector<std::string>& argumente) {
     }
     if (b.Vorlage == "list") {
         if (modus || gesehen.size() > 1 || b.Datei || optionenEnde)
-            return Fehler(Einsetzen(Allein, {"--template list"}));
+            return Fehler(Allein, {std::string("--template list")});
         modus = TBefehl::Vorlagenliste;
     }
     if (!modus)
@@ -193,31 +187,25 @@ TBefehlErgebnis BefehlLesen(const std::vector<std::string>& argumente) {
         return Fehler(VorlageUndDatei);
     if ((b.Modus == TBefehl::Hilfe || b.Modus == TBefehl::Version) &&
         (gesehen.size() > 1 || b.Datei || optionenEnde))
-        return Fehler(Einsetzen(Allein, {b.Modus == TBefehl::Hilfe ? "--help" : "--version"}));
-    const auto nurMit = [&](const char* option, TBefehl::TModus m, const char* fuer) {
-        return gesehen.count(option) && b.Modus != m
-                   ? std::optional<std::string>(Einsetzen(GehoertZu, {option, fuer}))
-                   : std::nullopt;
+        return Fehler(Allein, {std::string(b.Modus == TBefehl::Hilfe ? "--help" : "--version")});
+    const auto nurMit = [&](const char* option, TBefehl::TModus m) {
+        return gesehen.count(option) && b.Modus != m;
     };
     for (const char* o : {"--sheets", "--copies", "--sheet-numbers", "--solutions"})
-        if (auto f = nurMit(o, TBefehl::Pdf, "--pdf"))
-            return Fehler(*f);
-    if (auto f = nurMit("--zoom", TBefehl::Png, "--png"))
-        return Fehler(*f);
+        if (nurMit(o, TBefehl::Pdf))
+            return Fehler(GehoertZu, {std::string(o), std::string("--pdf")});
+    if (nurMit("--zoom", TBefehl::Png))
+        return Fehler(GehoertZu, {std::string("--zoom"), std::string("--png")});
     return {b, {}};
 }
 
-std::string PapierUnbekannt(const std::string& name) {
+TMeldung PapierUnbekannt(const std::string& name) {
     // "A4 landscape", "a4-landscape": the paper with the way it stands.
     std::string klein = name;
     for (char& c : klein)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     const bool quer = klein.find("landscape") != std::string::npos;
-    return Einsetzen(quer ? PapierQuer : PapierNichtBekannt, {name});
-}
-
-std::span<const char* const> Befehlszeilenvorlagen() {
-    return Vorlagen;
+    return TMeldung("Befehlszeile", quer ? PapierQuer : PapierNichtBekannt, {name});
 }
 
 std::string Hilfetext() {

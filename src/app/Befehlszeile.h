@@ -3,9 +3,10 @@
 
 // The command line of the batch modes, read without Qt so that any bytes can be fed to it.
 
+#include "Meldung.h"
+
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,7 @@ struct TBefehl {
 // A usage error: Fehler is one sentence naming the argument that was wrong.
 struct TBefehlErgebnis {
     std::optional<TBefehl> Befehl;
-    std::string Fehler;
+    TMeldung Fehler;
 };
 
 // The largest count of sheets or copies one run prints.
@@ -48,11 +49,7 @@ TBefehlErgebnis BefehlLesen(const std::vector<std::string>& argumente);
 bool IstStapelaufruf(const std::vector<std::string>& argumente);
 
 // The usage error for a paper name that names no paper.
-std::string PapierUnbekannt(const std::string& name);
-
-// The templates (%1..%9 for the parts) of the usage errors that carry a part of the command
-// line; their translations are keyed by these texts.
-std::span<const char* const> Befehlszeilenvorlagen();
+TMeldung PapierUnbekannt(const std::string& name);
 
 // The text --help prints.
 std::string Hilfetext();

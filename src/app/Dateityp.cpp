@@ -118,7 +118,7 @@ bool SchreibenWennAnders(const QString& datei, const QByteArray& inhalt) {
         return false;
     if (!QDir().mkpath(QFileInfo(datei).absolutePath()))
         return false;
-    return DateiSicherSchreiben(pfad, bytes).empty();
+    return DateiSicherSchreiben(pfad, bytes).Leer();
 }
 
 void Ohnewarten(const QString& programm, const QStringList& argumente) {

@@ -52,7 +52,7 @@ QString Anzeigename(const std::string& pfad, bool eingabe = false) {
 bool Abschliessen(TAusgabe& ausgabe) {
     if (ausgabe.Abschliessen())
         return true;
-    Meldung(DateimeldungUebersetzt(ausgabe.Fehler()));
+    Meldung(Uebersetzt(ausgabe.Fehler()));
     return false;
 }
 
@@ -76,9 +76,8 @@ bool BildSchreiben(TArbeitsblatt& w, const std::string& datei, int zoom) {
     png.open(QIODevice::WriteOnly);
     TAusgabe ausgabe(datei);
     if (!QImageWriter(&png, "png").write(bild))
-        ausgabe.Scheitern(QCoreApplication::translate("Stapel", "the image could not be encoded")
-                              .toLocal8Bit()
-                              .toStdString());
+        ausgabe.Scheitern(
+            TMeldung("Stapel", QT_TRANSLATE_NOOP("Stapel", "the image could not be encoded")));
     else if (ausgabe.Oeffnen())
         ausgabe.Schreiben(std::string_view(png.data().constData(), png.data().size()));
     return Abschliessen(ausgabe);
@@ -239,7 +238,7 @@ QString AufgabenListe(const TSeite* seite) {
 QString AufgabeAlsZeile(const TGSAufgabe& a) {
     if (!a.Meldung.empty())
         return QCoreApplication::translate("Stapel", "Error! ") +
-               GeneratormeldungUebersetzt(a.Meldung);
+               Uebersetzt(a.Meldungsvorlage.Wert());
     const auto zahl = [&](std::int32_t wert, TPlatzhalterPos stelle) {
         const QString t = QString::number(wert);
         return a.PlatzhalterPos == stelle ? QLatin1Char('[') + t + QLatin1Char(']') : t;
@@ -322,10 +321,7 @@ int StapelStarten(int argc, char* argv[]) {
     SpracheEinrichten();
     if (!gelesen.Befehl) {
         std::fprintf(
-            stderr, "ziffernkorb: %s\n%s\n",
-            Uebersetzt("Befehlszeile", gelesen.Fehler, Befehlszeilenvorlagen())
-                .toLocal8Bit()
-                .constData(),
+            stderr, "ziffernkorb: %s\n%s\n", Uebersetzt(gelesen.Fehler).toLocal8Bit().constData(),
             QCoreApplication::translate("Stapel", "Try 'ziffernkorb --help' for more information.")
                 .toLocal8Bit()
                 .constData());
@@ -335,8 +331,11 @@ int StapelStarten(int argc, char* argv[]) {
     // A reader that went away is a failed write, said and answered with exit status 1.
     std::signal(SIGPIPE, SIG_IGN);
     if (b.Modus == TBefehl::Hilfe)
-        return Ausgeben(Uebersetzt("Befehlszeile", Hilfetext()).toLocal8Bit().toStdString()) ? 0
-                                                                                             : 1;
+        return Ausgeben(QCoreApplication::translate("Befehlszeile", Hilfetext().c_str())
+                            .toLocal8Bit()
+                            .toStdString())
+                   ? 0
+                   : 1;
     if (b.Modus == TBefehl::Vorlagenliste) {
         std::string liste;
         for (const TVorlage& v : Vorlagen())
@@ -362,8 +361,9 @@ int StapelStarten(int argc, char* argv[]) {
     } catch (const std::bad_alloc&) {
         // Out of memory (under ulimit -v, say): the writer's temporary file went with the
         // unwinding, so the old file stands, as after a full disk.
-        Meldung(DateimeldungUebersetzt(Schreibfehlermeldung(b.Ausgabe.empty() ? "-" : b.Ausgabe,
-                                                            Dateimeldungen::ZuWenigSpeicher)));
+        Meldung(Uebersetzt(
+            Schreibfehlermeldung(b.Ausgabe.empty() ? "-" : b.Ausgabe,
+                                 Dateimeldungen::Dateimeldung(Dateimeldungen::ZuWenigSpeicher))));
         return 1;
     }
 }

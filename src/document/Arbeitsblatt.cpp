@@ -515,9 +515,9 @@ TDateiErgebnis TArbeitsblatt::Speichern(const QString& name) {
     const std::string bytes = serialize(Datei());
     if (const std::optional<QString> f = ZuGross(name, bytes.size()))
         return {TDateiErgebnis::Fehlerhaft, *f};
-    const std::string fehler = DateiSicherSchreiben(QFile::encodeName(name).toStdString(), bytes);
-    if (!fehler.empty())
-        return {TDateiErgebnis::Fehlerhaft, DateimeldungUebersetzt(fehler)};
+    const TMeldung fehler = DateiSicherSchreiben(QFile::encodeName(name).toStdString(), bytes);
+    if (!fehler.Leer())
+        return {TDateiErgebnis::Fehlerhaft, Uebersetzt(fehler)};
     AlsUnveraendert();
     return {};
 }

@@ -8,6 +8,8 @@
 
 namespace {
 
+using Dateimeldungen::Dateimeldung;
+
 using TE = TAufgabenEinstellungen;
 
 // B1 and B2 in file order.
@@ -103,18 +105,18 @@ public:
         if (n < 0 && negativIstNull)
             n = 0;
         if (n < 0)
-            throw ls_.FehlerAmToken(Einsetzen(was.Negativ, {std::to_string(n)}));
+            throw ls_.FehlerAmToken(Dateimeldung(was.Negativ, {std::to_string(n)}));
         // The last entry may end at the end of the file without its separator.
         if (static_cast<std::size_t>(n) > (ls_.Rest() + 1) / bytesJeEintrag)
-            throw ls_.FehlerAmToken(Einsetzen(was.ZuViel, {std::to_string(n)}));
+            throw ls_.FehlerAmToken(Dateimeldung(was.ZuViel, {std::to_string(n)}));
     }
 
     // A value that must lie in [von, bis] to fit the field it goes into.
     // was is a template with %1 to %2 the range and %3 the value found.
     void Bereich(std::int32_t wert, std::int32_t von, std::int32_t bis, const char* was) {
         if (wert < von || wert > bis)
-            throw ls_.FehlerAmToken(
-                Einsetzen(was, {std::to_string(von), std::to_string(bis), std::to_string(wert)}));
+            throw ls_.FehlerAmToken(Dateimeldung(
+                was, {std::to_string(von), std::to_string(bis), std::to_string(wert)}));
     }
 
     // A problem's code from its number; one outside [von, bis] is refused.
@@ -131,7 +133,7 @@ public:
     void Anzahl(std::int32_t& n, const Dateimeldungen::TAnzahlfehler& was) {
         n = ls_.ReadInt();
         if (n < 0)
-            throw ls_.FehlerAmToken(Einsetzen(was.Negativ, {std::to_string(n)}));
+            throw ls_.FehlerAmToken(Dateimeldung(was.Negativ, {std::to_string(n)}));
     }
 
     template <class T> void Eintrag(std::vector<T>& liste, std::size_t i) {

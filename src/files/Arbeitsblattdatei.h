@@ -161,7 +161,7 @@ struct TSeitenabbruch {
     // of a row: Zeilen ends before that row.
     bool Dateiende = false;
     std::size_t DateiZeile = 0, DateiSpalte = 0; // where in the file, 1-based
-    std::string Beschreibung;                    // what was wrong, as TDateiFehler says it
+    TMeldung Beschreibung;                       // what was wrong, as TDateiFehler says it
     bool operator==(const TSeitenabbruch&) const = default;
 };
 

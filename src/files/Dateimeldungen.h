@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The messages of the file codec: templates filled with Einsetzen(), marked for translation, so
-// that where a message reaches Qt the template can be found again and translated as a whole.
+// The messages of the file codec: templates marked for translation, which a TMeldung carries
+// with their parts (Dateimeldung) to where they are translated as a whole.
 
 #include "Uebersetzbar.h"
 
-#include <array>
-
 namespace Dateimeldungen {
+
+// The template vorlage of this file's messages filled with teile.
+inline TMeldung Dateimeldung(const char* vorlage, std::vector<TMeldung> teile = {}) {
+    return TMeldung("Datei", vorlage, std::move(teile));
+}
 
 // What is wrong at a place of a worksheet file; the reader puts the line and column in front.
 inline constexpr const char* GanzzahlEnde =
@@ -64,28 +67,8 @@ inline constexpr const char* ZuGrossZumOeffnen =
 inline constexpr const char* NichtEndlich =
     QT_TRANSLATE_NOOP("Datei", "A real number to be written is not finite.");
 
-inline constexpr std::array<const char*, 19> Lesen = {GanzzahlEnde,
-                                                      EinzelnesMinus,
-                                                      Ganzzahlbereich,
-                                                      KommazahlEnde,
-                                                      KeineKommazahl,
-                                                      Ueberschriftzeilen.Negativ,
-                                                      Ueberschriftzeilen.ZuViel,
-                                                      Anweisungszeilen.Negativ,
-                                                      Anweisungszeilen.ZuViel,
-                                                      Seitenzeilen.Negativ,
-                                                      Zeilenaufgaben.Negativ,
-                                                      Rechenzeichenbereich,
-                                                      Ziffernwahlbereich,
-                                                      Gruppenzahl,
-                                                      Gruppenzeilen,
-                                                      Gruppenseitenzeilen,
-                                                      Beschriftungslaenge,
-                                                      ZuGrossZumOeffnen,
-                                                      NichtEndlich};
-
-// A failed write: the file or standard output, then why (one of Gruende, or a reason given
-// from outside).
+// A failed write: the file or standard output, then why (one of the reasons below, or one
+// given from outside).
 struct TSchreibfehler {
     const char* Datei;           // %1 the file, %2 why
     const char* Standardausgabe; // %1 why
@@ -96,8 +79,6 @@ inline constexpr TSchreibfehler Schreiben = {
 inline constexpr TSchreibfehler Speichern = {
     QT_TRANSLATE_NOOP("Datei", "Could not save \"%1\": %2."),
     QT_TRANSLATE_NOOP("Datei", "Could not save to standard output: %1.")};
-inline constexpr std::array<const char*, 4> Schreibfehler = {
-    Schreiben.Datei, Schreiben.Standardausgabe, Speichern.Datei, Speichern.Standardausgabe};
 
 // Why a write failed; %1 is the system's own text for the error.
 inline constexpr const char* KeinName = QT_TRANSLATE_NOOP("Datei", "no file name was given");
@@ -118,15 +99,5 @@ inline constexpr const char* NichtZuErsetzen =
     QT_TRANSLATE_NOOP("Datei", "cannot replace the file (%1)");
 inline constexpr const char* ZuWenigSpeicher =
     QT_TRANSLATE_NOOP("Datei", "there is not enough memory");
-inline constexpr std::array<const char*, 10> Gruende = {KeinName,
-                                                        Ordner,
-                                                        NichtZuOeffnen,
-                                                        NichtAnzulegen,
-                                                        SchreibenFehlgeschlagen,
-                                                        SichernFehlgeschlagen,
-                                                        SchliessenFehlgeschlagen,
-                                                        RechteFehlgeschlagen,
-                                                        NichtZuErsetzen,
-                                                        ZuWenigSpeicher};
 
 } // namespace Dateimeldungen

@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 namespace fs = std::filesystem;
+using Dateimeldungen::Dateimeldung;
 
 std::optional<std::string> DateiLesen(const std::string& pfad) {
     return DateiLesenHoechstens(pfad, UINTMAX_MAX).Inhalt;
@@ -30,8 +31,8 @@ TGelesen DateiLesenHoechstens(const std::string& pfad, std::uintmax_t hoechstens
     if (!datei)
         return r;
     const auto zuGross = [&] {
-        r.Fehler = Einsetzen(Dateimeldungen::ZuGrossZumOeffnen,
-                             {pfad, std::to_string(hoechstens / (1024 * 1024))});
+        r.Fehler = Dateimeldung(Dateimeldungen::ZuGrossZumOeffnen,
+                                {pfad, std::to_string(hoechstens / (1024 * 1024))});
         return r;
     };
     std::error_code ec;
@@ -133,23 +134,23 @@ TAusgabe::~TAusgabe() {
 }
 
 bool TAusgabe::Fehlschlag(const char* grund, int nummer) {
-    return Melden(Einsetzen(grund, {std::strerror(nummer)}));
+    return Melden(Dateimeldung(grund, {std::string(std::strerror(nummer))}));
 }
 
-std::string Schreibfehlermeldung(const std::string& pfad, const std::string& grund,
-                                 const Dateimeldungen::TSchreibfehler& art) {
-    return pfad == "-" ? Einsetzen(art.Standardausgabe, {grund})
-                       : Einsetzen(art.Datei, {pfad, grund});
+TMeldung Schreibfehlermeldung(const std::string& pfad, const TMeldung& grund,
+                              const Dateimeldungen::TSchreibfehler& art) {
+    return pfad == "-" ? Dateimeldung(art.Standardausgabe, {grund})
+                       : Dateimeldung(art.Datei, {pfad, grund});
 }
 
-bool TAusgabe::Melden(const std::string& grund) {
-    if (fehler_.empty())
+bool TAusgabe::Melden(const TMeldung& grund) {
+    if (fehler_.Leer())
         fehler_ = Schreibfehlermeldung(pfad_, grund, art_);
     Verwerfen();
     return false;
 }
 
-void TAusgabe::Scheitern(const std::string& grund) {
+void TAusgabe::Scheitern(const TMeldung& grund) {
     Melden(grund);
 }
 
@@ -290,7 +291,7 @@ bool TAusgabe::Abschliessen() {
     return true;
 }
 
-std::string DateiSicherSchreiben(const std::string& pfad, std::string_view inhalt) {
+TMeldung DateiSicherSchreiben(const std::string& pfad, std::string_view inhalt) {
     TAusgabe aus(pfad, Dateimeldungen::Speichern);
     if (aus.Oeffnen() && aus.Schreiben(inhalt) && aus.Abschliessen())
         return {};

@@ -20,7 +20,7 @@ struct TGelesen {
     std::optional<std::string> Inhalt;
     // Empty when the file cannot be opened or read (the caller stays silent then), else a
     // sentence that names the file and what is wrong with it.
-    std::string Fehler;
+    TMeldung Fehler;
 };
 
 // The whole content of a file of at most hoechstens bytes; a longer one gives an error
@@ -53,20 +53,21 @@ public:
     // file is then untouched and no temporary file is left.
     [[nodiscard]] bool Abschliessen();
     // Records a failure found outside (an encoder that gave up); the output is discarded.
-    void Scheitern(const std::string& grund);
-    const std::string& Fehler() const { return fehler_; }
+    void Scheitern(const TMeldung& grund);
+    const TMeldung& Fehler() const { return fehler_; }
 
 private:
-    // grund is one of Dateimeldungen::Gruende; its %1 becomes the system's text for nummer.
+    // grund is one of the reasons of Dateimeldungen; its %1 becomes the system's text for
+    // nummer.
     bool Fehlschlag(const char* grund, int nummer);
-    bool Melden(const std::string& grund);
+    bool Melden(const TMeldung& grund);
     void Verwerfen();
 
     std::string pfad_;
     Dateimeldungen::TSchreibfehler art_;
     std::string ziel_;     // the file finally written: pfad_ with symbolic links followed
     std::string zwischen_; // the temporary file's name while it has one
-    std::string fehler_;
+    TMeldung fehler_;
     int fd_ = -1;
     bool direkt_ = false;    // written in place: standard output, a FIFO, a device
     bool unbenannt_ = false; // an unnamed temporary file (O_TMPFILE)
@@ -77,10 +78,10 @@ private:
 };
 
 // The sentence art says a failed write of pfad ("-": standard output) in, for grund.
-std::string
-Schreibfehlermeldung(const std::string& pfad, const std::string& grund,
+TMeldung
+Schreibfehlermeldung(const std::string& pfad, const TMeldung& grund,
                      const Dateimeldungen::TSchreibfehler& art = Dateimeldungen::Schreiben);
 
 // Replaces or creates the file at pfad with inhalt through TAusgabe. The result is empty on
 // success, else a sentence that names the file and what went wrong.
-[[nodiscard]] std::string DateiSicherSchreiben(const std::string& pfad, std::string_view inhalt);
+[[nodiscard]] TMeldung DateiSicherSchreiben(const std::string& pfad, std::string_view inhalt);

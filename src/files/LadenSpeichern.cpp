@@ -9,6 +9,8 @@
 
 namespace {
 
+using Dateimeldungen::Dateimeldung;
+
 constexpr char DateiEnde = 26; // Ctrl+Z ends the text, as in old DOS files
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
@@ -29,9 +31,9 @@ std::string Zitat(std::string_view text) {
 
 } // namespace
 
-TDateiFehler::TDateiFehler(std::size_t zeile, std::size_t spalte, const std::string& beschreibung)
+TDateiFehler::TDateiFehler(std::size_t zeile, std::size_t spalte, const TMeldung& beschreibung)
     : std::runtime_error("Line " + std::to_string(zeile) + ", column " + std::to_string(spalte) +
-                         ": " + beschreibung),
+                         ": " + beschreibung.Englisch()),
       Zeile(zeile), Spalte(spalte), Beschreibung(beschreibung) {}
 
 TLoadSave::TLoadSave(std::string_view daten) : Eingabe_(daten.substr(0, daten.find(DateiEnde))) {
@@ -57,7 +59,7 @@ int TLoadSave::Naechstes() {
     return static_cast<unsigned char>(Eingabe_[Pos_++]);
 }
 
-TDateiFehler TLoadSave::FehlerBei(std::size_t pos, const std::string& beschreibung) const {
+TDateiFehler TLoadSave::FehlerBei(std::size_t pos, const TMeldung& beschreibung) const {
     std::size_t zeile = 1;
     std::size_t zeilenAnfang = 0;
     for (std::size_t i = 0; i < pos && i < Eingabe_.size(); ++i) {
@@ -69,7 +71,7 @@ TDateiFehler TLoadSave::FehlerBei(std::size_t pos, const std::string& beschreibu
     return TDateiFehler(zeile, pos - zeilenAnfang + 1, beschreibung);
 }
 
-TDateiFehler TLoadSave::FehlerAmToken(const std::string& beschreibung) const {
+TDateiFehler TLoadSave::FehlerAmToken(const TMeldung& beschreibung) const {
     return FehlerBei(TokenAnfang_, beschreibung);
 }
 
@@ -123,7 +125,7 @@ std::int32_t TLoadSave::ReadInt() {
         z = Naechstes();
     if (z < 0) {
         TokenAnfang_ = Pos_;
-        TDateiFehler ende = FehlerAmToken(Dateimeldungen::GanzzahlEnde);
+        TDateiFehler ende = FehlerAmToken(Dateimeldung(Dateimeldungen::GanzzahlEnde));
         ende.Dateiende = true;
         throw ende;
     }
@@ -143,10 +145,10 @@ std::int32_t TLoadSave::ReadInt() {
     const std::size_t ende = z < 0 ? Pos_ : Pos_ - 1;
     const std::string_view text = Eingabe_.substr(TokenAnfang_, ende - TokenAnfang_);
     if (!ziffern)
-        throw FehlerAmToken(Dateimeldungen::EinzelnesMinus);
+        throw FehlerAmToken(Dateimeldung(Dateimeldungen::EinzelnesMinus));
     const std::int64_t wert = negativ ? -betrag : betrag;
     if (zuGross || wert > INT32_MAX || wert < INT32_MIN)
-        throw FehlerAmToken(Einsetzen(Dateimeldungen::Ganzzahlbereich, {Zitat(text)}));
+        throw FehlerAmToken(Dateimeldung(Dateimeldungen::Ganzzahlbereich, {Zitat(text)}));
     return static_cast<std::int32_t>(wert);
 }
 
@@ -183,7 +185,7 @@ double TLoadSave::ReadReal() {
         z = Naechstes();
     if (z < 0) {
         TokenAnfang_ = Pos_;
-        TDateiFehler ende = FehlerAmToken(Dateimeldungen::KommazahlEnde);
+        TDateiFehler ende = FehlerAmToken(Dateimeldung(Dateimeldungen::KommazahlEnde));
         ende.Dateiende = true;
         throw ende;
     }
@@ -201,7 +203,7 @@ double TLoadSave::ReadReal() {
     const auto [rest, fehler] =
         std::from_chars(zahl.data(), zahl.data() + zahl.size(), wert, std::chars_format::general);
     if (fehler != std::errc{} || rest != zahl.data() + zahl.size() || !std::isfinite(wert))
-        throw FehlerAmToken(Einsetzen(Dateimeldungen::KeineKommazahl, {Zitat(text)}));
+        throw FehlerAmToken(Dateimeldung(Dateimeldungen::KeineKommazahl, {Zitat(text)}));
     return wert;
 }
 

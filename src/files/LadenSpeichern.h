@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Meldung.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
@@ -11,12 +13,12 @@
 // where (1-based line and column of the bytes).
 class TDateiFehler : public std::runtime_error {
 public:
-    TDateiFehler(std::size_t zeile, std::size_t spalte, const std::string& beschreibung);
+    TDateiFehler(std::size_t zeile, std::size_t spalte, const TMeldung& beschreibung);
 
     std::size_t Zeile;
     std::size_t Spalte;
-    std::string Beschreibung; // the sentence without the position
-    bool Dateiende = false;   // the file ended where a token should have begun
+    TMeldung Beschreibung;  // the sentence without the position
+    bool Dateiende = false; // the file ended where a token should have begun
 };
 
 // A font as a worksheet file stores it.
@@ -87,7 +89,7 @@ public:
     // Bytes left to read, an upper bound on the tokens still to come.
     std::size_t Rest() const { return Eingabe_.size() - Pos_; }
     // An error located at the start of the token read last.
-    TDateiFehler FehlerAmToken(const std::string& beschreibung) const;
+    TDateiFehler FehlerAmToken(const TMeldung& beschreibung) const;
 
     // The 23-character scientific form of a finite value: sign position (blank or "-"), one
     // digit, ".", 14 digits, "E", exponent sign, 4 exponent digits.
@@ -95,7 +97,7 @@ public:
 
 private:
     int Naechstes(); // next byte 0..255, or -1 at the end
-    TDateiFehler FehlerBei(std::size_t pos, const std::string& beschreibung) const;
+    TDateiFehler FehlerBei(std::size_t pos, const TMeldung& beschreibung) const;
 
     std::string_view Eingabe_;
     std::size_t Pos_ = 0;

@@ -142,9 +142,9 @@ void TGSAufgabengenerator::KombinationslistenBilden() {
 }
 
 // The checks of the addition and subtraction settings that fail every draw.
-std::string TGSAufgabengenerator::Einstellungsfehler() const {
+const char* TGSAufgabengenerator::Einstellungsfehler() const {
     if (!PlusKommtVor && !MinusKommtVor)
-        return {};
+        return nullptr;
     bool s1 = false, s2 = false;
     for (int p = 1; p <= 7; ++p) {
         s1 = s1 || Stellenwert[1][1][p];
@@ -157,7 +157,7 @@ std::string TGSAufgabengenerator::Einstellungsfehler() const {
         return QT_TRANSLATE_NOOP("Generator", "Choose problem type for plus!");
     if (MinusKommtVor && NurKombination && !NurStellenwerte && MinusKombinationenAnzahl == 0)
         return QT_TRANSLATE_NOOP("Generator", " Choose problem type for minus!");
-    return {};
+    return nullptr;
 }
 
 void TGSAufgabengenerator::ZieheAufgabe(TGSAufgabe& a) {
@@ -165,11 +165,15 @@ void TGSAufgabengenerator::ZieheAufgabe(TGSAufgabe& a) {
 }
 
 void TGSAufgabengenerator::Ziehen(TGSAufgabe& a, bool fehlschlagVerworfen, bool ziffernwahl) {
-    a = TGSAufgabe{};
+    // Copied from one empty record: clearing a temporary costs more, once a draw at a time.
+    static const TGSAufgabe leer;
+    a = leer;
     // Within a problem set the lists were made with the settings, which stay the same.
     if (!abkuerzungen_.Gueltig())
         KombinationslistenBilden();
-    a.Meldung = abkuerzungen_.Gueltig() ? abkuerzungen_.Einstellungsfehler() : Einstellungsfehler();
+    if (const char* f =
+            abkuerzungen_.Gueltig() ? abkuerzungen_.Einstellungsfehler() : Einstellungsfehler())
+        a.Melden(f);
 
     if (a.Meldung.empty()) {
         const bool an[4] = {PlusKommtVor, MinusKommtVor, MalKommtVor, GeteiltKommtVor};
@@ -179,7 +183,7 @@ void TGSAufgabengenerator::Ziehen(TGSAufgabe& a, bool fehlschlagVerworfen, bool 
             if (an[s])
                 strategien[anzahl++] = s;
         if (anzahl == 0)
-            a.Meldung = QT_TRANSLATE_NOOP("Generator", "Choose problem type!");
+            a.Melden(QT_TRANSLATE_NOOP("Generator", "Choose problem type!"));
         else
             Aufrufen(strategien[Zufall(anzahl)], a, fehlschlagVerworfen);
     }
@@ -350,7 +354,7 @@ TPlatzhalterPos TGSAufgabengenerator::PlatzhalterWaehlen(bool enabled) {
 
 void TGSAufgabengenerator::StrategieBeginnen(TGSAufgabe& a, TRechenart rechenart, bool null) {
     KleinsterOperand = null ? 0 : 1;
-    a.Meldung.clear();
+    a.MeldungLoeschen();
     a.Rechenart = rechenart;
 }
 
@@ -358,7 +362,7 @@ void TGSAufgabengenerator::Melden(TGSAufgabe& a, const char* vorlage, std::int32
     if (verworfen_)
         Melden(a, vorlage);
     else
-        a.Meldung = Einsetzen(vorlage, {std::to_string(zahl)});
+        a.Melden(vorlage, {zahl});
 }
 
 void TGSAufgabengenerator::Eintragen(TGSAufgabe& a, std::int64_t x, std::int64_t y,
@@ -367,9 +371,7 @@ void TGSAufgabengenerator::Eintragen(TGSAufgabe& a, std::int64_t x, std::int64_t
     if (!Regeln::PasstIn32Bit(x) || !Regeln::PasstIn32Bit(y) || !Regeln::PasstIn32Bit(erg)) {
         // The record holds 32-bit numbers; a problem beyond them would show a wrong result.
         if (a.Meldung.empty())
-            a.Meldung =
-                Einsetzen(Meldungen::ZahlenZuGross, {std::to_string(x), Rechenzeichen(a.Rechenart),
-                                                     std::to_string(y), std::to_string(erg)});
+            a.Melden(Meldungen::ZahlenZuGross, {x, Rechenzeichen(a.Rechenart), y, erg});
         x = y = erg = rest = 0;
     }
     a.Operand1 = static_cast<std::int32_t>(x);

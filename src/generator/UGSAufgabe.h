@@ -5,6 +5,7 @@
 #include "Generatoreinstellungen.h"
 #include "Gewichtstabelle.h"
 #include "Kandidaten.h"
+#include "Meldungen.h"
 #include "Regeln.h"
 #include "Suche.h"
 #include "Uebersetzbar.h"
@@ -24,13 +25,24 @@ struct TGSAufgabe {
     std::int32_t Rest = 0;     // remainder of a division (sign of the dividend), else 0
     TRechenart Rechenart = TRechenart::Plus;
     TPlatzhalterPos PlatzhalterPos = TPlatzhalterPos::Ergebnis; // the number left blank
-    std::int32_t Quersumme = 0; // cross sum of the answer, set by the page
-    std::string Meldung;        // empty for a valid problem, else why none could be made
+    std::int32_t Quersumme = 0;        // cross sum of the answer, set by the page
+    std::string Meldung;               // empty for a valid problem, else why none could be made
+    TGeneratormeldung Meldungsvorlage; // Meldung as its template and parts, for the user's language
     // Hidden digits of the written form, index 1..10 (1 = units): 0 Operand1, 1 Operand2,
     // 2 Ergebnis. Index 0 is unused so that the indices read as the columns they stand for.
     std::array<std::uint8_t, 11> Ziffernwahl{};
 
     bool operator==(const TGSAufgabe&) const = default;
+
+    // Sets Meldung to the generator's template vorlage filled with teile, and keeps both.
+    void Melden(const char* vorlage, std::initializer_list<TZahlteil> teile = {}) {
+        Meldungsvorlage = TGeneratormeldung(vorlage, teile);
+        Meldungsvorlage.EnglischIn(Meldung);
+    }
+    void MeldungLoeschen() {
+        Meldung.clear();
+        Meldungsvorlage = {};
+    }
 };
 
 // The one problem generator: the problem-type settings (its base, under their own names), the
@@ -111,13 +123,13 @@ private:
     void Aufrufen(int s, TGSAufgabe& a, bool fehlschlagVerworfen);
     void Aufruf(int s, TGSAufgabe& a);
     void KombinationslistenBilden();
-    std::string Einstellungsfehler() const;
+    const char* Einstellungsfehler() const; // nullptr when none
     void ZiffernwahlBestimmen(TGSAufgabe& a);
     void StrategieBeginnen(TGSAufgabe& a, TRechenart rechenart, bool null);
     // Sets the message of a step that found nothing, with a number for the template's %1. The
     // failure of a call that is thrown away only has to show that it failed.
     void Melden(TGSAufgabe& a, const char* text) const {
-        a.Meldung = verworfen_ ? QT_TRANSLATE_NOOP("Generator", "Discarded.") : text;
+        a.Melden(verworfen_ ? QT_TRANSLATE_NOOP("Generator", "Discarded.") : text);
     }
     void Melden(TGSAufgabe& a, const char* vorlage, std::int32_t zahl) const;
     void Eintragen(TGSAufgabe& a, std::int64_t x, std::int64_t y, std::int64_t erg,

@@ -16,7 +16,6 @@
 #include "Steuerelemente.h"
 #include "UUeberschrift.h"
 #include "UVorlagen.h"
-#include "Uebersetzt.h"
 #include "Version.h"
 #include "Vorlagen.h"
 
@@ -68,9 +67,10 @@ QString DateiDialog(TZeichnen& z, QFileDialog::AcceptMode modus, const QString& 
     return d.selectedFiles().front();
 }
 
+// The file codec's own exceptions (a length that is not finite) carry a text of its context.
 QString Unerwartet(const QString& name, const std::exception& e) {
     return TZeichnen::tr("The worksheet \"%1\" could not be processed: %2")
-        .arg(name, DateimeldungUebersetzt(e.what()));
+        .arg(name, QCoreApplication::translate("Datei", e.what()));
 }
 
 } // namespace

@@ -58,14 +58,14 @@ QString SeiteLaden(std::unique_ptr<TSeite>& seite, TGSAufgabengenerator& generat
 namespace {
 
 QString Unlesbar(const QString& name, std::size_t zeile, std::size_t spalte,
-                 const std::string& beschreibung) {
+                 const TMeldung& beschreibung) {
     return QCoreApplication::translate(
                "TZeichnen", "Could not open \"%1\": it is not a worksheet this program can read. "
                             "Line %2, column %3: %4")
         .arg(name)
         .arg(zeile)
         .arg(spalte)
-        .arg(DateimeldungUebersetzt(beschreibung));
+        .arg(Uebersetzt(beschreibung));
 }
 
 // Why the settings of a parsed worksheet cannot be applied, or nothing.
@@ -92,8 +92,8 @@ TArbeitsblattGelesen ArbeitsblattLesen(const QString& name, TBlatt& blatt,
     using G = TArbeitsblattGelesen;
     const TGelesen inhalt = DateiLesenHoechstens(QFile::encodeName(name).toStdString());
     if (!inhalt.Inhalt) {
-        if (!inhalt.Fehler.empty())
-            return {G::Fehlerhaft, DateimeldungUebersetzt(inhalt.Fehler), {}};
+        if (!inhalt.Fehler.Leer())
+            return {G::Fehlerhaft, Uebersetzt(inhalt.Fehler), {}};
         return {G::NichtLesbar,
                 QCoreApplication::translate("TZeichnen", "Could not open \"%1\": %2")
                     .arg(name,

@@ -143,7 +143,7 @@ QString TAufgabe::Quersummentext() const {
 void TAufgabe::NeueAufgabe(TGSAufgabengenerator& generator) {
     generator.NaechsteAufgabe(Daten);
     if (!Daten.Meldung.empty() && Seite->ErsteMeldung.isEmpty())
-        Seite->ErsteMeldung = GeneratormeldungUebersetzt(Daten.Meldung);
+        Seite->ErsteMeldung = Uebersetzt(Daten.Meldungsvorlage.Wert());
     QuersummeBerechnen();
 }
 

@@ -92,7 +92,7 @@ std::unique_ptr<TDruckziel> TDruckziel::InAusgabe(const std::string& pfad, const
                                                   const QPageLayout& papier, const QString& titel) {
     auto schreiber = std::make_unique<TAusgabe>(pfad);
     if (!schreiber->Oeffnen())
-        throw std::runtime_error(DateimeldungUebersetzt(schreiber->Fehler()).toStdString());
+        throw std::runtime_error(Uebersetzt(schreiber->Fehler()).toStdString());
     auto geraet = std::make_unique<TAusgabeGeraet>(*schreiber);
     std::unique_ptr<TDruckziel> ziel(
         new TDruckziel(anzeige, QString(), std::move(geraet), papier, titel));
@@ -121,8 +121,7 @@ void TDruckziel::Abschliessen() {
         // Fails when any write failed, and only then keeps the old file.
         static_cast<TAusgabeGeraet*>(ausgabe_.get())->Leeren();
         if (!datei_ausgabe_->Abschliessen())
-            throw std::runtime_error(
-                DateimeldungUebersetzt(datei_ausgabe_->Fehler()).toStdString());
+            throw std::runtime_error(Uebersetzt(datei_ausgabe_->Fehler()).toStdString());
         return;
     }
     auto* zwischen = static_cast<QFileDevice*>(ausgabe_.get());

@@ -12,7 +12,7 @@ TBefehlErgebnis Lesen(std::vector<std::string> a) {
 TEST(Befehlszeile, ReadsEveryOptionOfAPdfRun) {
     const auto e = Lesen({"--pdf", "out.pdf", "--sheets", "3", "--copies=2", "--sheet-numbers",
                           "--solutions", "--new", "--seed", "18446744073709551615", "a.zkb"});
-    ASSERT_TRUE(e.Befehl) << e.Fehler;
+    ASSERT_TRUE(e.Befehl) << e.Fehler.Englisch();
     const TBefehl& b = *e.Befehl;
     EXPECT_EQ(b.Modus, TBefehl::Pdf);
     EXPECT_EQ(b.Ausgabe, "out.pdf");
@@ -86,8 +86,8 @@ TEST(Befehlszeile, UsageErrorsNameTheArgument) {
     for (const auto& f : faelle) {
         const auto e = BefehlLesen(f.argumente);
         EXPECT_FALSE(e.Befehl) << testing::PrintToString(f.argumente);
-        EXPECT_NE(e.Fehler.find(f.imFehler), std::string::npos)
-            << testing::PrintToString(f.argumente) << ": " << e.Fehler;
+        EXPECT_NE(e.Fehler.Englisch().find(f.imFehler), std::string::npos)
+            << testing::PrintToString(f.argumente) << ": " << e.Fehler.Englisch();
     }
 }
 
@@ -95,16 +95,16 @@ TEST(Befehlszeile, ShortFormsOptionsAfterFileAndDashes) {
     EXPECT_EQ(Lesen({"-h"}).Befehl->Modus, TBefehl::Hilfe);
     EXPECT_EQ(Lesen({"-V"}).Befehl->Modus, TBefehl::Version);
     const auto hinten = Lesen({"--problems", "sheet.zkb", "--new", "--paper", "Letter"});
-    ASSERT_TRUE(hinten.Befehl) << hinten.Fehler;
+    ASSERT_TRUE(hinten.Befehl) << hinten.Fehler.Englisch();
     EXPECT_EQ(hinten.Befehl->Datei, "sheet.zkb");
     EXPECT_TRUE(hinten.Befehl->Neu);
     EXPECT_EQ(hinten.Befehl->Papier, "Letter");
     const auto striche = Lesen({"--pdf", "-", "-"});
-    ASSERT_TRUE(striche.Befehl) << striche.Fehler;
+    ASSERT_TRUE(striche.Befehl) << striche.Fehler.Englisch();
     EXPECT_EQ(striche.Befehl->Ausgabe, "-");
     EXPECT_EQ(striche.Befehl->Datei, "-");
     const auto speichern = Lesen({"a.zkb", "--save", "neu.zkb", "--seed=4", "--new"});
-    ASSERT_TRUE(speichern.Befehl) << speichern.Fehler;
+    ASSERT_TRUE(speichern.Befehl) << speichern.Fehler.Englisch();
     EXPECT_EQ(speichern.Befehl->Modus, TBefehl::Speichern);
     EXPECT_EQ(speichern.Befehl->Ausgabe, "neu.zkb");
     EXPECT_EQ(speichern.Befehl->Datei, "a.zkb");
@@ -122,7 +122,7 @@ TEST(Befehlszeile, ShortFormsOptionsAfterFileAndDashes) {
          }) {
         const auto e = Lesen(argumente);
         EXPECT_FALSE(e.Befehl) << testing::PrintToString(argumente);
-        EXPECT_NE(e.Fehler.find(fehler), std::string::npos) << e.Fehler;
+        EXPECT_NE(e.Fehler.Englisch().find(fehler), std::string::npos) << e.Fehler.Englisch();
     }
 }
 

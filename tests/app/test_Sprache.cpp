@@ -27,6 +27,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFontDialog>
@@ -132,6 +133,46 @@ TEST(Sprache, TheCommandLineSpeaksTheLocalesLanguage) {
     EXPECT_EQ(QString::fromUtf8(fehler.Fehler),
               QStringLiteral("ziffernkorb: Die Option --zoom braucht eine Prozentzahl von 11 bis "
                              "999, nicht „5“.\nMehr dazu mit „ziffernkorb --help“.\n"));
+}
+
+// Names that hold quotes or the words of the sentence they stand in come back whole, in
+// either language, where the command line and a failed save name them.
+TEST(Sprache, NamesWithQuotesOrTheSentencesWordsStayWhole) {
+    QTemporaryDir ordner;
+    // A folder cannot be written over: its name holds the words of the reason that follows it.
+    const QString ordnerName = ordner.filePath(QStringLiteral("q\": it is a folder (r.zkb"));
+    ASSERT_TRUE(QDir().mkpath(ordnerName));
+    const struct {
+        QStringList argumente;
+        const char* englisch;
+        const char* deutsch;
+    } faelle[] = {
+        {{QStringLiteral("--problems"), QStringLiteral("r.zkb"),
+          QStringLiteral("p\" follows \"q.zkb")},
+         "Only one worksheet may be named, but \"p\" follows \"q.zkb\" follows \"r.zkb\".",
+         "Es darf nur ein Arbeitsblatt angegeben werden, aber „p\" follows \"q.zkb“ folgt auf "
+         "„r.zkb“."},
+        {{QStringLiteral("--problems"), QStringLiteral("a.zkb"), QStringLiteral("follows \"r.zkb")},
+         "Only one worksheet may be named, but \"follows \"r.zkb\" follows \"a.zkb\".",
+         "Es darf nur ein Arbeitsblatt angegeben werden, aber „follows \"r.zkb“ folgt auf "
+         "„a.zkb“."},
+        {{QStringLiteral("--save"), ordnerName},
+         "Could not write \"%1\": it is a folder.",
+         "„%1“ konnte nicht geschrieben werden: es ist ein Ordner."},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.englisch);
+        const TLauf en = Programm(f.argumente, {QStringLiteral("LANG=en_US.UTF-8")});
+        const TLauf de = Programm(f.argumente, {QStringLiteral("LANG=de_DE.UTF-8")});
+        EXPECT_NE(en.Status, 0);
+        const QString erste = QStringLiteral("ziffernkorb: ");
+        EXPECT_EQ(QString::fromUtf8(en.Fehler).section(u'\n', 0, 0).toStdString(),
+                  (erste + QString::fromUtf8(f.englisch).replace(QStringLiteral("%1"), ordnerName))
+                      .toStdString());
+        EXPECT_EQ(QString::fromUtf8(de.Fehler).section(u'\n', 0, 0).toStdString(),
+                  (erste + QString::fromUtf8(f.deutsch).replace(QStringLiteral("%1"), ordnerName))
+                      .toStdString());
+    }
 }
 
 TEST(Sprache, AWorksheetIsTheSameInEveryLanguage) {
@@ -624,15 +665,18 @@ TEST_F(DeutscheFenster, EveryMenuAndEntryHasAKeyOfItsOwn) {
 TEST_F(DeutscheFenster, EveryWriteFailureIsSaidInGerman) {
     SpracheEinrichten(QLocale(QLocale::German));
     const std::string pfad = "/tmp/Blatt.zkb", system = "Disk quota exceeded";
-    for (const char* grund : Dateimeldungen::Gruende)
-        for (const Dateimeldungen::TSchreibfehler& art :
-             {Dateimeldungen::Schreiben, Dateimeldungen::Speichern})
-            for (bool standardausgabe : {false, true}) {
-                const std::string g = Einsetzen(grund, {system});
-                const std::string englisch = standardausgabe ? Einsetzen(art.Standardausgabe, {g})
-                                                             : Einsetzen(art.Datei, {pfad, g});
+    using namespace Dateimeldungen;
+    for (const char* grund :
+         {KeinName, Ordner, NichtZuOeffnen, NichtAnzulegen, SchreibenFehlgeschlagen,
+          SichernFehlgeschlagen, SchliessenFehlgeschlagen, RechteFehlgeschlagen, NichtZuErsetzen,
+          ZuWenigSpeicher})
+        for (const TSchreibfehler& art : {Schreiben, Speichern})
+            for (const std::string& ziel : {pfad, std::string("-")}) {
+                const TMeldung meldung =
+                    Schreibfehlermeldung(ziel, Dateimeldung(grund, {system}), art);
+                const std::string englisch = meldung.Englisch();
                 SCOPED_TRACE(englisch);
-                const QString deutsch = DateimeldungUebersetzt(englisch);
+                const QString deutsch = Uebersetzt(meldung);
                 EXPECT_EQ(
                     EnglischUebrig(QString::fromStdString(englisch), deutsch,
                                    {QString::fromStdString(pfad), QString::fromStdString(system)})
@@ -643,11 +687,11 @@ TEST_F(DeutscheFenster, EveryWriteFailureIsSaidInGerman) {
                 if (std::string_view(grund).find("%1") != std::string_view::npos) {
                     EXPECT_TRUE(deutsch.contains(QString::fromStdString(system)));
                 }
-                EXPECT_EQ(deutsch.contains(QString::fromStdString(pfad)), !standardausgabe);
+                EXPECT_EQ(deutsch.contains(QString::fromStdString(pfad)), ziel == pfad);
             }
     // A reason given from outside is already in the user's language and stays as it is.
-    EXPECT_EQ(DateimeldungUebersetzt(Einsetzen(Dateimeldungen::Schreiben.Datei,
-                                               {pfad, "das Bild ließ sich nicht kodieren"})),
+    EXPECT_EQ(Uebersetzt(Schreibfehlermeldung(
+                  pfad, std::string("das Bild ließ sich nicht kodieren"), Schreiben)),
               QStringLiteral("„/tmp/Blatt.zkb“ konnte nicht geschrieben werden: das Bild ließ sich "
                              "nicht kodieren."));
 }

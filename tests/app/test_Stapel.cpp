@@ -200,7 +200,7 @@ TEST(AufgabeAlsZeile, MarksTheBlankAndWritesRemaindersAndErrors) {
         return x;
     };
     TGSAufgabe fehler;
-    fehler.Meldung = "No problem fits.";
+    fehler.Melden("No problem fits.");
     const struct {
         TGSAufgabe a;
         const char* zeile;

@@ -230,8 +230,9 @@ TEST_F(Gruppen, SavedAndOpenedAgainAndReadByAnOlderReader) {
     // Opened by this program without its groups: the first group's settings and the page's
     // stored problems in their places.
     const QString altname = ordner.filePath("alt.zkb");
-    ASSERT_EQ(
-        DateiSicherSchreiben(QFile::encodeName(altname).toStdString(), bytes.substr(0, marke)), "");
+    ASSERT_EQ(DateiSicherSchreiben(QFile::encodeName(altname).toStdString(), bytes.substr(0, marke))
+                  .Englisch(),
+              "");
     TArbeitsblatt aelter;
     Einrichten(aelter);
     ASSERT_TRUE(aelter.Oeffnen(altname).Ok());
@@ -315,7 +316,7 @@ TEST(Gruppendatei, ABrokenOrUnboundedExtensionIsAnError) {
         ASSERT_FALSE(r.Datei);
         ASSERT_TRUE(r.Fehler);
         if (f.meldung) {
-            EXPECT_EQ(r.Fehler->Beschreibung, f.meldung);
+            EXPECT_EQ(r.Fehler->Beschreibung.Englisch(), f.meldung);
         }
     }
     // Anything else after the page was never read and still is not.

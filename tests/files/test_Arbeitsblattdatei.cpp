@@ -406,7 +406,8 @@ TEST(Arbeitsblattdatei, MalformedFilesGiveAnErrorAndNoRecord) {
         const TLeseErgebnis r = parse(bytes);
         EXPECT_FALSE(r.Datei);
         ASSERT_TRUE(r.Fehler);
-        EXPECT_NE(r.Fehler->Beschreibung.find(f.teil), std::string::npos) << r.Fehler->what();
+        EXPECT_NE(r.Fehler->Beschreibung.Englisch().find(f.teil), std::string::npos)
+            << r.Fehler->what();
         const auto zeile = 1 + std::count(bytes.begin(), bytes.begin() + stelle, '\n');
         EXPECT_EQ(r.Fehler->Zeile, static_cast<std::size_t>(zeile));
     }
@@ -417,7 +418,7 @@ TEST(Arbeitsblattdatei, MalformedFilesGiveAnErrorAndNoRecord) {
         const TLeseErgebnis r = parse(kaputt);
         EXPECT_FALSE(r.Datei);
         ASSERT_TRUE(r.Fehler);
-        EXPECT_NE(r.Fehler->Beschreibung.find("the file ends here"), std::string::npos)
+        EXPECT_NE(r.Fehler->Beschreibung.Englisch().find("the file ends here"), std::string::npos)
             << r.Fehler->what();
     }
 }
@@ -468,8 +469,8 @@ TEST(Arbeitsblattdatei, PageRowsAreReadUpToWhereTheyGoWrong) {
         ASSERT_TRUE(seite.Abbruch);
         EXPECT_EQ(seite.Abbruch->Zeile, f.abbruch);
         EXPECT_EQ(seite.Abbruch->Dateiende, f.dateiende);
-        EXPECT_NE(seite.Abbruch->Beschreibung.find(f.teil), std::string::npos)
-            << seite.Abbruch->Beschreibung;
+        EXPECT_NE(seite.Abbruch->Beschreibung.Englisch().find(f.teil), std::string::npos)
+            << seite.Abbruch->Beschreibung.Englisch();
         EXPECT_GE(seite.Abbruch->DateiZeile, zeileImText);
         // What was read writes back as a whole file.
         const TLeseErgebnis wieder = parse(serialize(*r.Datei));
@@ -512,10 +513,10 @@ TEST(Arbeitsblattdatei, ProblemCodesAreNumbersOnlyInTheFile) {
             ASSERT_TRUE(seite.Abbruch);
             EXPECT_TRUE(seite.Zeilen.empty());
             EXPECT_NE(
-                seite.Abbruch->Beschreibung.find("expected an operator code from 0 to 3, found " +
-                                                 std::to_string(f.rechenart)),
+                seite.Abbruch->Beschreibung.Englisch().find(
+                    "expected an operator code from 0 to 3, found " + std::to_string(f.rechenart)),
                 std::string::npos)
-                << seite.Abbruch->Beschreibung;
+                << seite.Abbruch->Beschreibung.Englisch();
         }
     }
 }

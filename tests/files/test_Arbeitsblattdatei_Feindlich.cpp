@@ -148,8 +148,8 @@ TEST(FeindlicheDatei, AbsurdCountsEndWithAClearMessageAndSmallAllocations) {
         }
         ASSERT_TRUE(abbruch);
         EXPECT_EQ(abbruch->Dateiende, f.folge == Dateiende);
-        EXPECT_NE(abbruch->Beschreibung.find(f.meldung), std::string::npos)
-            << abbruch->Beschreibung;
+        EXPECT_NE(abbruch->Beschreibung.Englisch().find(f.meldung), std::string::npos)
+            << abbruch->Beschreibung.Englisch();
     }
 }
 
@@ -201,9 +201,9 @@ TEST_F(FeindlicheDateiAufDerPlatte, TooLargeFilesAreRefusedBeforeTheyAreRead) {
         const std::size_t vorher = gehalten;
         const TGelesen r = DateiLesenHoechstens(pfad);
         EXPECT_FALSE(r.Inhalt);
-        EXPECT_EQ(r.Fehler, "Could not open \"" + pfad +
-                                "\": the file is larger than 8 MB, far more than any "
-                                "worksheet holds.");
+        EXPECT_EQ(r.Fehler.Englisch(), "Could not open \"" + pfad +
+                                           "\": the file is larger than 8 MB, far more than any "
+                                           "worksheet holds.");
         // A device has no size to refuse by, so it is read up to the limit and no further (the
         // growing buffer may briefly hold twice that).
         EXPECT_LE(hoechstensGehalten - vorher, 3 * GroessteArbeitsblattdatei);
@@ -213,14 +213,14 @@ TEST_F(FeindlicheDateiAufDerPlatte, TooLargeFilesAreRefusedBeforeTheyAreRead) {
     std::ofstream(klein, std::ios::binary) << gut;
     const TGelesen r = DateiLesenHoechstens(klein.string());
     EXPECT_EQ(r.Inhalt, gut);
-    EXPECT_EQ(r.Fehler, "");
+    EXPECT_EQ(r.Fehler.Englisch(), "");
     EXPECT_EQ(DateiLesenHoechstens(klein.string(), gut.size()).Inhalt, gut);
-    EXPECT_NE(DateiLesenHoechstens(klein.string(), gut.size() - 1).Fehler, "");
+    EXPECT_NE(DateiLesenHoechstens(klein.string(), gut.size() - 1).Fehler.Englisch(), "");
 
     // A file that cannot be opened stays silent, as before.
     const TGelesen fehlt = DateiLesenHoechstens((ordner / "none.zkb").string());
     EXPECT_FALSE(fehlt.Inhalt);
-    EXPECT_EQ(fehlt.Fehler, "");
+    EXPECT_EQ(fehlt.Fehler.Englisch(), "");
 }
 
 } // namespace

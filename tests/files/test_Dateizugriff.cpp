@@ -49,11 +49,12 @@ protected:
 
 TEST_F(Dateizugriff, CreatesAndReplacesFiles) {
     const fs::path ziel = ordner / "Blatt.zkb";
-    EXPECT_EQ(DateiSicherSchreiben(ziel.string(), std::string("first\r\n\0\x1a", 9)), "");
+    EXPECT_EQ(DateiSicherSchreiben(ziel.string(), std::string("first\r\n\0\x1a", 9)).Englisch(),
+              "");
     EXPECT_EQ(DateiLesen(ziel.string()), std::string("first\r\n\0\x1a", 9));
 
     fs::permissions(ziel, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    EXPECT_EQ(DateiSicherSchreiben(ziel.string(), "second"), "");
+    EXPECT_EQ(DateiSicherSchreiben(ziel.string(), "second").Englisch(), "");
     EXPECT_EQ(DateiLesen(ziel.string()), "second");
     EXPECT_EQ(fs::status(ziel).permissions(),
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
@@ -65,7 +66,7 @@ TEST_F(Dateizugriff, WritesThroughASymbolicLink) {
     const fs::path verweis = ordner / "verweis.zkb";
     Anlegen(ziel, "old");
     fs::create_symlink(ziel, verweis);
-    EXPECT_EQ(DateiSicherSchreiben(verweis.string(), "new"), "");
+    EXPECT_EQ(DateiSicherSchreiben(verweis.string(), "new").Englisch(), "");
     EXPECT_TRUE(fs::is_symlink(verweis));
     EXPECT_EQ(DateiLesen(ziel.string()), "new");
 }
@@ -75,16 +76,17 @@ TEST_F(Dateizugriff, FailedSaveLeavesEverythingAsItWas) {
     const fs::path besetzt = ordner / "Besetzt.zkb";
     fs::create_directory(besetzt);
     Anlegen(besetzt / "inside", "kept");
-    const std::string meldung = DateiSicherSchreiben(besetzt.string(), "new");
+    const std::string meldung = DateiSicherSchreiben(besetzt.string(), "new").Englisch();
     EXPECT_NE(meldung.find("Could not save \"" + besetzt.string() + "\""), std::string::npos)
         << meldung;
     EXPECT_EQ(DateiLesen((besetzt / "inside").string()), "kept");
     EXPECT_EQ(Namen(), std::vector<std::string>{"Besetzt.zkb"});
 
     const fs::path ohneOrdner = ordner / "missing" / "Blatt.zkb";
-    EXPECT_NE(DateiSicherSchreiben(ohneOrdner.string(), "x").find("cannot create a file"),
-              std::string::npos);
-    EXPECT_NE(DateiSicherSchreiben("", "x"), "");
+    EXPECT_NE(
+        DateiSicherSchreiben(ohneOrdner.string(), "x").Englisch().find("cannot create a file"),
+        std::string::npos);
+    EXPECT_NE(DateiSicherSchreiben("", "x").Englisch(), "");
 }
 
 // A worksheet its owner protected (chmod 444 and the like) is refused as opening it for writing
@@ -98,7 +100,7 @@ TEST_F(Dateizugriff, AReadOnlyFileIsRefusedAndKept) {
         SCOPED_TRACE(static_cast<int>(rechte));
         Anlegen(ziel, "old");
         fs::permissions(ziel, rechte);
-        const std::string meldung = DateiSicherSchreiben(ziel.string(), "new");
+        const std::string meldung = DateiSicherSchreiben(ziel.string(), "new").Englisch();
         EXPECT_EQ(meldung, "Could not save \"" + ziel.string() +
                                "\": cannot open it for writing (" + std::strerror(EACCES) + ").");
         EXPECT_EQ(DateiLesen(ziel.string()), "old");
@@ -108,7 +110,7 @@ TEST_F(Dateizugriff, AReadOnlyFileIsRefusedAndKept) {
     }
     Anlegen(ziel, "old");
     fs::permissions(ziel, owner_read | owner_write | group_read);
-    EXPECT_EQ(DateiSicherSchreiben(ziel.string(), "new"), "");
+    EXPECT_EQ(DateiSicherSchreiben(ziel.string(), "new").Englisch(), "");
     EXPECT_EQ(DateiLesen(ziel.string()), "new");
     EXPECT_EQ(fs::status(ziel).permissions(), owner_read | owner_write | group_read);
 }
@@ -134,7 +136,7 @@ TEST_F(Dateizugriff, AReplacedFileKeepsItsOwnerAndGroup) {
     }
     ASSERT_EQ(::chown(ziel.c_str(), besitzer, gruppe), 0) << std::strerror(errno);
     ASSERT_EQ(::chmod(ziel.c_str(), 0664), 0);
-    EXPECT_EQ(DateiSicherSchreiben(ziel.string(), "new"), "");
+    EXPECT_EQ(DateiSicherSchreiben(ziel.string(), "new").Englisch(), "");
     EXPECT_EQ(DateiLesen(ziel.string()), "new");
     struct stat st {};
     ASSERT_EQ(::stat(ziel.c_str(), &st), 0);
@@ -153,7 +155,8 @@ TEST_F(Dateizugriff, AFullDiskKeepsTheOldFileAndSaysWhy) {
         GTEST_SKIP() << "no tmpfs can be mounted here: " << std::strerror(errno);
     const fs::path ziel = klein / "Blatt.zkb";
     Anlegen(ziel, "old");
-    const std::string meldung = DateiSicherSchreiben(ziel.string(), std::string(200000, 'x'));
+    const std::string meldung =
+        DateiSicherSchreiben(ziel.string(), std::string(200000, 'x')).Englisch();
     EXPECT_NE(meldung.find("Could not save \"" + ziel.string() + "\""), std::string::npos);
     EXPECT_NE(meldung.find(std::strerror(ENOSPC)), std::string::npos) << meldung;
     EXPECT_EQ(DateiLesen(ziel.string()), "old");
@@ -175,16 +178,16 @@ TEST_F(Dateizugriff, FifosAndDevicesAreWrittenDirectly) {
         gelesen.assign(std::istreambuf_iterator<char>(ein), {});
     });
     const std::string inhalt(300000, 'p');
-    EXPECT_EQ(DateiSicherSchreiben(fifo.string(), inhalt), "");
+    EXPECT_EQ(DateiSicherSchreiben(fifo.string(), inhalt).Englisch(), "");
     leser.join();
     EXPECT_EQ(gelesen, inhalt);
     EXPECT_TRUE(fs::is_fifo(fifo));
     EXPECT_EQ(Namen(), std::vector<std::string>{"rohr"});
 
-    EXPECT_EQ(DateiSicherSchreiben("/dev/null", "x"), "");
+    EXPECT_EQ(DateiSicherSchreiben("/dev/null", "x").Englisch(), "");
     EXPECT_TRUE(fs::is_character_file("/dev/null"));
     if (fs::exists("/dev/full")) {
-        const std::string meldung = DateiSicherSchreiben("/dev/full", "x");
+        const std::string meldung = DateiSicherSchreiben("/dev/full", "x").Englisch();
         EXPECT_NE(meldung.find(std::strerror(ENOSPC)), std::string::npos) << meldung;
     }
 }
@@ -206,7 +209,7 @@ TEST_F(Dateizugriff, StaleTemporaryFilesOfOursAreRemoved) {
     anlegen(".Anderes.zkb.a1B2c3", true);
     const int sperre = ::open((ordner / ".Blatt.zkb.g7H8i9").c_str(), O_RDONLY);
     ASSERT_EQ(::flock(sperre, LOCK_EX), 0);
-    EXPECT_EQ(DateiSicherSchreiben(ziel.string(), "new"), "");
+    EXPECT_EQ(DateiSicherSchreiben(ziel.string(), "new").Englisch(), "");
     ::close(sperre);
     EXPECT_EQ(Namen(),
               (std::vector<std::string>{".Anderes.zkb.a1B2c3", ".Blatt.zkb.d4E5f6",

@@ -115,7 +115,7 @@ TEST(Ganzzahl, MalformedNumbersSayWhatAndWhere) {
         } catch (const TDateiFehler& e) {
             EXPECT_EQ(e.Zeile, f.zeile) << f.datei;
             EXPECT_EQ(e.Spalte, f.spalte) << f.datei;
-            EXPECT_NE(e.Beschreibung.find(f.teil), std::string::npos) << e.what();
+            EXPECT_NE(e.Beschreibung.Englisch().find(f.teil), std::string::npos) << e.what();
         }
     }
 }
@@ -197,7 +197,7 @@ TEST(Kommazahl, MalformedRealsSayWhatAndWhere) {
             ADD_FAILURE() << "no error for " << f.datei;
         } catch (const TDateiFehler& e) {
             EXPECT_EQ(e.Spalte, f.spalte) << f.datei;
-            EXPECT_NE(e.Beschreibung.find(f.teil), std::string::npos) << e.what();
+            EXPECT_NE(e.Beschreibung.Englisch().find(f.teil), std::string::npos) << e.what();
         }
     }
 }

@@ -29,7 +29,7 @@ std::string Lesen(const QString& datei) {
 }
 
 void Schreiben(const QString& datei, const std::string& bytes) {
-    ASSERT_EQ(DateiSicherSchreiben(QFile::encodeName(datei).toStdString(), bytes), "");
+    ASSERT_EQ(DateiSicherSchreiben(QFile::encodeName(datei).toStdString(), bytes).Englisch(), "");
 }
 
 // The main window with its dialogs, a temporary folder for worksheets, and the file dialogs

@@ -14,9 +14,9 @@
 #include <memory>
 #include <vector>
 
-inline TGSAufgabe Fehler(const std::string& meldung) {
+inline TGSAufgabe Fehler(const char* meldung) {
     TGSAufgabe p;
-    p.Meldung = meldung;
+    p.Melden(meldung);
     return p;
 }
 

@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
     if (::write(1, "ready\n", 6) != 6)
         return 2;
     for (bool naechsteIstB = true;; naechsteIstB = !naechsteIstB) {
-        const std::string fehler = DateiSicherSchreiben(argv[1], naechsteIstB ? *b : *a);
+        const std::string fehler = DateiSicherSchreiben(argv[1], naechsteIstB ? *b : *a).Englisch();
         if (!fehler.empty()) {
             std::cerr << fehler << "\n";
             return 1;

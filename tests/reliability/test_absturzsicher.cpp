@@ -73,13 +73,13 @@ TEST(AbsturzsicheresSpeichern, KilledSaveLeavesOneCompleteWorksheet) {
     ASSERT_TRUE(parse(a).Datei);
     ASSERT_TRUE(parse(b).Datei);
     ASSERT_GT(a.size(), 1000000u);
-    ASSERT_EQ(DateiSicherSchreiben(ziel.string(), a), "");
+    ASSERT_EQ(DateiSicherSchreiben(ziel.string(), a).Englisch(), "");
     // The two contents wait in a folder of their own, where no temporary file can appear.
     const fs::path quellen = ordner / "sources";
     fs::create_directory(quellen);
     const std::string dateiA = (quellen / "a").string(), dateiB = (quellen / "b").string();
-    ASSERT_EQ(DateiSicherSchreiben(dateiA, a), "");
-    ASSERT_EQ(DateiSicherSchreiben(dateiB, b), "");
+    ASSERT_EQ(DateiSicherSchreiben(dateiA, a).Englisch(), "");
+    ASSERT_EQ(DateiSicherSchreiben(dateiB, b).Englisch(), "");
 
     constexpr int Runden = 100;
     std::mt19937 zufall(7);

@@ -4,7 +4,6 @@
 
 #include "Dateimeldungen.h"
 #include "Meldungen.h"
-#include "Uebersetzbar.h"
 #include "Uebersetzt.h"
 
 #include <QCoreApplication>
@@ -12,11 +11,12 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <map>
 #include <string>
 
 namespace {
+
+using Dateimeldungen::Dateimeldung;
 
 // A translator from a table, so that the test needs no translation file.
 class TTabelle : public QTranslator {
@@ -31,85 +31,87 @@ public:
 
 class UebersetztTest : public ::testing::Test {
 protected:
-    void SetUp() override { QCoreApplication::installTranslator(&tabelle); }
+    void SetUp() override {
+        QCoreApplication::installTranslator(&tabelle);
+        const auto eintrag = [&](const char* kontext, const char* englisch, const char* deutsch) {
+            tabelle.Eintraege[std::string(kontext) + '|' + englisch] = QString::fromUtf8(deutsch);
+        };
+        eintrag("Generator", "Discarded.", "Verworfen.");
+        eintrag("Generator", Meldungen::ZahlenZuGross, "Zu groß: %4 = %1 %2 %3");
+        eintrag("K", "Only \"%1\" after \"%2\".", "Nach „%2“ nur „%1“.");
+        eintrag("K", "%1 and %2", "%2 und %1");
+        eintrag("Datei", Dateimeldungen::Speichern.Datei, "„%1“ nicht gespeichert: %2.");
+        eintrag("Datei", Dateimeldungen::Speichern.Standardausgabe, "Standardausgabe: %1.");
+        eintrag("Datei", Dateimeldungen::SchreibenFehlgeschlagen, "Schreiben misslungen (%1)");
+        eintrag("Datei", Dateimeldungen::Ordner, "ein Ordner");
+        eintrag("Datei", Dateimeldungen::Ganzzahlbereich, "%1 ist zu groß.");
+    }
     void TearDown() override { QCoreApplication::removeTranslator(&tabelle); }
     TTabelle tabelle;
 };
 
-TEST(Einsetzen, FillsPlacesInAnyOrderAndKeepsTheRest) {
-    EXPECT_EQ(Einsetzen("%2 before %1", {"a", "b"}), "b before a");
-    EXPECT_EQ(Einsetzen("100% of %1, %3", {"x"}), "100% of x, %3");
-    EXPECT_EQ(Einsetzen("%1", {"%2"}), "%2");
-    EXPECT_EQ(Einsetzen(Meldungen::KeinSummand, {"17"}), "Couldn't find addend for 17.");
-}
-
-TEST_F(UebersetztTest, TranslatesWholeTextsAndFilledTemplates) {
-    tabelle.Eintraege["Generator|Discarded."] = QStringLiteral("Verworfen.");
-    tabelle.Eintraege[std::string("Generator|") + Meldungen::ZahlenZuGross] =
-        QStringLiteral("Zu groß: %4 = %1 %2 %3");
-    tabelle.Eintraege["K|Only \"%1\" after \"%2\"."] = QStringLiteral("Nach „%2“ nur „%1“.");
-    const std::array<const char*, 1> vorlagen = {"Only \"%1\" after \"%2\"."};
-    struct Fall {
-        const char* kontext;
-        std::string text;
-        std::span<const char* const> vorlagen;
+// The template is translated and then filled: a part never changes the template it stands in,
+// whatever it holds, and a message inside another is translated too.
+TEST_F(UebersetztTest, TranslatesTheTemplateAndThenFillsItsParts) {
+    const auto speichern = [](const std::string& pfad, const TMeldung& grund) {
+        return Dateimeldung(Dateimeldungen::Speichern.Datei, {pfad, grund});
+    };
+    const TMeldung schreiben =
+        Dateimeldung(Dateimeldungen::SchreibenFehlgeschlagen, {std::string("Disk full")});
+    const struct Fall {
+        TMeldung meldung;
         QString erwartet;
     } faelle[] = {
-        {"Generator", "Discarded.", Meldungen::Vorlagen, QStringLiteral("Verworfen.")},
-        {"Generator", Einsetzen(Meldungen::ZahlenZuGross, {"99999", "x", "99999", "9999800001"}),
-         Meldungen::Vorlagen, QStringLiteral("Zu groß: 9999800001 = 99999 x 99999")},
-        // A part that itself looks like a place or holds the template's own words.
-        {"K", "Only \"%2\" after \"a\" after \"b\".", vorlagen,
+        {TMeldung("Generator", "Discarded."), QStringLiteral("Verworfen.")},
+        {TMeldung("Generator", Meldungen::ZahlenZuGross,
+                  {std::string("99999"), std::string("x"), std::string("99999"),
+                   std::string("9999800001")}),
+         QStringLiteral("Zu groß: 9999800001 = 99999 x 99999")},
+        // Parts that look like a place or hold the template's own words.
+        {TMeldung("K", "Only \"%1\" after \"%2\".",
+                  {std::string("%2"), std::string("a\" after \"b")}),
          QStringLiteral("Nach „a\" after \"b“ nur „%2“.")},
-        // Without a translation, or matching no template, the English text stays.
-        {"Generator", Einsetzen(Meldungen::KeinSummand, {"5"}), Meldungen::Vorlagen,
+        {TMeldung("K", "Only \"%1\" after \"%2\".",
+                  {std::string("p\" after \"q"), std::string("after \"r")}),
+         QStringLiteral("Nach „after \"r“ nur „p\" after \"q“.")},
+        // A place without a part stays.
+        {TMeldung("K", "%1 and %2", {std::string("x")}), QStringLiteral("%2 und x")},
+        // Without a translation the English template is filled.
+        {TMeldung("Generator", Meldungen::KeinSummand, {std::string("5")}),
          QStringLiteral("Couldn't find addend for 5.")},
-        {"K", "Something else.", vorlagen, QStringLiteral("Something else.")},
-        {"K", "Grüße \"ä\"", {}, QStringLiteral("Grüße \"ä\"")},
-    };
-    for (const Fall& f : faelle)
-        EXPECT_EQ(Uebersetzt(f.kontext, f.text, f.vorlagen), f.erwartet) << f.text;
-}
-
-// Messages of the file codec: the sentence of a failed write and the reason inside it are
-// translated each, whatever the file name holds; read errors as whole templates.
-TEST_F(UebersetztTest, FileMessagesTranslateTheSentenceAndItsReason) {
-    const auto eintrag = [&](const char* englisch, const char* deutsch) {
-        tabelle.Eintraege[std::string("Datei|") + englisch] = QString::fromUtf8(deutsch);
-    };
-    eintrag(Dateimeldungen::Speichern.Datei, "„%1“ nicht gespeichert: %2.");
-    eintrag(Dateimeldungen::Speichern.Standardausgabe, "Standardausgabe: %1.");
-    eintrag(Dateimeldungen::SchreibenFehlgeschlagen, "Schreiben misslungen (%1)");
-    eintrag(Dateimeldungen::Ordner, "ein Ordner");
-    eintrag(Dateimeldungen::Ganzzahlbereich, "%1 ist zu groß.");
-    const auto speichern = [](const std::string& pfad, const std::string& grund) {
-        return Einsetzen(Dateimeldungen::Speichern.Datei, {pfad, grund});
-    };
-    const std::string schreiben = Einsetzen(Dateimeldungen::SchreibenFehlgeschlagen, {"Disk full"});
-    struct Fall {
-        std::string text;
-        QString erwartet;
-    } faelle[] = {
+        {TMeldung(std::string("Grüße \"ä\"")), QStringLiteral("Grüße \"ä\"")},
+        {TMeldung(), QString()},
+        // A failed write: the sentence and the reason inside it, each translated.
         {speichern("/a/b.zkb", schreiben),
          QStringLiteral("„/a/b.zkb“ nicht gespeichert: Schreiben misslungen (Disk full).")},
         {speichern("x\": writing failed (y.zkb", schreiben),
          QStringLiteral("„x\": writing failed (y.zkb“ nicht gespeichert: Schreiben misslungen "
                         "(Disk full).")},
-        {speichern("%2.zkb", Dateimeldungen::Ordner),
+        {speichern("%2.zkb", Dateimeldung(Dateimeldungen::Ordner)),
          QStringLiteral("„%2.zkb“ nicht gespeichert: ein Ordner.")},
-        {Einsetzen(Dateimeldungen::Speichern.Standardausgabe, {schreiben}),
+        {Dateimeldung(Dateimeldungen::Speichern.Standardausgabe, {schreiben}),
          QStringLiteral("Standardausgabe: Schreiben misslungen (Disk full).")},
-        // A reason from outside is the user's already; a reason without a translation stays.
-        {speichern("b.zkb", "schon übersetzt"),
+        // A reason already in the user's language stays; one without a translation is English.
+        {speichern("b.zkb", std::string("schon übersetzt")),
          QStringLiteral("„b.zkb“ nicht gespeichert: schon übersetzt.")},
-        {speichern("b.zkb", Einsetzen(Dateimeldungen::NichtZuErsetzen, {"Busy"})),
+        {speichern("b.zkb", Dateimeldung(Dateimeldungen::NichtZuErsetzen, {std::string("Busy")})),
          QStringLiteral("„b.zkb“ nicht gespeichert: cannot replace the file (Busy).")},
-        {Einsetzen(Dateimeldungen::Ganzzahlbereich, {"\"99999999999\""}),
+        {Dateimeldung(Dateimeldungen::Ganzzahlbereich, {std::string("\"99999999999\"")}),
          QStringLiteral("\"99999999999\" ist zu groß.")},
-        {"Something else.", QStringLiteral("Something else.")},
     };
     for (const Fall& f : faelle)
-        EXPECT_EQ(DateimeldungUebersetzt(f.text), f.erwartet) << f.text;
+        EXPECT_EQ(Uebersetzt(f.meldung), f.erwartet) << f.meldung.Englisch();
+}
+
+// Without a translator the message is its English sentence, exactly.
+TEST(Uebersetzt, WithoutATranslationGivesTheEnglishSentence) {
+    const TMeldung m = Dateimeldung(
+        Dateimeldungen::Speichern.Datei,
+        {std::string("q.zkb\" follows \"r.zkb"),
+         Dateimeldung(Dateimeldungen::NichtZuOeffnen, {std::string("Permission denied")})});
+    EXPECT_EQ(Uebersetzt(m), QString::fromStdString(m.Englisch()));
+    EXPECT_EQ(m.Englisch(), "Could not save \"q.zkb\" follows \"r.zkb\": cannot open it for "
+                            "writing (Permission denied).");
 }
 
 } // namespace

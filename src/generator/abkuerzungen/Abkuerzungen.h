@@ -33,13 +33,13 @@ public:
     // and the message of the settings checks (empty when they pass).
     void Vorbereiten(const TGeneratoreinstellungen& e, const TKombi plus[57],
                      std::int32_t plusAnzahl, const TKombi minus[57], std::int32_t minusAnzahl,
-                     std::string einstellungsfehler, TKandidaten& kandidaten,
+                     const char* einstellungsfehler, TKandidaten& kandidaten,
                      TGewichtstabelle& malGewichte, TGewichtstabelle& geteiltGewichte,
                      const std::int32_t schwierigkeit[11][11]);
     void Vergessen() { machbar_.gueltig = false; }
 
     bool Gueltig() const { return machbar_.gueltig; }
-    const std::string& Einstellungsfehler() const { return machbar_.einstellungsfehler; }
+    const char* Einstellungsfehler() const { return machbar_.einstellungsfehler; }
     // Strategy s (0 plus, 1 minus, 2 times, 3 divided by): a call can succeed; every problem it
     // can make is trivial.
     bool Moeglich(int s) const { return machbar_.strategie[s]; }
@@ -70,7 +70,7 @@ public:
 private:
     struct Machbarkeit {
         bool gueltig = false;
-        std::string einstellungsfehler;   // the message of the settings checks, if any
+        const char* einstellungsfehler = nullptr; // the message of the settings checks, if any
         bool strategie[4] = {};           // plus, minus, times, divided by: a call can succeed
         bool zugScheitert = false;        // every draw fails
         bool alleErster[2] = {};          // all problems: a first operand can be accepted

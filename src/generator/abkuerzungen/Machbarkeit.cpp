@@ -19,7 +19,7 @@ using zehner::Stellenindex;
 
 void TAbkuerzungen::Vorbereiten(const TGeneratoreinstellungen& e, const TKombi plus[57],
                                 std::int32_t plusAnzahl, const TKombi minus[57],
-                                std::int32_t minusAnzahl, std::string einstellungsfehler,
+                                std::int32_t minusAnzahl, const char* einstellungsfehler,
                                 TKandidaten& kandidaten, TGewichtstabelle& malGewichte,
                                 TGewichtstabelle& geteiltGewichte,
                                 const std::int32_t schwierigkeit[11][11]) {
@@ -41,9 +41,9 @@ void TAbkuerzungen::Vorbereiten(const TGeneratoreinstellungen& e, const TKombi p
         allewahl_[m].Vergessen();
         stellenwertwahl_[m].Vergessen();
     }
-    machbar_.einstellungsfehler = std::move(einstellungsfehler);
+    machbar_.einstellungsfehler = einstellungsfehler;
     bool irgendeine = false;
-    if (machbar_.einstellungsfehler.empty()) {
+    if (!machbar_.einstellungsfehler) {
         const bool an[4] = {PlusKommtVor, MinusKommtVor, MalKommtVor, GeteiltKommtVor};
         for (int s = 0; s < 4; ++s) {
             if (!an[s])
