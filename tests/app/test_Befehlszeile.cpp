@@ -47,7 +47,7 @@ TEST(Befehlszeile, DefaultsAndOtherModes) {
           {"--problems", "x.zkb", "--landscape"},
           {"--save", "a.zkb", "--landscape", "--paper", "A5"}}) {
         const auto e = Lesen(a);
-        ASSERT_TRUE(e.Befehl) << testing::PrintToString(a) << ": " << e.Fehler;
+        ASSERT_TRUE(e.Befehl) << testing::PrintToString(a) << ": " << e.Fehler.Englisch();
         EXPECT_TRUE(e.Befehl->Quer) << testing::PrintToString(a);
     }
 }
@@ -128,10 +128,10 @@ TEST(Befehlszeile, ShortFormsOptionsAfterFileAndDashes) {
 
 // A paper named with the way it stands points to --landscape.
 TEST(Befehlszeile, AnUnknownPaperIsNamedAndALandscapeOnePointsToTheOption) {
-    EXPECT_EQ(PapierUnbekannt("A7x"),
+    EXPECT_EQ(PapierUnbekannt("A7x").Englisch(),
               "The paper \"A7x\" is unknown; name one such as A4, A5, Letter or Legal.");
     for (const char* name : {"A4 landscape", "Letter-Landscape"})
-        EXPECT_EQ(PapierUnbekannt(name), std::string("The paper \"") + name +
+        EXPECT_EQ(PapierUnbekannt(name).Englisch(), std::string("The paper \"") + name +
                                              "\" is unknown; name the paper alone, such as A4 "
                                              "or Letter, and add --landscape to turn it "
                                              "sideways.");
