@@ -9,7 +9,6 @@
 #include "Stapel.h"
 #include "USeite.h"
 
-#include <QGuiApplication>
 #include <QLocale>
 #include <QPageSize>
 
@@ -61,12 +60,3 @@ void BM_Fehlerzellen(benchmark::State& state) {
 BENCHMARK(BM_Fehlerzellen)->ArgName("german")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
