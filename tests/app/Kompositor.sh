@@ -48,13 +48,10 @@ sway)
 esac
 pid=$!
 
-# A home of its own, so that nothing of the user's is read or written; no print server, so
-# printing goes into a PDF file.
-export HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/config" XDG_DATA_HOME="$tmp/data"
-export XDG_RUNTIME_DIR="$tmp/run"
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
+. "$(dirname "$0")/../common/EigenesZuhause.sh"
+eigenes_zuhause "$tmp"
 unset DISPLAY WAYLAND_SOCKET QT_IM_MODULE SWAYSOCK
+# No print server, so printing goes into a PDF file.
 export CUPS_SERVER="$tmp/kein-druckserver" QT_QPA_PLATFORM=wayland ZK_KOMPOSITOR="$kompositor"
 
 # Until the compositor listens (sway names its socket itself, and its window-manager socket

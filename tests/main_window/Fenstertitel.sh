@@ -7,11 +7,8 @@ set -eu
 programm=$1
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-# A home of its own, so that the start-up registration writes nothing of the user's.
-export HOME="$tmp" XDG_CONFIG_HOME="$tmp/config" XDG_DATA_HOME="$tmp/data"
-export XDG_RUNTIME_DIR="$tmp/run"
-mkdir -p "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
+. "$(dirname "$0")/../common/EigenesZuhause.sh"
+eigenes_zuhause "$tmp"
 unset QT_QPA_PLATFORM
 
 xvfb-run -a -s "-screen 0 1280x1024x24" sh -c '

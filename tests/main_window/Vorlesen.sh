@@ -8,11 +8,8 @@ programm=$1
 hier=$(dirname "$0")
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-# A home of its own, so that the start-up registration writes nothing of the user's.
-export HOME="$tmp" XDG_CONFIG_HOME="$tmp/config" XDG_DATA_HOME="$tmp/data"
-export XDG_RUNTIME_DIR="$tmp/run"
-mkdir -p "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
+. "$(dirname "$0")/../common/EigenesZuhause.sh"
+eigenes_zuhause "$tmp"
 unset QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
 export LANGUAGE=en LC_ALL=C.UTF-8
 # Qt serves the accessibility bus without asking whether a screen reader runs.
