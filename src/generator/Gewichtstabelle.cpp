@@ -8,6 +8,8 @@
 void TGewichtstabelle::Aktualisieren(const bool zellen[21][21], bool schwer, bool quadrate,
                                      std::int32_t quadrateBis,
                                      const std::int32_t schwierigkeit[11][11]) {
+    if (fest_)
+        return;
     if (gueltig && schwer_ == schwer && quadrate_ == quadrate && quadrateBis_ == quadrateBis &&
         std::memcmp(zellen_, zellen, sizeof zellen_) == 0)
         return;

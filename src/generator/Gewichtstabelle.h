@@ -13,6 +13,9 @@ public:
     // for every square n x n up to quadrateBis when quadrate, set or not.
     void Aktualisieren(const bool zellen[21][21], bool schwer, bool quadrate,
                        std::int32_t quadrateBis, const std::int32_t schwierigkeit[11][11]);
+    // While held, Aktualisieren keeps the weights as they are: for a run of calls whose cells and
+    // flags are known to stay the same, which then need not be compared.
+    void Festhalten(bool fest) { fest_ = fest && gueltig; }
     // The sum of all weights.
     std::int32_t Gesamt() const { return summe[21 * 21 - 1]; }
     // The running sum through cell i (row i / 21, column i % 21).
@@ -24,6 +27,7 @@ public:
 
 private:
     bool gueltig = false;
+    bool fest_ = false;
     bool zellen_[21][21] = {};
     bool schwer_ = false;
     bool quadrate_ = false;

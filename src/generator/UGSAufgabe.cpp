@@ -57,6 +57,12 @@ void TGSAufgabengenerator::ErzeugeAufgabenmenge() {
     ZufallUhrzeitStart();
     Anzahl = 0;
     Naechste = 1;
+    std::fill(std::begin(schluesselPlatz_), std::end(schluesselPlatz_), std::int16_t{0});
+    // The times table of multiplication stays as it is through the set: its weights are made
+    // once.
+    malGewichte_.Aktualisieren(MalTabelle, MalSchwereHaeufiger, Quadrataufgaben, QuadrataufgabenBis,
+                               Schwierigkeit);
+    malGewichte_.Festhalten(true);
     if (Abkuerzungen) {
         KombinationslistenBilden();
         abkuerzungen_.Vorbereiten(*this, PlusKombinationen, PlusKombinationenAnzahl,
@@ -89,11 +95,8 @@ void TGSAufgabengenerator::ErzeugeAufgabenmenge() {
             Ziehen(p, scheiternTrivial && zug + 1 < zuege, false);
         if (p.Meldung.empty())
             ZiffernwahlBestimmen(p);
-        const Schluessel k = SchluesselVon(p);
-        if (std::find(schluessel_ + 1, schluessel_ + Naechste, k) == schluessel_ + Naechste) {
-            schluessel_[Naechste] = k;
+        if (SchluesselEintragen(SchluesselVon(p), Naechste))
             Aufgaben[Naechste++] = std::move(p);
-        }
     }
     Anzahl = Naechste - 1;
 
@@ -111,6 +114,7 @@ void TGSAufgabengenerator::ErzeugeAufgabenmenge() {
     Anzahl = Naechste - 1;
     Naechste = 1;
     LetzteNochmal = false;
+    malGewichte_.Festhalten(false);
     abkuerzungen_.Vergessen();
 }
 
@@ -270,6 +274,24 @@ TGSAufgabengenerator::Schluessel TGSAufgabengenerator::SchluesselVon(const TGSAu
     if (p.Rechenart == TRechenart::Plus && k.erster > k.zweiter)
         std::swap(k.erster, k.zweiter);
     return k;
+}
+
+bool TGSAufgabengenerator::SchluesselEintragen(const Schluessel& k, std::int32_t index) {
+    const std::uint32_t h =
+        static_cast<std::uint32_t>(k.erster) * 0x9E3779B1u ^
+        static_cast<std::uint32_t>(k.zweiter) * 0x85EBCA77u ^
+        (static_cast<std::uint32_t>(k.platzhalter) << 2 | static_cast<std::uint32_t>(k.rechenart)) *
+            0xC2B2AE3Du;
+    for (std::uint32_t platz = h >> 22;; platz = (platz + 1) % SchluesselPlaetze) {
+        std::int16_t& eintrag = schluesselPlatz_[platz];
+        if (eintrag == 0) {
+            eintrag = static_cast<std::int16_t>(index);
+            schluessel_[index] = k;
+            return true;
+        }
+        if (schluessel_[eintrag] == k)
+            return false;
+    }
 }
 
 bool TGSAufgabengenerator::IstTrivial(const TGSAufgabe& p) const {

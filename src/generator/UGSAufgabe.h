@@ -171,16 +171,21 @@ private:
     TGewichtstabelle malGewichte_;
     TGewichtstabelle geteiltGewichte_;
 
-    // The problems of the set in the compact form that sameness compares, so that the search
-    // for a repeat runs through a small array instead of the full records.
+    // The problems of the set in the compact form that sameness compares, found by their hash
+    // in a table of slots (open addressing), so that a repeat costs a look at a few slots.
     struct Schluessel {
         std::int32_t erster = 0, zweiter = 0;
         TPlatzhalterPos platzhalter{};
         TRechenart rechenart{};
         bool operator==(const Schluessel&) const = default;
     };
+    static constexpr int SchluesselPlaetze = 1024; // more than three times MaxAufgaben
     Schluessel schluessel_[MaxAufgaben + 1];
+    std::int16_t schluesselPlatz_[SchluesselPlaetze] = {}; // index into schluessel_, 0 free
     static Schluessel SchluesselVon(const TGSAufgabe& p);
+    // True when no problem of the set has the key k; it is then entered for the problem at
+    // index.
+    bool SchluesselEintragen(const Schluessel& k, std::int32_t index);
 
     // --- the shortcuts (src/generator/abkuerzungen) ---
 
