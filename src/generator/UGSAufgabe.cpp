@@ -276,7 +276,11 @@ TGSAufgabengenerator::Schluessel TGSAufgabengenerator::SchluesselVon(const TGSAu
     return k;
 }
 
+// Among a few problems a look at each is quicker than the hash.
 bool TGSAufgabengenerator::SchluesselEintragen(const Schluessel& k, std::int32_t index) {
+    const bool wenige = index <= 8;
+    if (wenige && std::find(schluessel_ + 1, schluessel_ + index, k) != schluessel_ + index)
+        return false;
     const std::uint32_t h =
         static_cast<std::uint32_t>(k.erster) * 0x9E3779B1u ^
         static_cast<std::uint32_t>(k.zweiter) * 0x85EBCA77u ^
@@ -289,7 +293,7 @@ bool TGSAufgabengenerator::SchluesselEintragen(const Schluessel& k, std::int32_t
             schluessel_[index] = k;
             return true;
         }
-        if (schluessel_[eintrag] == k)
+        if (!wenige && schluessel_[eintrag] == k)
             return false;
     }
 }
@@ -392,7 +396,10 @@ void TGSAufgabengenerator::Eintragen(TGSAufgabe& a, std::int64_t x, std::int64_t
     a.PlatzhalterPos = PlatzhalterWaehlen(platzhalter);
     if (!Regeln::PasstIn32Bit(x) || !Regeln::PasstIn32Bit(y) || !Regeln::PasstIn32Bit(erg)) {
         // The record holds 32-bit numbers; a problem beyond them would show a wrong result.
-        if (a.Meldung.empty())
+        // A failure that is thrown away need not write out its numbers.
+        if (a.Meldung.empty() && verworfen_)
+            Melden(a, Meldungen::ZahlenZuGross);
+        else if (a.Meldung.empty())
             a.Melden(Meldungen::ZahlenZuGross, {x, Rechenzeichen(a.Rechenart), y, erg});
         x = y = erg = rest = 0;
     }
