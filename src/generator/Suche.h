@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstdint>
+
+// One draw calls its strategy at most this many times.
+inline constexpr std::int32_t MaxStrategieAufrufe = 99;
+
 // The bounded searches of the strategies, by their step.
 enum class TSuche {
     PlusVersuch,       // addition, combinations: up to 10 attempts

@@ -15,7 +15,6 @@ namespace {
 
 constexpr int MaxRunden = 1000;
 constexpr int MaxZuegeJeRunde = 31;
-constexpr int MaxStrategieAufrufe = 99;
 constexpr int ZiffernwahlSpalten = 10;
 
 // Difficulty of a x b in the times table; symmetric, 7 x 8 heaviest.

@@ -24,7 +24,7 @@ public:
     // How a draw calls a strategy: how many calls, how many strategy calls each stands for, and
     // whether an exact sampler makes the calls.
     struct Aufrufweise {
-        std::int32_t aufrufe = 99, zusammengefasst = 1;
+        std::int32_t aufrufe = MaxStrategieAufrufe, zusammengefasst = 1;
         bool stichprobe = false;
         double erfolg = 0; // rarely successful calls: the chance that one of the 99 succeeds
     };

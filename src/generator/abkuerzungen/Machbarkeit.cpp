@@ -299,12 +299,12 @@ TAbkuerzungen::Aufrufweise TAbkuerzungen::AufrufweiseBestimmen(int s) const {
     if (PlusMinusGenau(s)) {
         const double p = NurKombination ? kombiwahl_[s].P() : allewahl_[s].P();
         weise.stichprobe = true;
-        weise.erfolg = Chance(-std::expm1(99 * std::log1p(-p)));
+        weise.erfolg = Chance(-std::expm1(MaxStrategieAufrufe * std::log1p(-p)));
         return weise;
     }
     const bool genau = StellenwertGenau(s) || OhneRestGenau(s);
-    weise.zusammengefasst = genau ? 99 : 1;
-    weise.aufrufe = machbar_.strategie[s] && !genau ? 99 : 1;
+    weise.zusammengefasst = genau ? MaxStrategieAufrufe : 1;
+    weise.aufrufe = machbar_.strategie[s] && !genau ? MaxStrategieAufrufe : 1;
     return weise;
 }
 
