@@ -135,3 +135,34 @@ private:
     // The smallest operand of the strategy being looked at.
     std::int32_t KleinsterOperand = 0;
 };
+
+// A search that cannot succeed is tried once only: its last failure comes out the same as any
+// one failure. One whose failure is certain and thrown away is not tried at all.
+inline std::int32_t TAbkuerzungen::Versuche(TSuche suche, std::int32_t n, TKombi kombi,
+                                            bool verworfen) const {
+    if (!machbar_.gueltig)
+        return n;
+    switch (suche) {
+    case TSuche::PlusKombiErster:
+    case TSuche::MinusKombiErster: {
+        const TKombiwahl& w = kombiwahl_[suche == TSuche::MinusKombiErster];
+        if (verworfen && !w.PaarMoeglich(kombi.erste, kombi.zweite))
+            return 0;
+        return w.ErsterMoeglich(kombi.erste, kombi.zweite) ? n : 1;
+    }
+    case TSuche::PlusAlleErster:
+        return machbar_.alleErster[0] ? n : 1;
+    case TSuche::MinusAlleErster:
+        return machbar_.alleErster[1] ? n : 1;
+    case TSuche::PlusStellenwerte:
+        return stellenwertwahl_[0].Moeglich() ? n : 1;
+    case TSuche::MinusStellenwerte:
+        return stellenwertwahl_[1].Moeglich() ? n : 1;
+    case TSuche::MitRest:
+        return machbar_.schriftlichMitRest ? n : 1;
+    case TSuche::OhneRest:
+        return machbar_.schriftlichOhneRest ? n : verworfen ? 0 : 1;
+    default:
+        return n;
+    }
+}
