@@ -79,6 +79,38 @@ void BM_KlickLangsamsteEinstellung(benchmark::State& state) {
 }
 BENCHMARK(BM_KlickLangsamsteEinstellung)->Unit(benchmark::kMillisecond);
 
+// The slowest settings the generator's search found later: the whole times table to 20 and a
+// subtraction of place values that can never be met (differences up to 0 from operands that
+// always differ in the ones), so most draws are trivial or failed and a round takes all 31.
+void BM_KlickLangsamsteGefunden(benchmark::State& state) {
+    KlickMessen(state, [](TMainForm& f, TZeichnen&) {
+        f.CBMalkommtvor->setChecked(true);
+        f.CBMinuskommtvor->setChecked(true);
+        f.RBManuelleEingabe->setChecked(true);
+        f.EZahlenraumbis->setText(QStringLiteral("0"));
+        f.EZahlenraumbisExit();
+        f.RBMitZU->setChecked(true);
+        f.RBMitHU->setChecked(true);
+        f.CBNullKommtVor->setChecked(true);
+        f.CBNurFolgendeOperanden->setChecked(true);
+        // Places 1..7 of the first operand -M-MMH-, of the second HM--MM- (M may, H has to).
+        for (int p : {2, 4, 5, 6})
+            f.CBStellenwert[1][1][p]->setChecked(true);
+        f.CBStellenwert[1][2][6]->setChecked(true);
+        for (int p : {1, 2, 5, 6})
+            f.CBStellenwert[2][1][p]->setChecked(true);
+        f.CBStellenwert[2][2][1]->setChecked(true);
+        f.CBQuadrataufgaben->setChecked(true);
+        f.CBKeine10HochN->setChecked(true);
+        for (int r = 1; r <= 20; ++r)
+            f.CBMalReihe[r]->setChecked(true);
+        f.CBMultkzmalkz->setChecked(true);
+        f.CBMultkzmalgz->setChecked(true);
+        f.CBMalUA->setChecked(true);
+    });
+}
+BENCHMARK(BM_KlickLangsamsteGefunden)->Unit(benchmark::kMillisecond);
+
 // The window's share of a click: the layout of the same problems and the paint at 100 %.
 void BM_SeitenmetrikStandard(benchmark::State& state) {
     Messen(
