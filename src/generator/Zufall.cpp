@@ -36,7 +36,7 @@ void Saeen(std::uint64_t (&s)[4], std::uint64_t seed) {
 }
 
 // Lemire's multiply-and-shift on 32 bits: unbiased, and a division only in rare cases.
-template <class F> std::uint32_t Lemire(std::uint32_t n, F naechste) {
+template <class F> inline std::uint32_t Lemire(std::uint32_t n, F naechste) {
     std::uint64_t m = (naechste() >> 32) * n;
     if (static_cast<std::uint32_t>(m) < n) {
         const std::uint32_t verworfen = (0u - n) % n;
@@ -131,8 +131,11 @@ double ZufallAnteil() {
     return std::ldexp(static_cast<double>(ZufallGross(std::int64_t{1} << 53)), -53);
 }
 
+// The small case of ZufallGross without its call: most draws of a set come here.
 int Zufall(int n) {
-    return static_cast<int>(ZufallGross(n));
+    if (n <= 1)
+        return 0;
+    return static_cast<int>(Klein(static_cast<std::uint32_t>(n)));
 }
 
 void ZufallUhrzeitStart() {
