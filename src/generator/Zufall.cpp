@@ -13,22 +13,7 @@ std::uint64_t splitmix64(std::uint64_t& x) {
     return z ^ (z >> 31);
 }
 
-std::uint64_t rotl(std::uint64_t x, int k) {
-    return (x << k) | (x >> (64 - k));
-}
-
-// xoshiro256**: the next number of the state s, which it advances.
-std::uint64_t Schritt(std::uint64_t (&s)[4]) {
-    const std::uint64_t result = rotl(s[1] * 5, 7) * 9;
-    const std::uint64_t t = s[1] << 17;
-    s[2] ^= s[0];
-    s[3] ^= s[1];
-    s[1] ^= s[2];
-    s[0] ^= s[3];
-    s[2] ^= t;
-    s[3] = rotl(s[3], 45);
-    return result;
-}
+using zufallsquelle::Schritt;
 
 void Saeen(std::uint64_t (&s)[4], std::uint64_t seed) {
     for (auto& wort : s)
@@ -46,14 +31,7 @@ template <class F> inline std::uint32_t Lemire(std::uint32_t n, F naechste) {
     return static_cast<std::uint32_t>(m >> 32);
 }
 
-struct Quelle {
-    std::uint64_t s[4] = {1, 2, 3, 4};
-    bool fest = false;
-    std::uint64_t verbraucht = 0;
-    std::uint64_t uhrSaaten = 0;
-};
-
-Quelle quelle;
+using zufallsquelle::quelle;
 
 std::uint64_t naechsteZahl() {
     return Schritt(quelle.s);
@@ -78,6 +56,15 @@ std::uint32_t Klein(std::uint32_t n) {
 }
 
 } // namespace
+
+zufallsquelle::TQuelle zufallsquelle::quelle;
+
+std::uint64_t zufallsquelle::Nachziehen(std::uint32_t n, std::uint64_t m) {
+    const std::uint32_t verworfen = (0u - n) % n;
+    while (static_cast<std::uint32_t>(m) < verworfen)
+        m = (Naechste() >> 32) * n;
+    return m;
+}
 
 TZufallsfolge::TZufallsfolge(std::uint64_t seed) {
     Saeen(s_, seed);
@@ -129,13 +116,6 @@ bool ZufallTreffer(double p) {
 
 double ZufallAnteil() {
     return std::ldexp(static_cast<double>(ZufallGross(std::int64_t{1} << 53)), -53);
-}
-
-// The small case of ZufallGross without its call: most draws of a set come here.
-int Zufall(int n) {
-    if (n <= 1)
-        return 0;
-    return static_cast<int>(Klein(static_cast<std::uint32_t>(n)));
 }
 
 void ZufallUhrzeitStart() {

@@ -8,8 +8,9 @@
 // The algorithm (xoshiro256** with rejection sampling) is our own code, so a seed gives the
 // same numbers with every compiler and standard library.
 
-// A uniform integer from 0 to n - 1; 0 for n <= 0.
-int Zufall(int n);
+// A uniform integer from 0 to n - 1; 0 for n <= 0. Inline below: a problem set draws it
+// hundreds of thousands of times.
+inline int Zufall(int n);
 
 // The same for bounds beyond the int range; 0 for n <= 0.
 std::int64_t ZufallGross(std::int64_t n);
@@ -57,3 +58,47 @@ void ZufallZurueck(const TZufallStand& stand);
 // since its answer is fixed; the generator uses this to tell a failure that no random
 // number could change from one that another try might mend.
 std::uint64_t ZufallVerbraucht();
+
+// The source itself, for the inline Zufall only.
+namespace zufallsquelle {
+struct TQuelle {
+    std::uint64_t s[4] = {1, 2, 3, 4};
+    bool fest = false;
+    std::uint64_t verbraucht = 0;
+    std::uint64_t uhrSaaten = 0;
+};
+extern TQuelle quelle;
+
+// xoshiro256**: the next number of the state s, which it advances.
+inline std::uint64_t Schritt(std::uint64_t (&s)[4]) {
+    const std::uint64_t x = s[1] * 5;
+    const std::uint64_t result = ((x << 7) | (x >> 57)) * 9;
+    const std::uint64_t t = s[1] << 17;
+    s[2] ^= s[0];
+    s[3] ^= s[1];
+    s[1] ^= s[2];
+    s[0] ^= s[3];
+    s[2] ^= t;
+    s[3] = (s[3] << 45) | (s[3] >> 19);
+    return result;
+}
+// The next number of the source, counted as taken.
+inline std::uint64_t Naechste() {
+    ++quelle.verbraucht;
+    return Schritt(quelle.s);
+}
+// The rare rest of Lemire's method when the first product m falls low: draws again while it
+// lies in the biased part.
+std::uint64_t Nachziehen(std::uint32_t n, std::uint64_t m);
+} // namespace zufallsquelle
+
+// Lemire's multiply-and-shift on 32 bits: unbiased, and a division only in rare cases.
+inline int Zufall(int n) {
+    if (n <= 1)
+        return 0;
+    const auto grenze = static_cast<std::uint32_t>(n);
+    std::uint64_t m = (zufallsquelle::Naechste() >> 32) * grenze;
+    if (static_cast<std::uint32_t>(m) < grenze)
+        m = zufallsquelle::Nachziehen(grenze, m);
+    return static_cast<int>(m >> 32);
+}
