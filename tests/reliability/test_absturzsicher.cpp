@@ -133,7 +133,10 @@ TEST(AbsturzsicheresSpeichern, KilledSaveLeavesOneCompleteWorksheet) {
     }
     std::cout << "kills: " << Runden << ", saves completed: " << gespeichert
               << ", temporary files left: " << uebrig << "\n";
-    EXPECT_LE(uebrig, Runden / 20);
+    // A save that wrote under its hidden name would leave one at nearly every kill; the
+    // moment between naming and renaming is short, but it grows on a busy machine (6 of 100
+    // were seen under load), so the bound leaves room for that.
+    EXPECT_LE(uebrig, Runden / 5);
     EXPECT_GT(gespeichert, 0);
     EXPECT_TRUE(parse(vorher).Datei);
     fs::remove_all(ordner);
