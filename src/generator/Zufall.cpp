@@ -33,10 +33,6 @@ template <class F> inline std::uint32_t Lemire(std::uint32_t n, F naechste) {
 
 using zufallsquelle::quelle;
 
-std::uint64_t naechsteZahl() {
-    return Schritt(quelle.s);
-}
-
 void saeen(std::uint64_t seed) {
     Saeen(quelle.s, seed);
 }
@@ -49,10 +45,7 @@ void uhrSaeen() {
 }
 
 std::uint32_t Klein(std::uint32_t n) {
-    return Lemire(n, [] {
-        ++quelle.verbraucht;
-        return naechsteZahl();
-    });
+    return Lemire(n, zufallsquelle::Naechste);
 }
 
 } // namespace
@@ -90,8 +83,7 @@ std::int64_t ZufallGross(std::int64_t n) {
     const std::uint64_t verworfen = (0 - grenze) % grenze;
     std::uint64_t r;
     do {
-        r = naechsteZahl();
-        ++quelle.verbraucht;
+        r = zufallsquelle::Naechste();
     } while (r < verworfen);
     return static_cast<std::int64_t>(r % grenze);
 }
