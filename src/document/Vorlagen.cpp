@@ -48,6 +48,19 @@ void Einmaleins(std::array<bool, 21>& reihen) {
     Reihen(reihen, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
 }
 
+// Only times (or only divide) within all the tables, as several sheets and groups ask.
+void Einmaleinsmal(A& a) {
+    Nur(a, false, false, true, false);
+    a.MalArt = TMalArt::Einmaleins;
+    Einmaleins(a.CBMalReihe);
+}
+
+void Einmaleinsgeteilt(A& a) {
+    Nur(a, false, false, false, true);
+    a.GeteiltArt = TGeteiltArt::Einmaleins;
+    Einmaleins(a.CBGeteiltReihe);
+}
+
 // Digits from and up to of the written form's numbers (Tag 1, 5, 9, 13 start the
 // multiplicand, multiplier, dividend and divisor), with no zeroes asked for.
 void Stellen(A& a, int erste, int von, int bis) {
@@ -142,26 +155,14 @@ const std::vector<TVorlage> Alle = {
          Reihen(a.CBMalReihe, {2, 5, 10});
      }},
     {"class2-times-tables", 2, QT_TRANSLATE_NOOP("Vorlagen", "All times tables"),
-     QT_TRANSLATE_NOOP("Vorlagen", "Times tables"),
-     [](A& a, S&) {
-         Nur(a, false, false, true, false);
-         a.MalArt = TMalArt::Einmaleins;
-         Einmaleins(a.CBMalReihe);
-     }},
+     QT_TRANSLATE_NOOP("Vorlagen", "Times tables"), [](A& a, S&) { Einmaleinsmal(a); }},
     {"class2-division-tables", 2, QT_TRANSLATE_NOOP("Vorlagen", "Division within the tables"),
-     QT_TRANSLATE_NOOP("Vorlagen", "Divide"),
-     [](A& a, S&) {
-         Nur(a, false, false, false, true);
-         a.GeteiltArt = TGeteiltArt::Einmaleins;
-         Einmaleins(a.CBGeteiltReihe);
-     }},
+     QT_TRANSLATE_NOOP("Vorlagen", "Divide"), [](A& a, S&) { Einmaleinsgeteilt(a); }},
     {"class2-placeholders-tables", 2,
      QT_TRANSLATE_NOOP("Vorlagen", "Missing numbers in the times tables"),
      QT_TRANSLATE_NOOP("Vorlagen", "Find the missing number"),
      [](A& a, S&) {
-         Nur(a, false, false, true, false);
-         a.MalArt = TMalArt::Einmaleins;
-         Einmaleins(a.CBMalReihe);
+         Einmaleinsmal(a);
          a.CBPlatzhalterkommenvormultdiv = true;
      }},
     {"class2-mixed",
@@ -173,18 +174,8 @@ const std::vector<TVorlage> Alle = {
          Bis(a, TZahlenraumwahl::bis100);
      },
      {{QT_TRANSLATE_NOOP("Vorlagen", "1. Calculate in your head."), 4, nullptr},
-      {QT_TRANSLATE_NOOP("Vorlagen", "2. Multiply."), 4,
-       [](A& a) {
-           Nur(a, false, false, true, false);
-           a.MalArt = TMalArt::Einmaleins;
-           Einmaleins(a.CBMalReihe);
-       }},
-      {QT_TRANSLATE_NOOP("Vorlagen", "3. Divide."), 0,
-       [](A& a) {
-           Nur(a, false, false, false, true);
-           a.GeteiltArt = TGeteiltArt::Einmaleins;
-           Einmaleins(a.CBGeteiltReihe);
-       }}}},
+      {QT_TRANSLATE_NOOP("Vorlagen", "2. Multiply."), 4, Einmaleinsmal},
+      {QT_TRANSLATE_NOOP("Vorlagen", "3. Divide."), 0, Einmaleinsgeteilt}}},
     {"class3-1000-crossing-hundred", 3,
      QT_TRANSLATE_NOOP("Vorlagen", "Plus and minus within 1000, crossing a hundred"),
      QT_TRANSLATE_NOOP("Vorlagen", "Cross the hundred"),
@@ -210,9 +201,7 @@ const std::vector<TVorlage> Alle = {
     {"class3-division-remainder", 3, QT_TRANSLATE_NOOP("Vorlagen", "Division with remainders"),
      QT_TRANSLATE_NOOP("Vorlagen", "Divide with remainders"),
      [](A& a, S&) {
-         Nur(a, false, false, false, true);
-         a.GeteiltArt = TGeteiltArt::Einmaleins;
-         Einmaleins(a.CBGeteiltReihe);
+         Einmaleinsgeteilt(a);
          a.Rest = TDreiwahl::immer;
      }},
     {"class3-mixed",
@@ -225,17 +214,10 @@ const std::vector<TVorlage> Alle = {
          Hunderter(a, TUebergang::immer);
      },
      {{QT_TRANSLATE_NOOP("Vorlagen", "1. Cross the hundred."), 4, nullptr},
-      {QT_TRANSLATE_NOOP("Vorlagen", "2. Multiply."), 3,
-       [](A& a) {
-           Nur(a, false, false, true, false);
-           a.MalArt = TMalArt::Einmaleins;
-           Einmaleins(a.CBMalReihe);
-       }},
+      {QT_TRANSLATE_NOOP("Vorlagen", "2. Multiply."), 3, Einmaleinsmal},
       {QT_TRANSLATE_NOOP("Vorlagen", "3. Divide with remainders."), 0,
        [](A& a) {
-           Nur(a, false, false, false, true);
-           a.GeteiltArt = TGeteiltArt::Einmaleins;
-           Einmaleins(a.CBGeteiltReihe);
+           Einmaleinsgeteilt(a);
            a.Rest = TDreiwahl::immer;
        }}}},
     {"class4-written-multiplication", 4, QT_TRANSLATE_NOOP("Vorlagen", "Written multiplication"),
