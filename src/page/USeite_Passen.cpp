@@ -248,9 +248,5 @@ void TSeite::HinweiseSammeln() {
         aktiv_ = -1;
     }
     if (zeilenAus > 0 || spaltenAus > 0)
-        Hinweise << QCoreApplication::translate("TSeite", Ausserhalb)
-                        .arg(zeilenAus)
-                        .arg(zeilen)
-                        .arg(spaltenAus)
-                        .arg(spalten);
+        Hinweise << Uebersetzt(Ausserhalb).arg(zeilenAus).arg(zeilen).arg(spaltenAus).arg(spalten);
 }
