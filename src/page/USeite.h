@@ -328,6 +328,8 @@ private:
     int aktiv_ = -1;                 // the group standing in the page's fields, or -1
     std::int32_t gezeigtGesamt_ = 0; // shown problems of all groups
     double Kopfblockhoehe(const QFont& schrift, int groesse, const QStringList& zeilen);
+    // The step from one heading or caption line to the next, in the font last set on Blatt.
+    double Kopfvorschub() const { return 1.1 * Blatt->TextHoehe(QStringLiteral("Mg")); }
     // The lines set into the type area in their font; for each one that had to be wrapped,
     // hinweise takes zuBreit(its index, its text).
     QStringList Setzen(const QFont& schrift, int groesse, const QStringList& zeilen,

@@ -100,7 +100,7 @@ QStringList TSeite::Setzen(const QFont& schrift, int groesse, const QStringList&
     b.MessSchriftSetzen(schrift, groesse);
     const auto passt = [&](const QString& s) { return b.TextBreite(s) <= Satzbreite; };
     // A line wrapped into more pieces than the paper has lines for runs below the paper.
-    const double vorschub = 1.1 * b.TextHoehe(QStringLiteral("Mg"));
+    const double vorschub = Kopfvorschub();
     const qsizetype grenze =
         zeilen.size() +
         (vorschub > 0 ? static_cast<qsizetype>(std::min(b.PapierHoehe / vorschub, 10000.0)) + 1

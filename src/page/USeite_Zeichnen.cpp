@@ -21,7 +21,7 @@ void TSeite::SeiteZeichnen() {
     const auto zeilenSchreiben = [&](const QFont& schrift, int groesse, const QStringList& zeilen,
                                      double y, bool mittig = true) {
         b.SchriftSetzen(schrift, groesse);
-        const double vorschub = 1.1 * b.TextHoehe(QStringLiteral("Mg"));
+        const double vorschub = Kopfvorschub();
         for (const QString& zeile : zeilen) {
             double x = mittig ? (Satzbreite - b.TextBreite(zeile)) / 2 + RandLinks : RandLinks;
             if (x < 0)
